@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The sanitizer build with its tests, then every fuzz target for a minute.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=build-asan BUILD_TYPE=Debug scripts/build.sh -DREELWISE_SANITIZE=ON -DREELWISE_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 900
+
+if ls fuzz/*.cpp >/dev/null 2>&1; then
+  CC=clang CXX=clang++ BUILD_DIR=build-fuzz BUILD_TYPE=RelWithDebInfo scripts/build.sh \
+    -DREELWISE_FUZZ=ON -DREELWISE_TESTS=OFF -DREELWISE_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
+    -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined"
+  for f in build-fuzz/fuzz/fuzz_*; do
+    [ -x "$f" ] || continue
+    corpus="build-fuzz/corpus/$(basename "$f")"; mkdir -p "$corpus"
+    seeds="fuzz/seeds/$(basename "$f" | sed 's/^fuzz_//')"
+    [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
+    "$f" -max_total_time=60 -rss_limit_mb=4096 "$corpus"
+  done
+fi

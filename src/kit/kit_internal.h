@@ -1,0 +1,108 @@
+// Shared between the kit's own source files only; game code never includes
+// this (nor any SDL header).
+//
+// Ownership inside src/kit:
+//   core (window, frame, screens, pictures, blending, input, time, chance,
+//         asynchronous loading, the recorder, shots, scripted input, movies)
+//   text (fonts, text drawing, UTF-16 formatting: text16.cpp, font*.cpp)
+//   sound (sound*.cpp)
+//   text files (file_read.cpp)
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "kit/kit.h"
+
+namespace kit {
+
+// ---- Handles ----------------------------------------------------------------
+// A handle carries its kind in bits 24..27, so one call (CheckHandleASyncLoad,
+// the recorder) can tell a picture from a sound. -1 is never a valid handle.
+enum class HandleKind { none = 0, graph = 1, sound = 2, font = 3, file = 4 };
+constexpr int make_handle(HandleKind kind, int index) {
+    return (static_cast<int>(kind) << 24) | (index & 0xFFFFFF);
+}
+constexpr HandleKind handle_kind(int handle) {
+    return handle < 0 ? HandleKind::none : static_cast<HandleKind>((handle >> 24) & 0xF);
+}
+constexpr int handle_index(int handle) { return handle & 0xFFFFFF; }
+
+// ---- Core state (owned by core) ------------------------------------------------
+struct Core {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;  // null before DxLib_Init and in some tests
+    bool initialised = false;
+    int logical_w = 960;
+    int logical_h = 540;
+    bool async_load = false;           // SetUseASyncLoadFlag
+    bool premul_load = false;          // SetUsePremulAlphaConvertLoad
+    int blend_mode = DX_BLENDMODE_NOBLEND;
+    int blend_param = 255;
+    int draw_mode = DX_DRAWMODE_NEAREST;
+};
+Core& core();
+
+// Rasterising is off in headless tests that only read the trace.
+bool rasterising();
+
+// Prepares the renderer for drawing `texture` onto the current draw screen
+// with the current blend mode and parameter (colour/alpha modulation), so
+// that pictures, text and boxes blend the same way. Texture may be null for
+// untextured draws (DrawBox); then it only sets the renderer's blend mode.
+// `r, g, b` tint the texture (text colour); 255 leaves it unchanged.
+void prepare_draw(SDL_Texture* texture, Uint8 r = 255, Uint8 g = 255, Uint8 b = 255);
+
+// ---- The recorder (owned by core) ----------------------------------------------
+// One line per traced call: frame, function name, then arguments, tab-separated.
+//   Trace t("DrawGraph"); if (t) t.i(x).i(y).graph(h).flag(trans);
+// The line is emitted when t goes out of scope.
+class Trace {
+public:
+    explicit Trace(const char* function);
+    ~Trace();
+    Trace(const Trace&) = delete;
+    Trace& operator=(const Trace&) = delete;
+    explicit operator bool() const { return active_; }
+
+    Trace& i(long long v);
+    Trace& f(double v);                      // shortest form
+    Trace& flag(int v);                      // 0/1
+    Trace& text(std::u16string_view s);      // UTF-8 with \t \n \\ escaped
+    Trace& text8(std::string_view s);        // the same, from UTF-8
+    Trace& graph(int handle);                // system/reel01.png#3, screen#N, back, -1
+    Trace& screen(int screen);               // back or screen#N
+    Trace& font(int handle);                 // font#N
+    Trace& sound(int handle);                // the path it was loaded from, or -1
+    Trace& color(KitColor c);                // R,G,B
+    Trace& raw(std::string_view s);
+
+private:
+    bool active_;
+    std::string line_;
+};
+
+// Labels used by the recorder; each module registers its own handles.
+std::string graph_label(int handle);
+std::string sound_label(int handle);          // owned by sound
+std::string font_label(int handle);           // owned by text
+
+// ---- Asynchronous loading (owned by core) ---------------------------------------
+// Runs `job` on the kit's worker thread (FIFO). Jobs touch no game state and
+// no renderer; they decode into memory the caller owns and then set a flag
+// the main thread polls.
+void worker_submit(std::function<void()> job);
+// The sound module's answer for CheckHandleASyncLoad on a sound handle.
+int sound_async_state(int handle);            // owned by sound
+
+// ---- Module life cycle (called by core's DxLib_Init / DxLib_End) -----------------
+bool text_init();     // fontconfig, SDL_ttf
+void text_end();
+bool sound_init();    // SDL_mixer (dummy audio when headless)
+void sound_end();
+void text_frame();    // once per ScreenFlip: lets text caches age
+
+}  // namespace kit

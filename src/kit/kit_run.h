@@ -1,0 +1,52 @@
+// Run control of the kit: headless runs, the recorder (trace), screenshots,
+// scripted input, the virtual clock and the seed. The program sets these from
+// its command line before DxLib_Init; tests set them directly and read the
+// trace in memory.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kit {
+
+struct RunOptions {
+    bool headless = false;        // offscreen video, dummy audio, virtual clock
+    bool rasterise = true;        // false: calls are traced but nothing is drawn (tests)
+    bool seeded = false;          // seed GetRand with `seed`
+    unsigned seed = 0;
+    int screen_w = 0;             // the display size the game believes it has (0: real)
+    int screen_h = 0;
+    std::string input_path;       // scripted input file ("" none)
+    std::string trace_path;       // trace file ("" none)
+    bool trace_in_memory = false; // keep trace lines for trace_lines()
+    std::vector<std::pair<int, std::string>> shots;  // frame, PNG path
+};
+
+// Set before DxLib_Init (and again between tests after DxLib_End).
+void configure(const RunOptions& options);
+const RunOptions& run_options();
+
+// Called by the main loop at the start of each frame, before input is read:
+// numbers the trace lines and applies the scripted input of that frame.
+void begin_frame(int frame);
+int current_frame();  // -1 before the first main-loop frame
+
+// Scripted input, in the --input file's syntax ("F down RETURN", "F move X Y",
+// "F press", "F release", "F touch down|move|up ID X Y", "# comment").
+// Returns false (and adds nothing) on a malformed script.
+bool load_input_script(const std::string& text);
+
+// The in-memory trace (when trace_in_memory), one line per traced call.
+const std::vector<std::string>& trace_lines();
+void clear_trace();
+
+// The screen position of touch contact `id` (as delivered in a pointer
+// message's wParam): false when the contact is unknown.
+bool pointer_contact(int id, int* screen_x, int* screen_y);
+
+// The real desktop size of the primary display (works before DxLib_Init);
+// false when it cannot be read.
+bool desktop_size(int* w, int* h);
+
+}  // namespace kit

@@ -1,0 +1,74 @@
+// The few operating-system calls the game makes, in the shape of the Windows
+// calls it was designed for, implemented for Linux.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// ---- Display and system -------------------------------------------------------
+constexpr int SM_CXSCREEN = 0;
+constexpr int SM_CYSCREEN = 1;
+// The primary display's desktop size (or the --screen size); usable before
+// the kit starts. 0 when unknown.
+int GetSystemMetrics(int index);
+
+struct OSVERSIONINFOW {
+    uint32_t dwOSVersionInfoSize = 276;
+    uint32_t dwMajorVersion = 0;
+    uint32_t dwMinorVersion = 0;
+    uint32_t dwBuildNumber = 0;
+    uint32_t dwPlatformId = 0;
+    char16_t szCSDVersion[128] = {};
+};
+// Reports a system new enough for touch (6.2 or later).
+int GetVersionExW(OSVERSIONINFOW* info);
+
+// No meaning here; kept so start-up reads as designed.
+constexpr uint32_t HIGH_PRIORITY_CLASS = 0x80;
+void* GetCurrentProcess();
+int SetPriorityClass(void* process, uint32_t priority_class);
+uint16_t GlobalAddAtomW(const char16_t* name);
+int SetPropW(void* window, const char16_t* name, void* data);
+uint16_t GlobalDeleteAtom(uint16_t atom);
+int UnregisterTouchWindow(void* window);
+
+void Sleep(uint32_t ms);
+
+// ---- Touch --------------------------------------------------------------------
+// The touch decoder's contract: contact (1 while the finger touches), update
+// (1 for a move), the pointer message's wParam (the contact id the kit put
+// there); outputs the contact id (0: nothing to report) and its position in
+// screen pixels. Always available here.
+int tcpint(int contact, int update, uintptr_t wParam, int* id, int* x, int* y);
+
+// ---- Directory listing --------------------------------------------------------
+constexpr uint32_t FILE_ATTRIBUTE_DIRECTORY = 0x10;
+constexpr uint32_t FILE_ATTRIBUTE_NORMAL = 0x80;
+using HANDLE = void*;
+inline HANDLE const INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(~uintptr_t{0});
+
+struct WIN32_FIND_DATAW {
+    uint32_t dwFileAttributes = 0;
+    uint64_t nFileSizeLow = 0;
+    char16_t cFileName[260] = {};
+};
+
+// Lists the entries of a folder matching a pattern ("questions/*.txt",
+// "bgm/*", "img/sub/*.JPG"): names sorted case-insensitively, wildcards
+// matched case-insensitively, "." and ".." skipped. A name longer than
+// cFileName holds is skipped.
+HANDLE FindFirstFileW(const char16_t* pattern, WIN32_FIND_DATAW* data);
+int FindNextFileW(HANDLE find, WIN32_FIND_DATAW* data);   // 0 when no more
+int FindClose(HANDLE find);
+
+// ---- Text and shortcuts -------------------------------------------------------
+constexpr int IS_TEXT_UNICODE_SIGNATURE = 0x0008;
+// With IS_TEXT_UNICODE_SIGNATURE in *result: true when the first two bytes
+// are FF FE (the flag stays set); otherwise false and the flag is cleared.
+int IsTextUnicode(const void* buffer, int size, int* result);
+
+// Resolves a shortcut to a folder: a Windows .lnk file (its local path, with
+// backslashes turned into slashes) or a symbolic link whose name ends in
+// ".lnk". Writes the target (cut to cap - 1 units) and returns true; anything
+// else gives an empty result and false.
+bool resolve_shortcut(const char16_t* path, char16_t* target, size_t cap);
