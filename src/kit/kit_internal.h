@@ -34,7 +34,7 @@ constexpr int handle_index(int handle) { return handle & 0xFFFFFF; }
 // ---- Core state (owned by core) ------------------------------------------------
 struct Core {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;  // null before DxLib_Init and in some tests
+    SDL_Renderer* renderer = nullptr;  // null before DxLib_Init and when not rasterising
     bool initialised = false;
     int logical_w = 960;
     int logical_h = 540;
@@ -43,6 +43,34 @@ struct Core {
     int blend_mode = DX_BLENDMODE_NOBLEND;
     int blend_param = 255;
     int draw_mode = DX_DRAWMODE_NEAREST;
+
+    // True when the renderer accepts the premultiplied-alpha blend mode
+    // (`pma_blend`). Without it pictures load straight and draw with plain
+    // alpha blending, and text should be rasterised straight as well.
+    bool pma_supported = false;
+    SDL_BlendMode pma_blend = SDL_BLENDMODE_BLEND;
+    bool font_cache_premul = false;    // SetFontCacheUsePremulAlphaFlag
+
+    // The current draw screen: DX_SCREEN_BACK or a canvas handle. The
+    // renderer's target is always that screen's texture, so any module may
+    // draw straight after prepare_draw().
+    int draw_screen = DX_SCREEN_BACK;
+    SDL_Texture* back = nullptr;       // the back screen, logical size, kept across flips
+
+    // Window form and hook.
+    WindowHookProc hook = nullptr;
+    bool closed = false;               // the window was closed (SDL_QUIT)
+    bool windowed = true;              // ChangeWindowMode
+    bool always_run = false;
+    bool mouse_visible = true;
+    int style_mode = 0;                // SetWindowStyleMode
+    bool resizable = false;
+    bool topmost = false;
+    int window_x = 0;                  // requested position and size; the real
+    int window_y = 0;                  // window's when there is one
+    int window_w = 0;
+    int window_h = 0;
+    std::string title;                 // UTF-8
 };
 Core& core();
 
@@ -70,6 +98,7 @@ public:
 
     Trace& i(long long v);
     Trace& f(double v);                      // shortest form
+    Trace& f(float v);                       // shortest form of the float itself
     Trace& flag(int v);                      // 0/1
     Trace& text(std::u16string_view s);      // UTF-8 with \t \n \\ escaped
     Trace& text8(std::string_view s);        // the same, from UTF-8

@@ -32,13 +32,14 @@ int SetPropW(void* window, const char16_t* name, void* data);
 uint16_t GlobalDeleteAtom(uint16_t atom);
 int UnregisterTouchWindow(void* window);
 
+// Returns at once in headless runs, whose clock is virtual.
 void Sleep(uint32_t ms);
 
 // ---- Touch --------------------------------------------------------------------
 // The touch decoder's contract: contact (1 while the finger touches), update
 // (1 for a move), the pointer message's wParam (the contact id the kit put
 // there); outputs the contact id (0: nothing to report) and its position in
-// screen pixels. Always available here.
+// screen pixels (for a lift, the last position seen). Always available here.
 int tcpint(int contact, int update, uintptr_t wParam, int* id, int* x, int* y);
 
 // ---- Directory listing --------------------------------------------------------
@@ -55,8 +56,10 @@ struct WIN32_FIND_DATAW {
 
 // Lists the entries of a folder matching a pattern ("questions/*.txt",
 // "bgm/*", "img/sub/*.JPG"): names sorted case-insensitively, wildcards
-// matched case-insensitively, "." and ".." skipped. A name longer than
-// cFileName holds is skipped.
+// matched case-insensitively, "." and ".." skipped, folders marked through
+// symbolic links. A name that is not valid UTF-8 or longer than cFileName
+// holds is skipped. The whole listing is read here; INVALID_HANDLE_VALUE
+// when nothing matches or the folder is missing.
 HANDLE FindFirstFileW(const char16_t* pattern, WIN32_FIND_DATAW* data);
 int FindNextFileW(HANDLE find, WIN32_FIND_DATAW* data);   // 0 when no more
 int FindClose(HANDLE find);
@@ -69,6 +72,8 @@ int IsTextUnicode(const void* buffer, int size, int* result);
 
 // Resolves a shortcut to a folder: a Windows .lnk file (its local path, with
 // backslashes turned into slashes) or a symbolic link whose name ends in
-// ".lnk". Writes the target (cut to cap - 1 units) and returns true; anything
-// else gives an empty result and false.
+// ".lnk" (a relative target counts from the link's folder). Writes the
+// target and returns true; anything else, a target longer than cap - 1 units
+// included (a cut path would name another folder), gives an empty result and
+// false. The target is not checked for existence.
 bool resolve_shortcut(const char16_t* path, char16_t* target, size_t cap);

@@ -1,0 +1,9 @@
+#include "avatar/avatar_state.h"
+
+namespace avatar {
+
+State state;
+
+void reset() { state = State{}; }
+
+}  // namespace avatar

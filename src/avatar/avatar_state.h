@@ -1,0 +1,19 @@
+// What the avatar, its pet, the wardrobe and the shop remember.
+#pragma once
+
+namespace avatar {
+
+struct State {
+    int correct_cheer = 0;         // cheer once: set by the main loop on a correct answer
+    int menu_walk_request = 0;     // walk out and hold up a tip card
+    int tip_offer = 0;             // the avatar offers a tip (hub tip area)
+    int tip_one_shot = 0;          // 1 once the tip index advanced for the current request
+    int panel_open = 0;            // a panel covers the stage
+    int present_tier = 0;
+};
+
+extern State state;
+
+void reset();
+
+}  // namespace avatar

@@ -1,0 +1,5 @@
+// Coin burst and celebration bounce.
+#pragma once
+
+// One frame of the celebration (mode 2 question scenes, 1 a paid game, 0 idle).
+void update_celebration(int mode, int coins);

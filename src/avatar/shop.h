@@ -1,0 +1,5 @@
+// The capsule shop (menu screen 77).
+#pragma once
+
+// One frame; 1 once the shop has closed.
+int update_shop();

@@ -1,0 +1,3 @@
+#include "avatar/avatar.h"
+
+void update_avatar() {}

@@ -1,0 +1,5 @@
+#include "avatar/shop.h"
+
+int update_shop() {
+    return 1;
+}

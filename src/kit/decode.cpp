@@ -1,0 +1,61 @@
+// Decoding picture files into premultiplied (or straight) 32-bit surfaces.
+// Runs on the worker thread for asynchronous loads: it touches no kit state.
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <string>
+
+#include "kit/kit_core.h"
+
+namespace kit {
+
+namespace {
+
+void premultiply(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            uint32_t p = row[x];
+            uint32_t a = p >> 24;
+            if (a == 255) continue;
+            auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
+            row[x] = (a << 24) | (mul((p >> 16) & 0xFF) << 16) | (mul((p >> 8) & 0xFF) << 8) |
+                     mul(p & 0xFF);
+        }
+    }
+}
+
+}  // namespace
+
+DecodeJob::~DecodeJob() {
+    if (surface) SDL_FreeSurface(surface);
+}
+
+SDL_Surface* decode_picture(const std::string& path, bool premultiply_alpha) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) return nullptr;
+    if (premultiply_alpha) premultiply(argb);
+    return argb;
+}
+
+bool is_movie_path(std::string_view path) {
+    static constexpr const char* movie_extensions[] = {".mp4", ".avi", ".wmv", ".flv",
+                                                       ".ogv", ".mpeg", ".mpg"};
+    std::string lower(path);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return std::any_of(std::begin(movie_extensions), std::end(movie_extensions),
+                       [&](const char* ext) { return lower.ends_with(ext); });
+}
+
+SDL_Texture* texture_from_surface(SDL_Surface* surface) {
+    SDL_Renderer* r = core().renderer;
+    return r ? SDL_CreateTextureFromSurface(r, surface) : nullptr;
+}
+
+}  // namespace kit

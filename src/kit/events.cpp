@@ -1,0 +1,108 @@
+// Message processing: window, keyboard, mouse and touch events from SDL,
+// turned into the kit's input state and the window messages the program's
+// hook expects (size, maximise, pointer down/update/up).
+#include "kit/kit_core.h"
+
+namespace kit {
+
+namespace {
+
+intptr_t pack_size(int w, int h) {
+    return static_cast<intptr_t>((static_cast<uint32_t>(h & 0xFFFF) << 16) |
+                                 static_cast<uint32_t>(w & 0xFFFF));
+}
+
+void on_window_event(const SDL_WindowEvent& e) {
+    Core& c = core();
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: send_size_message(); break;
+        case SDL_WINDOWEVENT_CLOSE: c.closed = true; break;
+        default: break;
+    }
+}
+
+// A finger's position on the screen: SDL gives it relative to the window.
+void finger_screen_position(const SDL_TouchFingerEvent& e, int* x, int* y) {
+    Core& c = core();
+    int wx = 0;
+    int wy = 0;
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowPosition(c.window, &wx, &wy);
+    SDL_GetWindowSize(c.window, &ww, &wh);
+    *x = wx + static_cast<int>(e.x * static_cast<float>(ww));
+    *y = wy + static_cast<int>(e.y * static_cast<float>(wh));
+}
+
+void on_finger(const SDL_TouchFingerEvent& e) {
+    bool down = e.type == SDL_FINGERDOWN;
+    int id = contact_for_finger(static_cast<long long>(e.fingerId), down);
+    if (id == 0) return;
+    int x = 0;
+    int y = 0;
+    finger_screen_position(e, &x, &y);
+    contact_move(id, x, y);
+    if (e.type == SDL_FINGERDOWN) {
+        deliver_pointer(WM_POINTERDOWN, id);
+    } else if (e.type == SDL_FINGERMOTION) {
+        deliver_pointer(WM_POINTERUPDATE, id);
+    } else {
+        deliver_pointer(WM_POINTERUP, id);
+        contact_release(id);
+    }
+}
+
+void on_event(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: core().closed = true; break;
+        case SDL_WINDOWEVENT: on_window_event(e.window); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!e.key.repeat) input_key(dik_from_scancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+            break;
+        case SDL_MOUSEMOTION: input_mouse_window(e.motion.x, e.motion.y); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            input_mouse_window(e.button.x, e.button.y);
+            if (e.button.button == SDL_BUTTON_LEFT) input_mouse_button(e.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: on_finger(e.tfinger); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+intptr_t send_window_message(unsigned message, uintptr_t wparam, intptr_t lparam) {
+    Core& c = core();
+    if (!c.hook) return 0;
+    int handled = 0;
+    return c.hook(c.window, message, wparam, lparam, &handled);
+}
+
+void send_size_message() {
+    Core& c = core();
+    int w = 0;
+    int h = 0;
+    GetWindowClientSize(&w, &h);
+    bool maximised = c.window && (SDL_GetWindowFlags(c.window) & SDL_WINDOW_MAXIMIZED);
+    send_window_message(WM_SIZE, maximised ? SIZE_MAXIMIZED : SIZE_RESTORED, pack_size(w, h));
+}
+
+void pump_events() {
+    upload_finished_pictures();
+    if (!core().window) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) on_event(e);
+}
+
+}  // namespace kit
+
+int ProcessMessage() {
+    kit::pump_events();
+    return kit::core().closed ? -1 : 0;
+}

@@ -1,0 +1,138 @@
+// Face names to face files through fontconfig. The game names Windows faces
+// ("ＭＳ 明朝", "Georgia Bold"); the program's own aliases map them onto the
+// faces a Debian machine has.
+#include <fontconfig/fontconfig.h>
+
+#include <string>
+
+#include "kit/text_internal.h"
+
+namespace kit::text {
+
+namespace {
+
+FcConfig* config = nullptr;
+
+// The face an empty name stands for: the kit's default face.
+constexpr const char* default_face = "ＭＳ ゴシック";
+
+struct Alias {
+    const char* name;
+    const char* family;
+    bool bold;
+};
+constexpr Alias aliases[] = {
+    {"ＭＳ 明朝", "IPAMincho", false},
+    {"MS Mincho", "IPAMincho", false},
+    {"ＭＳ Ｐ明朝", "IPAPMincho", false},
+    {"MS PMincho", "IPAPMincho", false},
+    {"游明朝", "IPAMincho", false},
+    {"Yu Mincho", "IPAMincho", false},
+    {"ＭＳ ゴシック", "IPAGothic", false},
+    {"MS Gothic", "IPAGothic", false},
+    {"ＭＳ Ｐゴシック", "IPAPGothic", false},
+    {"MS PGothic", "IPAPGothic", false},
+    {"MS UI Gothic", "IPAPGothic", false},
+    {"メイリオ", "IPAPGothic", false},
+    {"Meiryo", "IPAPGothic", false},
+    {"游ゴシック", "IPAGothic", false},
+    {"Yu Gothic", "IPAGothic", false},
+    {"Georgia", "DejaVu Serif", false},
+    {"Georgia Bold", "DejaVu Serif", true},
+};
+
+// One <match> per alias: the name is replaced by the family (and a bold
+// weight when the name carries it), before fontconfig's own rules pick a file.
+std::string aliases_xml() {
+    std::string xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n";
+    for (const Alias& a : aliases) {
+        xml += "<match target=\"pattern\"><test name=\"family\"><string>";
+        xml += a.name;
+        xml += "</string></test><edit name=\"family\" mode=\"assign\" binding=\"strong\"><string>";
+        xml += a.family;
+        xml += "</string></edit>";
+        if (a.bold)
+            xml += "<edit name=\"weight\" mode=\"assign\" binding=\"strong\"><const>bold</const></edit>";
+        xml += "</match>\n";
+    }
+    xml += "</fontconfig>\n";
+    return xml;
+}
+
+const char* charset_language(int charset) {
+    switch (charset) {
+    case DX_CHARSET_SHFTJIS: return "ja";
+    case DX_CHARSET_HANGEUL: return "ko";
+    case DX_CHARSET_BIG5: return "zh-tw";
+    case DX_CHARSET_GB2312: return "zh-cn";
+    default: return nullptr;
+    }
+}
+
+// The kit's thickness 0..9 is a tenth of the OpenType weight; below 0 is the
+// kit's default of 6.
+constexpr int default_thickness = 6;
+constexpr int bold_thickness = 6;
+
+bool looks_serif(const std::string& family) {
+    return family.find("Serif") != std::string::npos || family.find("Mincho") != std::string::npos ||
+           family.find("明朝") != std::string::npos;
+}
+
+}  // namespace
+
+bool font_match_init() {
+    if (config) return true;
+    config = FcInitLoadConfigAndFonts();
+    if (!config) return false;
+    std::string xml = aliases_xml();
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue);
+    return true;
+}
+
+void font_match_end() {
+    if (config) FcConfigDestroy(config);
+    config = nullptr;
+}
+
+bool find_face(const std::string& face_utf8, int thickness, int charset, FaceChoice* out) {
+    if (!config && !font_match_init()) return false;
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern) return false;
+    const std::string& family = face_utf8.empty() ? std::string(default_face) : face_utf8;
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (thickness < 0) thickness = default_thickness;
+    int opentype_weight = thickness < 1 ? 100 : thickness > 9 ? 900 : thickness * 100;
+    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(opentype_weight));
+    if (const char* lang = charset_language(charset))
+        FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return false;
+
+    FcChar8* file = nullptr;
+    bool ok = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file;
+    if (ok) {
+        out->path = reinterpret_cast<const char*>(file);
+        int index = 0;
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        out->index = index;
+        FcBool embolden = FcFalse;
+        FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
+        int weight = FC_WEIGHT_REGULAR;
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        // Faces without a bold cut (the IPA faces) are thickened by SDL_ttf.
+        out->bold = embolden || (thickness >= bold_thickness && weight < FC_WEIGHT_DEMIBOLD);
+        out->heavy = out->bold || weight >= FC_WEIGHT_DEMIBOLD;
+        FcChar8* matched_family = nullptr;
+        out->serif = FcPatternGetString(match, FC_FAMILY, 0, &matched_family) == FcResultMatch &&
+                     looks_serif(reinterpret_cast<const char*>(matched_family));
+    }
+    FcPatternDestroy(match);
+    return ok;
+}
+
+}  // namespace kit::text

@@ -1,0 +1,145 @@
+// Scripted input: one event a line, applied when the main loop begins the
+// frame of that number, before the frame reads its input.
+//   F down KEY | F up KEY          KEY a DirectInput name without DIK_
+//   F move X Y                     logical pixels
+//   F press | F release            the left button
+//   F touch down|move|up ID X Y    screen pixels, ID 1..10
+//   # comment (anywhere on a line)
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "kit/kit_core.h"
+
+namespace kit {
+
+namespace {
+
+enum class Action { key_down, key_up, move, press, release, touch_down, touch_move, touch_up };
+
+struct ScriptEvent {
+    int frame = 0;
+    Action action = Action::press;
+    int a = 0;   // key code or contact id
+    int x = 0;
+    int y = 0;
+};
+
+struct Script {
+    std::vector<ScriptEvent> events;   // sorted by frame, stable
+    size_t next = 0;
+};
+Script script;
+
+bool parse_int(std::string_view token, int* out) {
+    if (token.empty()) return false;
+    auto res = std::from_chars(token.data(), token.data() + token.size(), *out);
+    return res.ec == std::errc() && res.ptr == token.data() + token.size();
+}
+
+std::vector<std::string_view> split(std::string_view line) {
+    std::vector<std::string_view> tokens;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) tokens.push_back(line.substr(start, i - start));
+    }
+    return tokens;
+}
+
+// One line into an event; false when malformed. Blank lines give no event.
+bool parse_line(std::string_view line, std::vector<ScriptEvent>& out) {
+    line = line.substr(0, line.find('#'));
+    std::vector<std::string_view> t = split(line);
+    if (t.empty()) return true;
+    ScriptEvent e;
+    if (t.size() < 2 || !parse_int(t[0], &e.frame) || e.frame < 0) return false;
+    std::string_view verb = t[1];
+    if (verb == "down" || verb == "up") {
+        if (t.size() != 3) return false;
+        e.action = verb == "down" ? Action::key_down : Action::key_up;
+        e.a = dik_from_name(t[2]);
+        if (e.a < 0) return false;
+    } else if (verb == "move") {
+        e.action = Action::move;
+        if (t.size() != 4 || !parse_int(t[2], &e.x) || !parse_int(t[3], &e.y)) return false;
+    } else if (verb == "press" || verb == "release") {
+        if (t.size() != 2) return false;
+        e.action = verb == "press" ? Action::press : Action::release;
+    } else if (verb == "touch") {
+        if (t.size() != 6) return false;
+        if (t[2] == "down") e.action = Action::touch_down;
+        else if (t[2] == "move") e.action = Action::touch_move;
+        else if (t[2] == "up") e.action = Action::touch_up;
+        else return false;
+        if (!parse_int(t[3], &e.a) || e.a < 1 || e.a > max_contacts) return false;
+        if (!parse_int(t[4], &e.x) || !parse_int(t[5], &e.y)) return false;
+    } else {
+        return false;
+    }
+    out.push_back(e);
+    return true;
+}
+
+void apply(const ScriptEvent& e) {
+    switch (e.action) {
+        case Action::key_down: input_key(e.a, true); break;
+        case Action::key_up: input_key(e.a, false); break;
+        case Action::move: input_mouse_logical(e.x, e.y); break;
+        case Action::press: input_mouse_button(true); break;
+        case Action::release: input_mouse_button(false); break;
+        case Action::touch_down:
+            contact_move(e.a, e.x, e.y);
+            deliver_pointer(WM_POINTERDOWN, e.a);
+            break;
+        case Action::touch_move:
+            contact_move(e.a, e.x, e.y);
+            deliver_pointer(WM_POINTERUPDATE, e.a);
+            break;
+        case Action::touch_up:
+            contact_move(e.a, e.x, e.y);
+            deliver_pointer(WM_POINTERUP, e.a);
+            contact_release(e.a);
+            break;
+    }
+}
+
+}  // namespace
+
+bool load_input_script(const std::string& text) {
+    std::vector<ScriptEvent> parsed;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line))
+        if (!parse_line(line, parsed)) return false;
+    // Events already applied stay applied; the new ones join in frame order.
+    std::vector<ScriptEvent> pending(script.events.begin() + static_cast<long>(script.next),
+                                     script.events.end());
+    pending.insert(pending.end(), parsed.begin(), parsed.end());
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const ScriptEvent& l, const ScriptEvent& r) { return l.frame < r.frame; });
+    script.events = std::move(pending);
+    script.next = 0;
+    return true;
+}
+
+void script_reset() { script = Script{}; }
+
+bool script_load_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return load_input_script(text.str());
+}
+
+void script_apply(int frame) {
+    while (script.next < script.events.size() && script.events[script.next].frame <= frame)
+        apply(script.events[script.next++]);
+}
+
+}  // namespace kit

@@ -1,0 +1,111 @@
+// Shared between the core files of the kit only (window, frame, pictures,
+// input, time, run control). The text and sound modules use kit_internal.h.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "kit/kit_internal.h"
+#include "kit/kit_run.h"
+
+namespace kit {
+
+// ---- Pictures and canvases (graph.cpp) -----------------------------------------
+
+// A picture file decoded on the worker thread. The worker owns nothing else:
+// the main thread polls `state` and takes `surface`.
+struct DecodeJob {
+    std::string path;
+    bool premultiply = false;
+    std::atomic<int> state{1};         // 1 decoding, 0 decoded, -1 failed
+    SDL_Surface* surface = nullptr;
+    DecodeJob() = default;
+    DecodeJob(const DecodeJob&) = delete;
+    DecodeJob& operator=(const DecodeJob&) = delete;
+    ~DecodeJob();
+};
+
+// One texture and the cells cut from it: a picture file or a canvas.
+struct Sheet {
+    SDL_Texture* texture = nullptr;    // null while loading and when not rasterising
+    int w = 0;
+    int h = 0;
+    bool canvas = false;
+    bool failed = false;
+    int scale_mode = -1;               // the SDL_ScaleMode last set on the texture
+    std::shared_ptr<DecodeJob> job;    // while the file is still decoding
+    int need_w = 0;                    // the cells must fit once decoded
+    int need_h = 0;
+    Sheet() = default;
+    Sheet(const Sheet&) = delete;
+    Sheet& operator=(const Sheet&) = delete;
+    ~Sheet();
+};
+
+struct Graph {
+    std::shared_ptr<Sheet> sheet;      // null once deleted
+    SDL_Rect cell{};
+    std::string label;                 // system/reel01.png#3, screen#0
+};
+
+Graph* find_graph(int handle);         // null for -1, unknown and deleted handles
+int graph_state(const Graph& g);       // 1 loading, 0 ready, -1 failed
+SDL_Rect cell_rect(const Graph& g);    // the cell within its sheet
+int add_graph(std::shared_ptr<Sheet> sheet, SDL_Rect cell, std::string label);
+std::string next_canvas_label();       // screen#0, screen#1, ... in creation order
+void upload_finished_pictures();       // main thread: turns decoded surfaces into textures
+void graphs_reset();                   // releases every picture and canvas
+
+// ---- Decoding and the worker (decode.cpp, async_load.cpp) ----------------------
+SDL_Surface* decode_picture(const std::string& path, bool premultiply);  // null on failure
+bool is_movie_path(std::string_view path);
+SDL_Texture* texture_from_surface(SDL_Surface* surface);  // null when not rasterising
+void worker_stop();                    // drops queued jobs, waits for the running one
+
+// ---- Screens and blending (frame.cpp, blend.cpp) -------------------------------
+bool screens_create();                 // the back screen of logical size
+void screens_destroy();
+void target_draw_screen();             // points the renderer at the current draw screen
+void blend_probe();                    // finds out whether premultiplied blending works
+void prepare_fill(KitColor color);     // blend mode and draw colour for DrawBox
+int max_texture_side();
+
+// ---- Window and messages (window.cpp, events.cpp) ------------------------------
+intptr_t send_window_message(unsigned message, uintptr_t wparam, intptr_t lparam);
+void send_size_message();
+void apply_window_form();              // pushes the requested form onto the real window
+void show_window();
+void pump_events();                    // ProcessMessage's work without the result
+
+// ---- Input (input.cpp, dik_map.cpp) --------------------------------------------
+void input_key(int dik, bool down);
+void input_mouse_button(bool down);
+void input_mouse_logical(int x, int y);
+void input_mouse_window(int x, int y);  // window pixels, through the stretch
+unsigned input_key_presses();           // count of key presses so far (WaitKey)
+void input_reset();
+// Touch contacts: ids 1..max_contacts. Returns the id, 0 when all are taken.
+constexpr int max_contacts = 10;
+int contact_for_finger(long long finger, bool create);
+void contact_move(int id, int screen_x, int screen_y);
+void contact_release(int id);
+void deliver_pointer(unsigned message, int id);
+
+int dik_from_scancode(SDL_Scancode sc);    // 0 when unmapped
+int dik_from_name(std::string_view name);  // -1 when unknown
+
+// ---- Time, chance, run control -------------------------------------------------
+void clock_reset();
+void clock_flip();
+void rand_reset(const RunOptions& options);
+void recorder_open(const RunOptions& options);
+void recorder_flush();
+bool recorder_active();
+void script_reset();
+bool script_load_file(const std::string& path);
+void script_apply(int frame);
+void take_shots(int frame);
+
+}  // namespace kit

@@ -1,0 +1,118 @@
+// Starting and ending the kit: the window (created hidden, announced to the
+// hook with WM_CREATE), the renderer, the back screen, and the text and sound
+// modules. DxLib_End returns everything to the state before DxLib_Init, so a
+// process may start the kit again (tests do).
+#include <SDL_image.h>
+
+#include "kit/kit_core.h"
+
+namespace kit {
+
+namespace {
+
+constexpr const char* icon_path = "system/icon.png";
+constexpr Uint32 video_systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+struct Lifecycle {
+    bool video_started = false;
+    bool icon_wanted = false;   // SetWindowIconID
+};
+Lifecycle life;
+
+Core core_state;
+
+bool create_window() {
+    Core& c = core();
+    int w = c.window_w > 0 ? c.window_w : c.logical_w;
+    int h = c.window_h > 0 ? c.window_h : c.logical_h;
+    bool placed = c.window_x != 0 || c.window_y != 0;
+    c.window = SDL_CreateWindow(c.title.c_str(), placed ? c.window_x : SDL_WINDOWPOS_CENTERED,
+                                placed ? c.window_y : SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_HIDDEN);
+    if (!c.window) return false;
+    apply_window_form();
+    if (life.icon_wanted) {
+        if (SDL_Surface* icon = IMG_Load(icon_path)) {
+            SDL_SetWindowIcon(c.window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    // Headless frames run as fast as they can.
+    if (!run_options().headless) flags |= SDL_RENDERER_PRESENTVSYNC;
+    c.renderer = SDL_CreateRenderer(c.window, -1, flags);
+    if (!c.renderer) c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (!c.renderer) return false;
+    blend_probe();
+    return screens_create();
+}
+
+bool start_video() {
+    const RunOptions& o = run_options();
+    if (o.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    }
+    // Premultiplied blending needs opengl; the environment may still choose another.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(video_systems) != 0) return false;
+    life.video_started = true;
+    return create_window();
+}
+
+}  // namespace
+
+Core& core() { return core_state; }
+
+}  // namespace kit
+
+int SetWindowIconID(int) {
+    kit::life.icon_wanted = true;
+    return 0;
+}
+
+int DxLib_Init() {
+    kit::Core& c = kit::core();
+    if (c.initialised) return 0;
+    // Decoders are set up here, on the main thread, before the worker uses them.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (kit::rasterising() && !kit::start_video()) {
+        DxLib_End();
+        return -1;
+    }
+    c.initialised = true;
+    c.closed = false;
+    kit::input_reset();
+    if (!kit::text_init()) {
+        DxLib_End();
+        return -1;
+    }
+    // Without an audio device the game runs silent rather than not at all.
+    kit::sound_init();
+    kit::send_window_message(WM_CREATE, 0, 0);
+    kit::show_window();
+    kit::send_size_message();
+    return 0;
+}
+
+int DxLib_End() {
+    kit::Core& c = kit::core();
+    kit::worker_stop();
+    // Ending a kit that never started keeps the settings made for its start.
+    if (!c.initialised && !kit::life.video_started) return 0;
+    if (c.initialised) {
+        kit::sound_end();
+        kit::text_end();
+    }
+    kit::graphs_reset();
+    kit::screens_destroy();
+    if (c.renderer) SDL_DestroyRenderer(c.renderer);
+    if (c.window) SDL_DestroyWindow(c.window);
+    if (kit::life.video_started) SDL_QuitSubSystem(kit::video_systems);
+    kit::life = kit::Lifecycle{};
+    kit::input_reset();
+    kit::recorder_flush();
+    c = kit::Core{};
+    return 0;
+}

@@ -1,0 +1,135 @@
+// The recorder: one tab-separated line per traced kit call, to the trace file
+// and/or kept in memory for tests.
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "kit/kit_core.h"
+#include "kit/text16.h"
+
+namespace kit {
+
+namespace {
+
+struct Recorder {
+    std::FILE* file = nullptr;
+    bool in_memory = false;
+    std::vector<std::string> lines;
+};
+Recorder recorder;
+
+template <typename T>
+void append_shortest(std::string& out, T v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, res.ptr);
+}
+
+}  // namespace
+
+void recorder_open(const RunOptions& options) {
+    if (recorder.file) std::fclose(recorder.file);
+    recorder.file = nullptr;
+    recorder.lines.clear();
+    recorder.in_memory = options.trace_in_memory;
+    if (!options.trace_path.empty()) {
+        recorder.file = std::fopen(options.trace_path.c_str(), "wb");
+        if (!recorder.file)
+            std::fprintf(stderr, "cannot write the trace file %s\n", options.trace_path.c_str());
+    }
+}
+
+void recorder_flush() {
+    if (recorder.file) std::fflush(recorder.file);
+}
+
+bool recorder_active() { return recorder.file || recorder.in_memory; }
+
+const std::vector<std::string>& trace_lines() { return recorder.lines; }
+void clear_trace() { recorder.lines.clear(); }
+
+Trace::Trace(const char* function) : active_(recorder_active()) {
+    if (!active_) return;
+    line_ = std::to_string(current_frame());
+    line_ += '\t';
+    line_ += function;
+}
+
+Trace::~Trace() {
+    if (!active_) return;
+    if (recorder.file) {
+        std::fwrite(line_.data(), 1, line_.size(), recorder.file);
+        std::fputc('\n', recorder.file);
+    }
+    if (recorder.in_memory) recorder.lines.push_back(std::move(line_));
+}
+
+Trace& Trace::i(long long v) {
+    if (active_) {
+        line_ += '\t';
+        append_shortest(line_, v);
+    }
+    return *this;
+}
+
+Trace& Trace::f(double v) {
+    if (active_) {
+        line_ += '\t';
+        append_shortest(line_, v);
+    }
+    return *this;
+}
+
+Trace& Trace::f(float v) {
+    if (active_) {
+        line_ += '\t';
+        append_shortest(line_, v);
+    }
+    return *this;
+}
+
+Trace& Trace::flag(int v) { return i(v ? 1 : 0); }
+
+Trace& Trace::text(std::u16string_view s) {
+    if (active_) text8(to_utf8(s));
+    return *this;
+}
+
+Trace& Trace::text8(std::string_view s) {
+    if (!active_) return *this;
+    line_ += '\t';
+    for (char c : s) {
+        switch (c) {
+            case '\t': line_ += "\\t"; break;
+            case '\n': line_ += "\\n"; break;
+            case '\\': line_ += "\\\\"; break;
+            default: line_ += c;
+        }
+    }
+    return *this;
+}
+
+// Labels are only built when the line is kept.
+Trace& Trace::graph(int handle) { return active_ ? raw(graph_label(handle)) : *this; }
+Trace& Trace::screen(int screen) { return active_ ? raw(graph_label(screen)) : *this; }
+Trace& Trace::font(int handle) { return active_ ? raw(font_label(handle)) : *this; }
+Trace& Trace::sound(int handle) { return active_ ? raw(sound_label(handle)) : *this; }
+
+Trace& Trace::color(KitColor c) {
+    if (!active_) return *this;
+    line_ += '\t';
+    line_ += std::to_string((c >> 16) & 0xFF) + "," + std::to_string((c >> 8) & 0xFF) + "," +
+             std::to_string(c & 0xFF);
+    return *this;
+}
+
+Trace& Trace::raw(std::string_view s) {
+    if (active_) {
+        line_ += '\t';
+        line_ += s;
+    }
+    return *this;
+}
+
+}  // namespace kit

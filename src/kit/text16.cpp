@@ -1,0 +1,293 @@
+// UTF-16 helpers: fixed-buffer copying and formatting, and the UTF-8
+// conversions used where text leaves the program (file names, SDL_ttf).
+#include "kit/text16.h"
+
+#include <cstdio>
+
+namespace kit {
+
+namespace {
+
+constexpr char16_t replacement = 0xFFFD;
+
+bool is_high_surrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool is_low_surrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Appends units to a fixed buffer; everything past its end is dropped.
+struct Output {
+    char16_t* dst;
+    size_t cap;
+    size_t len = 0;
+    bool cut = false;
+
+    void put(char16_t c) {
+        if (len + 1 < cap)
+            dst[len++] = c;
+        else
+            cut = true;
+    }
+    void repeat(char16_t c, int n) {
+        for (int k = 0; k < n; ++k) put(c);
+    }
+    size_t finish() {
+        if (cap == 0) return 0;
+        // A cut between the halves of a pair would leave half a character.
+        if (cut && len > 0 && is_high_surrogate(dst[len - 1])) --len;
+        dst[len] = 0;
+        return len;
+    }
+};
+
+// Wide enough for any width and precision accepted below.
+constexpr int max_width = 200;
+constexpr int max_precision = 60;
+
+struct Spec {
+    bool left = false;
+    bool zero = false;
+    bool plus = false;
+    bool space = false;
+    bool alt = false;
+    int width = 0;
+    int precision = -1;
+    int longs = 0;  // number of 'l' modifiers
+};
+
+// Reads decimal digits, saturating at `limit`.
+int read_number(const char16_t*& f, int limit) {
+    int v = 0;
+    for (; *f >= u'0' && *f <= u'9'; ++f) v = v * 10 + (*f - u'0') > limit ? limit : v * 10 + (*f - u'0');
+    return v;
+}
+
+// The narrow printf conversion for one numeric spec, e.g. "%-08.3f".
+void narrow_spec(const Spec& s, char conversion, char* out) {
+    char* p = out;
+    *p++ = '%';
+    if (s.left) *p++ = '-';
+    if (s.zero) *p++ = '0';
+    if (s.plus) *p++ = '+';
+    if (s.space) *p++ = ' ';
+    if (s.alt) *p++ = '#';
+    p += std::snprintf(p, 8, "%d", s.width);
+    if (s.precision >= 0) p += std::snprintf(p, 8, ".%d", s.precision);
+    if (conversion != 'f' && conversion != 'e' && conversion != 'g') *p++ = 'l', *p++ = 'l';
+    *p++ = conversion;
+    *p = 0;
+}
+
+void put_narrow(Output& out, const char* s, int n) {
+    for (int k = 0; k < n && s[k]; ++k) out.put(static_cast<unsigned char>(s[k]));
+}
+
+void put_text(Output& out, const Spec& s, const char16_t* text) {
+    if (!text) text = u"(null)";
+    size_t n = length16(text);
+    if (s.precision >= 0 && n > static_cast<size_t>(s.precision)) n = s.precision;
+    int pad = s.width > static_cast<int>(n) ? s.width - static_cast<int>(n) : 0;
+    if (!s.left) out.repeat(u' ', pad);
+    for (size_t k = 0; k < n; ++k) out.put(text[k]);
+    if (s.left) out.repeat(u' ', pad);
+}
+
+}  // namespace
+
+size_t length16(const char16_t* s) {
+    size_t n = 0;
+    while (s && s[n]) ++n;
+    return n;
+}
+
+size_t copy16(char16_t* dst, size_t cap, const char16_t* src) {
+    if (!dst || cap == 0) return 0;
+    size_t n = 0;
+    while (src && src[n] && n + 1 < cap) {
+        dst[n] = src[n];
+        ++n;
+    }
+    if (n > 0 && src[n] && is_high_surrogate(dst[n - 1]) && is_low_surrogate(src[n])) --n;
+    dst[n] = 0;
+    return n;
+}
+
+size_t vformat16(char16_t* dst, size_t cap, const char16_t* format, va_list args) {
+    Output out{dst, dst ? cap : 0};
+    const char16_t* f = format ? format : u"";
+    while (*f) {
+        if (*f != u'%') {
+            out.put(*f++);
+            continue;
+        }
+        const char16_t* start = f++;
+        Spec s;
+        for (;; ++f) {
+            if (*f == u'-') s.left = true;
+            else if (*f == u'0') s.zero = true;
+            else if (*f == u'+') s.plus = true;
+            else if (*f == u' ') s.space = true;
+            else if (*f == u'#') s.alt = true;
+            else break;
+        }
+        if (*f == u'*') {
+            s.width = va_arg(args, int);
+            if (s.width < 0) s.left = true, s.width = -s.width;
+            ++f;
+        }
+        if (*f >= u'0' && *f <= u'9') s.width = read_number(f, max_width);
+        if (s.width > max_width) s.width = max_width;
+        if (*f == u'.') {
+            ++f;
+            s.precision = 0;
+            if (*f == u'*') {
+                s.precision = va_arg(args, int);
+                s.precision = s.precision > max_precision ? max_precision : s.precision < 0 ? -1 : s.precision;
+                ++f;
+            } else {
+                s.precision = read_number(f, max_precision);
+            }
+        }
+        while (*f == u'l' || *f == u'h' || *f == u'z') s.longs += *f++ == u'l';
+        char narrow[max_width + max_precision + 330];
+        char spec[32];
+        int n = 0;
+        switch (*f) {
+        case u'd':
+        case u'i': {
+            long long v = s.longs >= 2 ? va_arg(args, long long)
+                          : s.longs == 1 ? va_arg(args, long)
+                                         : va_arg(args, int);
+            narrow_spec(s, 'd', spec);
+            n = std::snprintf(narrow, sizeof narrow, spec, v);
+            break;
+        }
+        case u'u':
+        case u'x':
+        case u'X': {
+            unsigned long long v = s.longs >= 2 ? va_arg(args, unsigned long long)
+                                   : s.longs == 1 ? va_arg(args, unsigned long)
+                                                  : va_arg(args, unsigned);
+            narrow_spec(s, static_cast<char>(*f), spec);
+            n = std::snprintf(narrow, sizeof narrow, spec, v);
+            break;
+        }
+        case u'f':
+        case u'F':
+        case u'e':
+        case u'g': {
+            double v = va_arg(args, double);
+            narrow_spec(s, *f == u'F' ? 'f' : static_cast<char>(*f), spec);
+            n = std::snprintf(narrow, sizeof narrow, spec, v);
+            break;
+        }
+        case u's':
+            put_text(out, s, va_arg(args, const char16_t*));
+            ++f;
+            continue;
+        case u'c': {
+            char16_t one[2] = {static_cast<char16_t>(va_arg(args, int)), 0};
+            put_text(out, s, one);
+            ++f;
+            continue;
+        }
+        case u'%':
+            out.put(u'%');
+            ++f;
+            continue;
+        default:
+            // Not a conversion we know: show it as written.
+            while (start < f) out.put(*start++);
+            continue;
+        }
+        if (n > static_cast<int>(sizeof narrow) - 1) n = sizeof narrow - 1;
+        put_narrow(out, narrow, n);
+        ++f;
+    }
+    return out.finish();
+}
+
+size_t format16(char16_t* dst, size_t cap, const char16_t* format, ...) {
+    va_list args;
+    va_start(args, format);
+    size_t n = vformat16(dst, cap, format, args);
+    va_end(args);
+    return n;
+}
+
+std::string to_utf8(std::u16string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t k = 0; k < s.size(); ++k) {
+        char32_t c = s[k];
+        if (is_high_surrogate(s[k]) && k + 1 < s.size() && is_low_surrogate(s[k + 1])) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (s[k + 1] - 0xDC00);
+            ++k;
+        } else if (is_high_surrogate(s[k]) || is_low_surrogate(s[k])) {
+            c = replacement;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::u16string from_utf8(std::string_view s) {
+    std::u16string out;
+    out.reserve(s.size());
+    size_t k = 0;
+    while (k < s.size()) {
+        unsigned char b = s[k];
+        if (b < 0x80) {
+            out += static_cast<char16_t>(b);
+            ++k;
+            continue;
+        }
+        // Length and the allowed range of the second byte (no overlong forms,
+        // no surrogates, nothing above U+10FFFF).
+        int need = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        char32_t c = 0;
+        if (b >= 0xC2 && b <= 0xDF) need = 1, c = b & 0x1F;
+        else if (b >= 0xE0 && b <= 0xEF) need = 2, c = b & 0x0F, lo = b == 0xE0 ? 0xA0 : 0x80, hi = b == 0xED ? 0x9F : 0xBF;
+        else if (b >= 0xF0 && b <= 0xF4) need = 3, c = b & 0x07, lo = b == 0xF0 ? 0x90 : 0x80, hi = b == 0xF4 ? 0x8F : 0xBF;
+        ++k;
+        if (need == 0) {
+            out += replacement;
+            continue;
+        }
+        int got = 0;
+        while (got < need && k < s.size()) {
+            unsigned char t = s[k];
+            if (t < (got == 0 ? lo : 0x80) || t > (got == 0 ? hi : 0xBF)) break;
+            c = (c << 6) | (t & 0x3F);
+            ++k;
+            ++got;
+        }
+        // A broken sequence becomes one replacement for its valid prefix.
+        if (got < need) {
+            out += replacement;
+            continue;
+        }
+        if (c >= 0x10000) {
+            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+    }
+    return out;
+}
+
+}  // namespace kit

@@ -1,0 +1,3 @@
+#include "media/media_library.h"
+
+void apply_play_modes() {}

@@ -1,0 +1,3 @@
+#include "media/media_library.h"
+
+void build_picture_library() {}

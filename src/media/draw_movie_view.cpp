@@ -1,0 +1,3 @@
+#include "media/player.h"
+
+void draw_movie_view(int) {}

@@ -1,0 +1,9 @@
+#include "media/media_state.h"
+
+namespace media {
+
+State state;
+
+void reset() { state = State{}; }
+
+}  // namespace media

@@ -1,0 +1,3 @@
+#include "media/player.h"
+
+void player_control(int, int) {}

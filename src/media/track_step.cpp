@@ -1,0 +1,3 @@
+#include "media/player.h"
+
+int track_step(int) { return 0; }

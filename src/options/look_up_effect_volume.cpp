@@ -1,0 +1,3 @@
+#include "options/options_screen.h"
+
+void look_up_effect_volume() {}

@@ -1,0 +1,5 @@
+#include "options/options_screen.h"
+
+int options_screen() {
+    return 1;
+}

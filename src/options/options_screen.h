@@ -1,0 +1,7 @@
+// The options screen (menu screen 44) and the effect volume.
+#pragma once
+
+// One frame; 1 once closed.
+int options_screen();
+// effect_volume from the table entry of effect_volume_level.
+void look_up_effect_volume();

@@ -1,0 +1,9 @@
+#include "options/options_state.h"
+
+namespace options {
+
+State state;
+
+void reset() { state = State{}; }
+
+}  // namespace options

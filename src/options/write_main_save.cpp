@@ -1,0 +1,3 @@
+#include "options/save_file.h"
+
+void write_main_save() {}

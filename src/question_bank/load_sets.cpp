@@ -1,0 +1,112 @@
+// Building the bank at start-up: the text sets in listing order, then one
+// media set per subfolder of pictures or sounds.
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "question_bank/bounded_text.h"
+#include "question_bank/question_bank.h"
+#include "shell/shell_state.h"
+
+using namespace question_bank;
+
+namespace {
+
+constexpr int file_path_size = 300;
+
+// Listed in this order; each answer is the file name cut at its extension.
+struct MediaExtension {
+    const char16_t* ext;
+    const char16_t* cut;
+};
+constexpr MediaExtension media_extensions[3] = {
+    {u"jpg", u".jpg"},
+    {u"png", u".png"},
+    {u"wav", u".wav"},
+};
+
+constexpr const char16_t* filler_table[filler_count] = {
+    u"テクノロジー", u"政治経済", u"社会とくらし", u"マーケティング", u"医療健康",
+    u"恋愛結婚", u"キャリア", u"国際情勢", u"学習＆教育", u"おすもうさん",
+    u"コンビニエンス", u"おにぎり屋さん", u"ありがとさん", u"ピーチパイ", u"おいなりさん",
+    u"海外生活", u"Brisco", u"Tamsin", u"Orvelle", u"Quentara",
+    u"Pimbo", u"Zedrick", u"ソーダ水", u"汗水", u"臭水",
+    u"お茶の水",
+};
+
+// The subfolders of the question folder, in listing order, at most 30.
+int list_media_folders() {
+    char16_t pattern[file_path_size];
+    if (!join_path(pattern, file_path_size, state.question_folder, u"/", u"*")) return 0;
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW(pattern, &found);
+    if (find == INVALID_HANDLE_VALUE) return 0;
+    int count = 0;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && count < max_media_folders)
+            state.media_folders[count++].set(found.cFileName);
+    } while (count < max_media_folders && FindNextFileW(find, &found));
+    FindClose(find);
+    return count;
+}
+
+// Fills `set` from one media folder; returns the rows filled.
+int fill_media_set(const char16_t* folder_name, QuestionSet& set) {
+    char16_t dir[name_size];
+    if (!join_path(dir, name_size, state.question_folder, u"/", folder_name)) return 0;
+    int rows = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int listed = list_files(dir, media_extensions[k].ext, max_media_names, false, 0,
+                                      state.media_names[k]);
+        for (int j = 0; j < listed && rows < max_media_rows; ++j) {
+            const char16_t* name = state.media_names[k][j];
+            QuestionRow& row = set.rows[rows];
+            // A file whose reference would not fit its row is left out.
+            if (!join_path(row.question.text, row_text_size, folder_name, u"/", name)) continue;
+            row.answer.set(name);
+            cut_at(row.answer.text, media_extensions[k].cut);
+            ++rows;
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+void fill_filler_words() {
+    for (int i = 0; i < filler_count; ++i) state.filler_words[i].set(filler_table[i]);
+}
+
+int load_media_sets() {
+    QuestionBank& bank = state.bank;
+    const int folders = list_media_folders();
+    for (int f = 0; f < folders && bank.set_count < max_sets; ++f) {
+        QuestionSet& set = bank.set(bank.set_count + 1);
+        const int rows = fill_media_set(state.media_folders[f], set);
+        if (rows < 1) continue;
+        set.question_count = rows;
+        set.set_label = state.media_folders[f];
+        ++bank.set_count;
+    }
+    return bank.set_count;
+}
+
+int load_text_sets() {
+    QuestionBank& bank = state.bank;
+    const int last = std::min(shell::state.question_set_limit, max_sets - 1);
+    for (int i = 0; i <= last && i < state.listed_count; ++i) {
+        char16_t path[file_path_size];
+        if (!join_path(path, file_path_size, state.question_folder, u"/", state.listed_names[i])) break;
+        const int pairs = read_question_file(path, bank.sets[i]);
+        if (pairs < 1) break;  // the first bad file ends the text sets
+        bank.sets[i].question_count = pairs;
+        bank.set_count = i + 1;
+    }
+    return load_media_sets();
+}
+
+void load_question_bank() {
+    fill_filler_words();
+    find_question_folder();
+    list_question_files();
+    state.bank.set_count = load_text_sets();
+}

@@ -1,0 +1,248 @@
+// The two question-file readers. A file that begins with the UTF-16 LE
+// byte-order mark goes through the kit's text reader; every other file is
+// read as 8-bit lines of at most 269 bytes (line feed included), decoded as
+// UTF-8 when the file is valid UTF-8 and as CP932 otherwise.
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "kit/kit.h"
+#include "platform/platform.h"
+#include "question_bank/question_bank.h"
+
+using namespace question_bank;
+
+namespace {
+
+constexpr int utf16_line_buffer = 250;  // FileRead_gets: 249 units and the terminator
+constexpr size_t max_line_bytes = 269;  // an 8-bit line, line feed included
+constexpr size_t signature_bytes = 270;  // what the encoding test looks at
+constexpr int max_lines = 2 * max_text_pairs;
+// Enough bytes for every line that can be used: each line is at most 269
+// bytes plus the CR of a CR LF, after a UTF-8 byte-order mark.
+constexpr size_t max_file_bytes = max_lines * (max_line_bytes + 1) + 3;
+constexpr char16_t replacement = 0xFFFD;
+
+// Loading scratch: the file being read (loading runs once, on one thread).
+unsigned char file_bytes[max_file_bytes];
+
+bool is_continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// The code point of the well-formed UTF-8 sequence at s[i], moving i past
+// it; -1 (and i past one byte) for a byte that starts no valid sequence,
+// -2 (i unchanged) for a sequence cut by the end of the bytes.
+long next_utf8(const unsigned char* s, size_t n, size_t& i) {
+    const unsigned char b = s[i];
+    if (b < 0x80) {
+        ++i;
+        return b;
+    }
+    int extra;
+    long cp, min;
+    if (b >= 0xC2 && b <= 0xDF) extra = 1, cp = b & 0x1F, min = 0x80;
+    else if (b >= 0xE0 && b <= 0xEF) extra = 2, cp = b & 0x0F, min = 0x800;
+    else if (b >= 0xF0 && b <= 0xF4) extra = 3, cp = b & 0x07, min = 0x10000;
+    else {
+        ++i;
+        return -1;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        if (i + k >= n) return -2;
+        if (!is_continuation(s[i + k])) {
+            ++i;
+            return -1;
+        }
+        cp = (cp << 6) | (s[i + k] & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return -1;
+    }
+    i += extra + 1;
+    return cp;
+}
+
+// Valid UTF-8 throughout; a sequence cut by the end counts as valid only
+// when the bytes were cut from a longer file.
+bool valid_utf8(const unsigned char* s, size_t n, bool cut) {
+    for (size_t i = 0; i < n;) {
+        const long cp = next_utf8(s, n, i);
+        if (cp == -1) return false;
+        if (cp == -2) return cut;
+    }
+    return true;
+}
+
+// Decodes one line into a row text (270 units hold any 269-byte line).
+void decode_utf8_line(const unsigned char* s, size_t n, char16_t* out, size_t cap) {
+    size_t len = 0;
+    for (size_t i = 0; i < n && len + 1 < cap;) {
+        long cp = next_utf8(s, n, i);
+        if (cp == -2) {  // a cut sequence at the end
+            cp = -1;
+            i = n;
+        }
+        if (cp < 0) {
+            out[len++] = replacement;
+        } else if (cp >= 0x10000) {
+            if (len + 2 >= cap) break;
+            cp -= 0x10000;
+            out[len++] = static_cast<char16_t>(0xD800 + (cp >> 10));
+            out[len++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        } else {
+            out[len++] = static_cast<char16_t>(cp);
+        }
+    }
+    out[len] = 0;
+}
+
+bool is_cp932_lead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+iconv_t cp932_converter() {
+    static iconv_t converter = iconv_open("UTF-16LE", "CP932");
+    return converter;
+}
+
+// Decodes one CP932 line; bytes that map to nothing become U+FFFD.
+void decode_cp932_line(const unsigned char* s, size_t n, char16_t* out, size_t cap) {
+    size_t len = 0;
+    iconv_t cd = cp932_converter();
+    if (cd == reinterpret_cast<iconv_t>(-1)) {  // no converter: keep ASCII only
+        for (size_t i = 0; i < n && len + 1 < cap; ++i) out[len++] = s[i] < 0x80 ? s[i] : replacement;
+        out[len] = 0;
+        return;
+    }
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(reinterpret_cast<const char*>(s));
+    size_t in_left = n;
+    unsigned char wide[2 * row_text_size];
+    while (in_left > 0 && len + 1 < cap) {
+        char* dst = reinterpret_cast<char*>(wide);
+        size_t dst_left = 2 * (cap - 1 - len);
+        const size_t r = iconv(cd, &in, &in_left, &dst, &dst_left);
+        const size_t produced = (dst - reinterpret_cast<char*>(wide)) / 2;
+        for (size_t k = 0; k < produced; ++k)
+            out[len++] = static_cast<char16_t>(wide[2 * k] | (wide[2 * k + 1] << 8));
+        if (r != static_cast<size_t>(-1) || errno == E2BIG) break;
+        // EILSEQ or EINVAL (a lead byte without its trail): one byte becomes U+FFFD.
+        if (len + 1 < cap) out[len++] = replacement;
+        ++in;
+        --in_left;
+    }
+    out[len] = 0;
+}
+
+// Length of the next line in bytes (its line feed included): what fgets
+// would return in a 270-byte buffer, moved back so that no character is cut.
+size_t next_line_length(const unsigned char* s, size_t n, bool utf8) {
+    size_t len = 0;
+    while (len < n && len < max_line_bytes) {
+        if (s[len++] == '\n') return len;
+    }
+    if (len == n) return len;
+    if (utf8) {
+        while (len > 1 && is_continuation(s[len])) --len;
+    } else {
+        size_t i = 0;
+        while (i < len) {
+            const size_t step = is_cp932_lead(s[i]) ? 2 : 1;
+            if (i + step > len) break;
+            i += step;
+        }
+        if (i > 0) len = i;
+    }
+    return len;
+}
+
+// CR LF becomes LF, as text mode reads it; a lone CR stays.
+size_t drop_cr_before_lf(unsigned char* s, size_t n) {
+    size_t out = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (s[i] == '\r' && i + 1 < n && s[i + 1] == '\n') continue;
+        s[out++] = s[i];
+    }
+    return out;
+}
+
+// Splits the bytes into lines and pairs them. `cut`: the bytes are the start
+// of a longer file, so a character cut by their end does not make them invalid.
+int parse_lines(const unsigned char* bytes, size_t size, bool cut, QuestionSet& set) {
+    const bool utf8 = valid_utf8(bytes, size, cut);
+    if (utf8 && size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
+        bytes += 3;
+        size -= 3;
+    }
+    int q = 0;
+    bool answer_line = false;
+    size_t at = 0;
+    while (q < max_text_pairs && at < size) {
+        const size_t len = next_line_length(bytes + at, size - at, utf8);
+        const size_t text_len = bytes[at + len - 1] == '\n' ? len - 1 : len;
+        QuestionRow& row = set.rows[q];
+        char16_t* out = answer_line ? row.answer.text : row.question.text;
+        if (utf8)
+            decode_utf8_line(bytes + at, text_len, out, row_text_size);
+        else
+            decode_cp932_line(bytes + at, text_len, out, row_text_size);
+        at += len;
+        if (answer_line) ++q;
+        answer_line = !answer_line;
+    }
+    return q;
+}
+
+// Reads the start of a file into file_bytes: its size, or -1 when it cannot be opened.
+long read_file_start(const char16_t* path) {
+    FILE* file = std::fopen(kit::to_utf8(path).c_str(), "rb");
+    if (!file) return -1;
+    const size_t size = std::fread(file_bytes, 1, max_file_bytes, file);
+    std::fclose(file);
+    return static_cast<long>(size);
+}
+
+int parse_file_start(size_t size, QuestionSet& set) {
+    const bool cut = size == max_file_bytes;
+    return parse_lines(file_bytes, drop_cr_before_lf(file_bytes, size), cut, set);
+}
+
+}  // namespace
+
+int parse_8bit_pairs(const unsigned char* bytes, size_t size, QuestionSet& set) {
+    return parse_lines(bytes, size, false, set);
+}
+
+int read_8bit_pairs(const char16_t* path, QuestionSet& set) {
+    const long size = read_file_start(path);
+    return size < 0 ? 0 : parse_file_start(static_cast<size_t>(size), set);
+}
+
+int read_utf16_pairs(const char16_t* path, QuestionSet& set) {
+    const int file = FileRead_open(path);
+    if (file == 0) return 0;
+    int q = 0;
+    if (!FileRead_eof(file)) {
+        while (q < max_text_pairs) {
+            QuestionRow& row = set.rows[q];
+            if (FileRead_gets(row.question.text, utf16_line_buffer, file) < 1) break;
+            if (FileRead_gets(row.answer.text, utf16_line_buffer, file) < 1) break;
+            ++q;
+            if (FileRead_eof(file)) break;
+        }
+    }
+    FileRead_close(file);
+    return q;
+}
+
+int read_question_file(const char16_t* path, QuestionSet& set) {
+    const long size = read_file_start(path);
+    if (size < 0) return 0;
+    // The encoding test sees the file's first bytes in a zero-filled buffer.
+    unsigned char first_line[signature_bytes] = {};
+    for (long i = 0; i < size && i < static_cast<long>(signature_bytes) - 1; ++i) first_line[i] = file_bytes[i];
+    int unicode = IS_TEXT_UNICODE_SIGNATURE;
+    set.unicode = IsTextUnicode(first_line, signature_bytes, &unicode) != 0;
+    if (set.unicode) return read_utf16_pairs(path, set);
+    return parse_file_start(static_cast<size_t>(size), set);
+}

@@ -1,0 +1,3 @@
+#include "quiz/question_screen.h"
+
+void draw_question(int) {}

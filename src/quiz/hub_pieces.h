@@ -1,0 +1,27 @@
+// The small animated pieces around the quiz: menu pad, next-page marker, curtains,
+// title picture, view toggle, side buttons, coin panel, pitch indicator,
+// milestone picture and the jolt.
+#pragma once
+
+// dir 1 slides the pad in, 0 slides it out; input is blocked while it moves.
+void menu_pad(int dir);
+// Draws the marker while a screen waits for a key (next_page_marker).
+void draw_next_page_marker();
+// Black curtain i (0 or 1): dir 0 lifts a step, 1 lowers a step, other holds;
+// 1 once fully lifted.
+int curtain(int i, int dir);
+// The title avatar picture: dir 1 slides it in (next_page_marker once it has
+// arrived), 0 slides it out.
+void title_picture(int dir);
+// Menu screen 88: hides the interface until a key; 1 once closed.
+int run_view_toggle();
+// Hub side button k (0..4): show 1 slides it in, 0 out.
+void side_button(int k, int show);
+// The coin panel: mode 1 slides in, 0 out, other holds; then the pay-out panel.
+void coin_panel(int mode);
+// The pitch strip's bar and knob while the avatar sings.
+void pitch_indicator();
+// n = 1..5 shows milestone picture n, 0 lets it slide out.
+void milestone_picture(int n);
+// The jolt that shakes the menu pad and the stage.
+void jolt();

@@ -1,0 +1,9 @@
+#include "quiz/quiz_state.h"
+
+namespace quiz {
+
+State state;
+
+void reset() { state = State{}; }
+
+}  // namespace quiz

@@ -1,0 +1,5 @@
+#include "quiz/set_panel.h"
+
+int run_set_panel() {
+    return 1;
+}

@@ -1,0 +1,3 @@
+#include "quiz/hub_pieces.h"
+
+void side_button(int, int) {}

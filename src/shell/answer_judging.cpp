@@ -1,0 +1,121 @@
+// An answer is registered when its key or click goes down and judged when
+// everything is released. Key 5, the replay region and a click outside every
+// region never start a judgement.
+#include "avatar/avatar_state.h"
+#include "kit/kit.h"
+#include "question_bank/question_bank.h"
+#include "quiz/question_screen.h"
+#include "quiz/quiz_state.h"
+#include "shell/input.h"
+#include "shell/scenes.h"
+#include "shell/shell_state.h"
+#include "slot/reels.h"
+#include "slot/slot_state.h"
+
+namespace {
+
+constexpr int result_scene_code = 3;
+constexpr int reveal_anew = 23;
+constexpr int sound_question = 3;
+constexpr int quick_correct = 2;
+constexpr int knock_back_from_right = 960;
+
+bool key5_down() {
+    const char* keys = shell::state.key_state;
+    return keys[DIK_5] || keys[DIK_NUMPAD5];
+}
+
+// The weak-list button: the question joins the weak list (or leaves it when
+// it came from there); it counts as wrong without lowering power.
+void use_weak_list_button() {
+    if (question_bank::state.weak_flag)
+        remove_from_weak_list();
+    else
+        add_to_weak_list();
+    shell::state.answer_result = 0;
+    quiz::state.no_score = 1;
+}
+
+void choose(int n) {
+    if (n == question_bank::state.correct_choice) {
+        shell::state.answer_result = 1;
+        quiz::state.correct_shown = 1;
+    } else {
+        shell::state.answer_result = 0;
+        slot::state.shot_request = 1;
+        shell::state.shot_x = knock_back_from_right;
+    }
+}
+
+// The press. The weak-list and choice steps run only on the frame whose press
+// set answer_pending: a press held with key 5 must not judge, or toggle the
+// weak list, again on every frame.
+void press() {
+    shell::State& s = shell::state;
+    const bool registered = s.hit_code != hit_question_outside && s.hit_code != hit_replay && !key5_down();
+    if (registered) {
+        request_key_click(1);
+        s.answer_pending = 1;
+    }
+    if (s.hit_code == hit_question_outside) {
+        if (slot::state.shake_ready == 1) slot::state.shot_request = 1;
+        return;
+    }
+    if (s.hit_code == hit_weak_list) {
+        if (registered) use_weak_list_button();
+        return;
+    }
+    if (registered) {
+        for (int n = 1; n <= 4; ++n) {
+            if (choice_input(n)) {
+                choose(n);
+                return;
+            }
+        }
+    }
+    if (choice_input(5) && question_bank::state.media_kind == sound_question)
+        quiz::state.reveal_frame = reveal_anew;
+}
+
+void release() {
+    shell::State& s = shell::state;
+    slot::State& m = slot::state;
+    s.answer_pending = 0;
+    s.answer_held = 0;
+    if (s.answer_result == 1) quiz::state.reveal_frame = reveal_anew;
+    const int r = score_answer();
+    m.assist = r == quick_correct ? 1 : 0;
+    const bool correct = r >= 1;
+    if (correct) {
+        m.correct_badge = 1;
+        m.time_badge = 1;
+        avatar::state.correct_cheer = 1;
+        if (m.assist == 1 && s.scene == 0) m.slide4_allowed = 1;
+        ++s.scene;
+    } else if (quiz::state.no_score == 0) {
+        m.correct_badge = 0;
+        m.time_badge = 0;
+        if (m.power > 1) --m.power;
+    } else {
+        m.time_badge = 0;
+    }
+    if (s.scene == result_scene_code) enter_scene(result_scene_code);
+    if (correct)
+        enter_scene(s.scene);
+    else
+        s.wrong_wait = 1;
+}
+
+}  // namespace
+
+void judge_answer() {
+    shell::State& s = shell::state;
+    const bool keys = any_answer_key() != 0;
+    if ((keys || s.hit_code > 0) && s.answer_pending == 0) {
+        press();
+        if (s.input_blocked) return;
+    }
+    if (s.answer_pending == 1) s.answer_held = 1;
+    if (!keys && s.hit_code == 0) slot::state.shake_ready = 1;
+    if (s.answer_pending == 1 && !keys && s.hit_code == 0) release();
+}

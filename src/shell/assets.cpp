@@ -1,0 +1,32 @@
+#include "shell/assets.h"
+
+#include "shell/shell_state.h"
+
+namespace shell {
+
+Assets assets;
+
+}  // namespace shell
+
+void load_assets() {
+    load_colours();
+    load_fonts();
+    load_pictures();
+    load_sound_effects();
+}
+
+void load_colours() {
+    shell::Assets& a = shell::assets;
+    const shell::State& s = shell::state;
+    a.white = GetColor(255, 255, 255);
+    a.grey = GetColor(120, 120, 120);
+    a.near_black = GetColor(1, 1, 1);
+    a.red = GetColor(180, 10, 10);
+    a.badge_white = GetColor(255, 255, 255);
+    a.light_grey = GetColor(215, 215, 215);
+    a.badge_blue = GetColor(115, 115, 255);
+    a.panel = GetColor(27, 27, 27);
+    a.panel2 = GetColor(18, 18, 18);
+    a.panel3 = GetColor(9, 9, 9);
+    a.backdrop_colour = GetColor(s.backdrop_r, s.backdrop_g, s.backdrop_b);
+}

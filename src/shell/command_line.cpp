@@ -1,0 +1,76 @@
+#include "shell/command_line.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+bool parse_number(std::string_view text, long long min, long long max, long long* out) {
+    long long v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc{} || end != text.data() + text.size() || v < min || v > max) return false;
+    *out = v;
+    return true;
+}
+
+bool parse_screen(std::string_view text, kit::RunOptions& run) {
+    const size_t x = text.find('x');
+    long long w = 0;
+    long long h = 0;
+    if (x == text.npos || !parse_number(text.substr(0, x), 1, 100000, &w) ||
+        !parse_number(text.substr(x + 1), 1, 100000, &h))
+        return false;
+    run.screen_w = static_cast<int>(w);
+    run.screen_h = static_cast<int>(h);
+    return true;
+}
+
+bool parse_shot(std::string_view text, kit::RunOptions& run) {
+    const size_t colon = text.find(':');
+    long long frame = 0;
+    if (colon == text.npos || colon + 1 >= text.size() ||
+        !parse_number(text.substr(0, colon), 0, 0x7fffffff, &frame))
+        return false;
+    run.shots.emplace_back(static_cast<int>(frame), std::string(text.substr(colon + 1)));
+    return true;
+}
+
+}  // namespace
+
+CommandLine parse_command_line(int argc, const char* const* argv) {
+    CommandLine c;
+    auto fail = [&c](std::string message) {
+        c.ok = false;
+        c.error = std::move(message);
+        return c;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--headless") {
+            c.run.headless = true;
+            continue;
+        }
+        if (i + 1 >= argc) return fail("missing value after " + std::string(option));
+        const std::string_view value = argv[++i];
+        long long n = 0;
+        if (option == "--seed") {
+            if (!parse_number(value, 0, 0xffffffffLL, &n)) return fail("bad --seed " + std::string(value));
+            c.run.seeded = true;
+            c.run.seed = static_cast<unsigned>(n);
+        } else if (option == "--frames") {
+            if (!parse_number(value, 1, 0x7fffffff, &n)) return fail("bad --frames " + std::string(value));
+            c.frames = static_cast<int>(n);
+        } else if (option == "--screen") {
+            if (!parse_screen(value, c.run)) return fail("bad --screen " + std::string(value));
+        } else if (option == "--input") {
+            c.run.input_path = value;
+        } else if (option == "--trace") {
+            c.run.trace_path = value;
+        } else if (option == "--shot") {
+            if (!parse_shot(value, c.run)) return fail("bad --shot " + std::string(value));
+        } else {
+            return fail("unknown option " + std::string(option));
+        }
+    }
+    return c;
+}

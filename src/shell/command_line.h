@@ -1,0 +1,15 @@
+// The command-line options that make a run observable and reproducible.
+#pragma once
+
+#include <string>
+
+#include "kit/kit_run.h"
+
+struct CommandLine {
+    kit::RunOptions run;
+    int frames = 0;        // --frames: end after this many main-loop frames (0 = no limit)
+    bool ok = true;
+    std::string error;     // what was wrong when !ok
+};
+
+CommandLine parse_command_line(int argc, const char* const* argv);

@@ -1,0 +1,45 @@
+// The key click and the confirmation chime: requested during a frame, played
+// by the main loop at its end, at most one of each in six frames.
+#include "kit/kit.h"
+#include "shell/assets.h"
+#include "shell/input.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr int lock_frames = 6;
+
+// Shared by both sounds: a request while the lock runs is dropped; only the
+// main loop's flush (flag 0) plays and advances the lock.
+template <typename Play>
+void feedback(int flag, int& request, int& lock, Play play) {
+    if (flag == 1) {
+        if (lock == 0) request = 1;
+        return;
+    }
+    if (request) {
+        play();
+        ++lock;
+        request = 0;
+    }
+    if (lock > 0 && ++lock > lock_frames) lock = 0;
+}
+
+}  // namespace
+
+void request_key_click(int flag) {
+    shell::State& s = shell::state;
+    feedback(flag, s.click_request, s.click_lock, [] {
+        // key1 for 0..2, key2 for 3, key3 for 4
+        const int r = GetRand(4);
+        const shell::Assets& a = shell::assets;
+        const int sound = r <= 2 ? a.key1_wav : r == 3 ? a.key2_wav : a.key3_wav;
+        PlaySoundMem(sound, DX_PLAYTYPE_BACK, TRUE);
+    });
+}
+
+void request_confirm_sound(int flag) {
+    shell::State& s = shell::state;
+    feedback(flag, s.chime_request, s.chime_lock,
+             [] { PlaySoundMem(shell::assets.cca_wav, DX_PLAYTYPE_BACK, TRUE); });
+}

@@ -1,0 +1,100 @@
+#include "shell/main_loop.h"
+
+#include "kit/kit.h"
+#include "kit/kit_run.h"
+#include "media/media_state.h"
+#include "media/player.h"
+#include "platform/platform.h"
+#include "question_bank/question_bank.h"
+#include "shell/assets.h"
+#include "shell/input.h"
+#include "shell/scenes.h"
+#include "shell/shell_state.h"
+#include "shell/window.h"
+#include "slot/slot_state.h"
+
+namespace {
+
+constexpr int title_scene_code = 4;
+constexpr int hub_scene_code = 5;
+constexpr int result_scene_code = 3;
+constexpr int bonus_coins = 100000;
+// Frames are at least this far apart when the display does not block the flip.
+constexpr int min_frame_ms = 16;
+
+bool end_loop(int result) {
+    shell::state.loop_result = result;
+    return false;
+}
+
+SceneEnd run_scene() {
+    switch (shell::state.scene) {
+    case title_scene_code: return title_scene();
+    case hub_scene_code: return hub_scene();
+    case result_scene_code: result_scene(); return SceneEnd::none;
+    default: question_scene(); return SceneEnd::none;
+    }
+}
+
+// A display that waits for its refresh paces the loop by itself, and then the
+// wait below is never positive; a software renderer or a hidden window needs it.
+void pace_frame() {
+    shell::State& s = shell::state;
+    if (kit::run_options().headless) return;
+    const int wait = min_frame_ms - (GetNowCount() - s.last_flip_time);
+    if (wait > 0) Sleep(static_cast<uint32_t>(wait));
+    s.last_flip_time = GetNowCount();
+}
+
+}  // namespace
+
+bool enter_main_loop() {
+    shell::State& s = shell::state;
+    shell::Assets& a = shell::assets;
+    SetMainWindowText(s.title_text.c_str());
+    s.scene = title_scene_code;
+    media::state.music_step = music_volume_step(-1);
+    media::state.movie_step = movie_volume_step(-1);
+    if (s.bonus_coins_flag == 1) slot::state.coins += bonus_coins;
+    log_question();
+    a.message_font = a.text_font[0];
+    a.message_colour = a.white;
+    a.question_font = a.plain_font[3];
+    return ProcessMessage() == 0;
+}
+
+bool main_loop_frame() {
+    shell::State& s = shell::state;
+    kit::begin_frame(s.frame_count++);
+    if (ClearDrawScreen() != 0) return end_loop(0);
+    if (GetHitKeyStateAll(s.key_state) != 0) return end_loop(0);
+    if (!media::state.movie_playing)
+        DrawBox(20, s.y_offset + 10, 940, s.y_offset + 534, shell::assets.panel, TRUE);
+    if (media::state.player_started == 1) {
+        update_tracks();
+        update_picture(0);
+        if (!media::state.media_loading) player_control(0, 0);
+    }
+    apply_window_mode();
+
+    switch (run_scene()) {
+    case SceneEnd::normal: return end_loop(0);
+    case SceneEnd::settings_incomplete: return end_loop(1);
+    case SceneEnd::none: break;
+    }
+
+    request_confirm_sound(0);
+    request_key_click(0);
+    if (s.quit_requested == 1) return end_loop(0);
+    pace_frame();
+    ScreenFlip();
+    if (ProcessMessage() != 0) return end_loop(0);
+    if (s.frame_limit > 0 && s.frame_count >= s.frame_limit) return end_loop(0);
+    return true;
+}
+
+int run_main_loop() {
+    if (!enter_main_loop()) return 0;
+    while (main_loop_frame()) {}
+    return shell::state.loop_result;
+}

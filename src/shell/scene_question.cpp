@@ -1,0 +1,134 @@
+// Scenes 0, 1 and 2: one question each, with that many reels stopped.
+#include "avatar/avatar.h"
+#include "avatar/celebration.h"
+#include "kit/kit.h"
+#include "media/media_state.h"
+#include "media/player.h"
+#include "question_bank/question_bank.h"
+#include "quiz/hub_pieces.h"
+#include "quiz/question_screen.h"
+#include "quiz/quiz_state.h"
+#include "shell/assets.h"
+#include "shell/input.h"
+#include "shell/scenes.h"
+#include "shell/shell_state.h"
+#include "slot/hud.h"
+#include "slot/reels.h"
+#include "slot/reward_events.h"
+#include "slot/slot_state.h"
+
+namespace {
+
+constexpr int side_button_count = 5;
+constexpr int blocked_scene_frames = 25;
+constexpr int result_scene_code = 3;
+constexpr int reach_possible = 2;
+constexpr int reach_hopeless = 1;
+constexpr int streak_celebration_every = 5;
+constexpr int miss_gag_every = 3;
+constexpr int reveal_anew = 23;
+// The hover highlight of this screen covers only regions right of x 100 and
+// below y 15 (the HUD draws those further left).
+constexpr int hover_min_right = 100;
+constexpr int hover_min_bottom = 15;
+
+void start_question() {
+    prepare_question();
+    quiz::state.panel_slide = 0;
+    shell::state.answer_pending = 0;
+    quiz::state.reveal_frame = reveal_anew;
+    quiz::state.question_state = 2;
+}
+
+// A question is prepared when one is due and no medium is still loading;
+// in scene 2 a third reel that can no longer win ends the game early.
+void prepare_or_skip() {
+    shell::State& s = shell::state;
+    quiz::State& q = quiz::state;
+    slot::State& m = slot::state;
+    const bool loading = media::state.media_loading != 0;
+    if (s.skip_hopeless_third < 1) {
+        if (q.question_state == 1 && !loading) start_question();
+        return;
+    }
+    const int r = reach_check();
+    if ((r == reach_possible || m.reach_state == reach_possible) && q.question_state == 1 && !loading)
+        start_question();
+    if ((reach_check() == reach_hopeless || m.reach_state == reach_hopeless) && q.question_state == 1) {
+        s.scene = result_scene_code;
+        enter_scene(result_scene_code);
+        q.question_state = 0;
+        m.late_stop = 1;
+    }
+}
+
+void draw_wrong_answer_mark(int k) {
+    shell::State& s = shell::state;
+    DrawGraph(502 - quiz::state.panel_extra, s.extra_h + 329 + 42 * question_bank::state.correct_choice,
+              shell::assets.seikaiwaku, TRUE);
+    ++s.wrong_wait;
+    s.input_blocked = 1;
+    if (s.wrong_wait > s.wrong_wait_frames) {
+        s.wrong_wait = 0;
+        enter_scene(k);
+    }
+}
+
+}  // namespace
+
+void question_scene() {
+    shell::State& s = shell::state;
+    slot::State& m = slot::state;
+    const quiz::State& q = quiz::state;
+    const int k = s.scene;
+    prepare_or_skip();
+
+    draw_picture_view();
+    draw_movie_view(0);
+    draw_back_panel();
+    s.input_blocked = 0;
+    quiz::state.elapsed_ms = GetNowCount() - question_bank::state.question_start_time;
+    answer_timer(s.answer_pending == 1 && (any_answer_key() || s.hit_code > 0) ? 1 : 0);
+
+    update_reels();
+    update_celebration(2, 0);
+    if (k >= 1 && m.reel_offset[k - 1] == 0 && m.reel_speed[k - 1] == 0) m.settled_guard = 1;
+    draw_hud(1);
+    for (int b = 0; b < side_button_count; ++b) side_button(b, 0);
+    coin_panel(1);
+    update_slide(k - 1, m.assist);
+    answer_time_badge();
+    update_avatar();
+    draw_choices(q.question_state == 2 ? 1 : 0);
+    review_banner();
+    weak_banner();
+    pitch_indicator();
+    draw_close_button();
+
+    if (media::state.media_loading) {
+        s.input_blocked = 1;
+    } else if (!s.input_blocked && s.wrong_wait == 0 && s.hover_rect.x2 > hover_min_right &&
+               s.hover_rect.y2 > hover_min_bottom) {
+        draw_hover_highlight();
+    }
+    if (k == 2 && m.reel_offset[1] == 0 && !m.slide_busy) judge_lines(1);
+    streak_event(positive_multiple(q.correct_streak, streak_celebration_every) ? 1 : 0);
+    miss_gag(positive_multiple(q.wrong_streak, miss_gag_every) ? 1 : 0);
+    jolt();
+
+    if (!m.slide_busy) ++s.scene_frames;
+    m.time_badge = 0;
+    if (s.scene_frames < blocked_scene_frames) s.input_blocked = 1;
+    if (s.wrong_wait > 0) draw_wrong_answer_mark(k);
+    if (s.wrong_wait == 0) hit_test(hit_screen_question);
+
+    if (!s.input_blocked && s.hit_code == hit_pitch_strip) {
+        if (s.pitch_edge == 1) {
+            sing();
+            s.pitch_edge = 0;
+        }
+        return;
+    }
+    s.pitch_edge = 1;
+    if (!s.input_blocked) judge_answer();
+}

@@ -1,0 +1,74 @@
+// Scene 3: the game's result: lines judged, the pay-out counted, then any key
+// or click returns to the hub.
+#include "avatar/avatar.h"
+#include "avatar/celebration.h"
+#include "media/player.h"
+#include "quiz/hub_pieces.h"
+#include "quiz/question_screen.h"
+#include "quiz/quiz_state.h"
+#include "shell/input.h"
+#include "shell/scenes.h"
+#include "shell/shell_state.h"
+#include "slot/hud.h"
+#include "slot/payout.h"
+#include "slot/reels.h"
+#include "slot/reward_events.h"
+#include "slot/slot_state.h"
+
+namespace {
+
+constexpr int last_reel = 2;
+constexpr int winning_score = 10;       // score above 9: a line won
+constexpr int coins_per_milestone = 500;
+constexpr int blocked_scene_frames = 25;
+constexpr int streak_celebration_every = 5;
+constexpr int miss_gag_every = 5;
+constexpr int hub_scene_code = 5;
+
+}  // namespace
+
+void result_scene() {
+    shell::State& s = shell::state;
+    slot::State& m = slot::state;
+    const quiz::State& q = quiz::state;
+    draw_picture_view();
+    draw_movie_view(0);
+    draw_back_panel();
+    s.input_blocked = 0;
+    update_reels();
+    const bool won = m.score >= winning_score;
+    update_celebration(m.assist == 0 && won && m.paid == 1 ? 1 : 0, m.payout);
+    if (m.reel_offset[last_reel] == 0 && m.reel_speed[last_reel] == 0) m.settled_guard = 1;
+    draw_hud(1);
+    coin_panel(1);
+    if (won) {
+        payout_amount();
+        payout_step(1);
+        m.paid = 1;
+    }
+    update_slide(last_reel, m.assist);
+    answer_time_badge();
+    update_avatar();
+    draw_choices(0);
+    review_banner();
+    weak_banner();
+    if (m.net_coins >= coins_per_milestone * m.milestone_level && won)
+        milestone_picture(m.net_coins / coins_per_milestone);
+    if (m.reel_offset[last_reel] == 0 && !m.slide_busy) judge_lines(1);
+
+    draw_close_button();
+    streak_event(positive_multiple(q.correct_streak, streak_celebration_every) ? 1 : 0);
+    miss_gag(positive_multiple(q.wrong_streak, miss_gag_every) ? 1 : 0);
+    jolt();
+    if (!m.slide_busy) ++s.scene_frames;
+    m.time_badge = 0;
+    if (s.scene_frames < blocked_scene_frames) s.input_blocked = 1;
+    hit_test(hit_screen_plain);
+
+    if (!s.input_blocked && q.panel_slide <= 0 && (any_answer_key() || s.hit_code > 0)) {
+        if (!s.answer_pending) request_key_click(1);
+        s.answer_held = 0;
+        s.scene = hub_scene_code;
+        enter_scene(hub_scene_code);
+    }
+}

@@ -1,0 +1,80 @@
+// Scene 4: the title fades in, fades to black, the stage appears behind the
+// title avatar picture, and a key or click leads on to the hub.
+#include "kit/kit.h"
+#include "media/player.h"
+#include "question_bank/question_bank.h"
+#include "quiz/hub_pieces.h"
+#include "quiz/quiz_state.h"
+#include "shell/assets.h"
+#include "shell/input.h"
+#include "shell/scenes.h"
+#include "shell/shell_state.h"
+#include "slot/hud.h"
+#include "slot/reels.h"
+
+namespace {
+
+constexpr int title_shown_frames = 120;   // the title picture, then the stage
+constexpr int title_fade_out_after = 100; // curtain 1 falls from here on
+constexpr int title_picture_arrived = 17;
+constexpr int frames_after_key = 12;
+constexpr int hub_scene_code = 5;
+
+void draw_title(int frames) {
+    if (frames >= title_shown_frames) return;
+    const shell::State& s = shell::state;
+    const shell::Assets& a = shell::assets;
+    DrawGraph(0, s.y_offset, a.hazimerogo, FALSE);
+    DrawFormatStringToHandle(589, s.y_offset + 408, a.light_grey, a.georgia_28, u"v%d.%d%d%s", 10, 3,
+                             5, s.version_suffix.c_str());
+}
+
+bool title_accepts_input() {
+    return quiz::state.title_picture_counter >= title_picture_arrived &&
+           shell::state.title_key_seen == 0;
+}
+
+// The current question's texts, cleared before the first game.
+void clear_question_text() {
+    question_bank::State& b = question_bank::state;
+    b.question_text.clear();
+    b.question_line1.clear();
+    b.question_line2.clear();
+    b.correct_answer.clear();
+    for (auto& choice : b.choices) choice.clear();
+}
+
+}  // namespace
+
+SceneEnd title_scene() {
+    shell::State& s = shell::state;
+    draw_title(s.title_frames);
+    ++s.title_frames;
+    curtain(1, s.title_frames <= title_fade_out_after ? 0 : 1);
+    const bool stage = s.title_frames >= title_shown_frames;
+    if (stage) {
+        draw_movie_view(0);
+        draw_back_panel();
+        update_reels();
+    }
+    draw_hud(stage ? 1 : 0);
+    if (stage && curtain(0, 0) == 1) {
+        title_picture(s.title_key_seen ? 0 : 1);
+        if (s.title_key_seen) ++s.title_after_key;
+    }
+    draw_next_page_marker();
+    hit_test(hit_screen_plain);
+    if ((any_answer_key() || s.hit_code > 0) && title_accepts_input()) {
+        request_key_click(1);
+        s.title_key_seen = 1;
+        quiz::state.next_page_marker = 0;
+    }
+    if (s.title_after_key >= frames_after_key) {
+        if (s.settings_incomplete > 0) return SceneEnd::settings_incomplete;
+        clear_question_text();
+        normalise_weights();
+        s.scene = hub_scene_code;
+        enter_scene(hub_scene_code);
+    }
+    return SceneEnd::none;
+}

@@ -1,0 +1,9 @@
+#include "shell/shell_state.h"
+
+namespace shell {
+
+State state;
+
+void reset() { state = State{}; }
+
+}  // namespace shell

@@ -1,0 +1,159 @@
+// The entry point and the start-up sequence: display size, settings, save
+// file, the kit, assets, media libraries and the question bank, then the main
+// loop; afterwards the text-file error screen or a plain shutdown.
+#include "shell/startup.h"
+
+#include <cstdio>
+
+#include "kit/kit.h"
+#include "kit/kit_run.h"
+#include "media/media_library.h"
+#include "media/player.h"
+#include "options/options_screen.h"
+#include "options/options_state.h"
+#include "options/save_file.h"
+#include "platform/platform.h"
+#include "question_bank/question_bank.h"
+#include "quiz/quiz_state.h"
+#include "shell/assets.h"
+#include "shell/command_line.h"
+#include "shell/main_loop.h"
+#include "shell/settings.h"
+#include "shell/shell_state.h"
+#include "shell/window.h"
+
+namespace {
+
+constexpr double touch_min_version = 6.2;
+constexpr int touch_ready = 2;
+constexpr int icon_id = 101;
+constexpr int colour_bits = 16;
+constexpr int refresh_rate = 60;
+constexpr int min_texture_side = 1000;
+constexpr int shutdown_wait_ms = 1000;
+constexpr int no_question_sets_screen = -1;
+
+// Question-screen canvases: the question text and the answer area.
+constexpr int text_canvas_w = 770;
+constexpr int text_canvas_h = 64;
+constexpr int answer_canvas_w = 707;
+constexpr int answer_canvas_h = 194;
+
+// Windows' tablet flags that turn off press-and-hold, pen tap and barrel
+// feedback, the touch-UI switches, flicks and smooth scrolling.
+constexpr const char16_t* tablet_property = u"MicrosoftTabletPenServiceProperty";
+constexpr uintptr_t tablet_flags = 0x198319;
+
+constexpr const char* usage =
+    "usage: reelwise [--headless] [--seed N] [--frames N] [--screen WxH] [--input FILE]\n"
+    "                [--trace FILE] [--shot F:FILE]...\n";
+
+void release_touch_library() {
+    if (shell::state.touch_lib_state > 0) shell::state.touch_lib_state = 0;
+}
+
+int shut_down() {
+    release_touch_library();
+    Sleep(shutdown_wait_ms);
+    DxLib_End();
+    return 0;
+}
+
+int shut_down_with_error_screen() {
+    show_text_file_error();
+    ScreenFlip();
+    WaitKey();
+    release_touch_library();
+    DxLib_End();
+    return 0;
+}
+
+bool texture_size_enough() {
+    int w = 0;
+    int h = 0;
+    GetMaxTextureSize(&w, &h);
+    return w >= min_texture_side && h >= min_texture_side;
+}
+
+int run_program() {
+    create_player();
+    if (start_up() < 0) return -1;
+    if (texture_size_enough() && run_main_loop() == 0) return shut_down();
+    return shut_down_with_error_screen();
+}
+
+void configure_kit() {
+    const shell::State& s = shell::state;
+    SetWindowIconID(icon_id);
+    SetMainWindowText(u"NOW LOADING...");
+    ChangeWindowMode(TRUE);
+    SetHookWinProc(window_hook);
+    SetGraphMode(s.screen_w, s.screen_h, colour_bits, refresh_rate);
+    SetAlwaysRunFlag(TRUE);
+}
+
+void turn_off_tablet_gestures() {
+    void* window = GetMainWindowHandle();
+    const uint16_t atom = GlobalAddAtomW(tablet_property);
+    SetPropW(window, tablet_property, reinterpret_cast<void*>(tablet_flags));
+    GlobalDeleteAtom(atom);
+    UnregisterTouchWindow(window);
+}
+
+}  // namespace
+
+int reelwise_main(int argc, char** argv) {
+    const CommandLine c = parse_command_line(argc, argv);
+    if (!c.ok) {
+        std::fprintf(stderr, "reelwise: %s\n%s", c.error.c_str(), usage);
+        return 2;
+    }
+    kit::configure(c.run);
+    shell::state.frame_limit = c.frames;
+    return run_program();
+}
+
+int start_up() {
+    shell::State& s = shell::state;
+    compute_screen_size();
+    OSVERSIONINFOW version;
+    GetVersionExW(&version);
+    s.os_version = version.dwMajorVersion + version.dwMinorVersion * 0.1;
+    // The touch decoder is built into the platform layer.
+    if (s.os_version >= touch_min_version) s.touch_lib_state = touch_ready;
+    SetPriorityClass(GetCurrentProcess(), HIGH_PRIORITY_CLASS);
+    SetOutApplicationLogValidFlag(FALSE);
+    read_settings();
+
+    set_save_defaults();
+    look_up_effect_volume();
+    read_main_save();
+    s.window_mode = s.saved_window_mode;
+
+    configure_kit();
+    if (DxLib_Init() == -1) return -1;
+    SetMouseDispFlag(TRUE);
+    SetDrawScreen(DX_SCREEN_BACK);
+    turn_off_tablet_gestures();
+    s.frame_ms = measure_frame_interval();
+
+    SetDrawMode(DX_DRAWMODE_BILINEAR);
+    SetUsePremulAlphaConvertLoad(TRUE);
+    SetFontCacheUsePremulAlphaFlag(TRUE);
+    SetDrawBlendMode(DX_BLENDMODE_PMA_ALPHA, 255);
+    init_scales();
+    quiz::state.text_image = MakeScreen(text_canvas_w, text_canvas_h, TRUE);
+    quiz::state.panel_image = MakeScreen(answer_canvas_w, answer_canvas_h, TRUE);
+    s.question_set_limit = 24;
+    clear_review_queue();
+
+    load_assets();
+    SetCreateSoundDataType(DX_SOUNDDATATYPE_MEMPRESS);
+    build_track_library();
+    build_picture_library();
+    apply_play_modes();
+    load_question_bank();
+    if (question_bank::state.bank.set_count == 0) s.menu_screen = no_question_sets_screen;
+    set_effect_volume(options::state.effect_volume);
+    return 0;
+}

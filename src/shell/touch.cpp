@@ -1,0 +1,58 @@
+// Touch contacts from pointer messages, decoded by tcpint into the touch
+// slots that the next hit_test reads.
+#include "kit/kit.h"
+#include "platform/platform.h"
+#include "shell/input.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr double touch_min_version = 6.2;
+
+struct PointerMeaning {
+    unsigned message;
+    int contact;
+    int update;
+    int state;  // 1 down, 0 up, 2 a move that leaves `down` as it is
+};
+constexpr PointerMeaning pointer_meanings[] = {
+    {WM_POINTERDOWN, 1, 0, 1},       {WM_NCPOINTERDOWN, 1, 0, 1},
+    {WM_POINTERUPDATE, 1, 1, 2},     {WM_NCPOINTERUPDATE, 1, 1, 2},
+    {WM_POINTERUP, 0, 0, 0},         {WM_NCPOINTERUP, 0, 0, 0},
+    {WM_POINTERLEAVE, 0, 0, 0},      {WM_POINTERCAPTURECHANGED, 0, 0, 0},
+};
+
+// The highest slot already holding the contact, else the lowest free one;
+// -1 when every slot is taken (an eleventh contact is ignored).
+int slot_for(int id) {
+    shell::TouchSlot* slots = shell::state.touch_slots;
+    for (int i = shell::touch_slot_count - 1; i >= 0; --i)
+        if (slots[i].id == id) return i;
+    for (int i = 0; i < shell::touch_slot_count; ++i)
+        if (slots[i].down == 0) return i;
+    return -1;
+}
+
+}  // namespace
+
+void on_pointer_message(unsigned message, uintptr_t wParam) {
+    shell::State& s = shell::state;
+    if (s.os_version < touch_min_version || s.touch_lib_state != 2) return;
+    const PointerMeaning* meaning = nullptr;
+    for (const PointerMeaning& m : pointer_meanings)
+        if (m.message == message) meaning = &m;
+    if (!meaning) return;
+
+    int id = 0;
+    int px = 0;
+    int py = 0;
+    tcpint(meaning->contact, meaning->update, wParam, &id, &px, &py);
+    if (id == 0) return;
+    const int i = slot_for(id);
+    if (i < 0) return;
+    shell::TouchSlot& slot = s.touch_slots[i];
+    slot.id = id;
+    slot.x = static_cast<int>(px * s.scale_x);
+    slot.y = static_cast<int>(py * s.scale_y);
+    if (meaning->state != 2) slot.down = meaning->state;
+}

@@ -1,0 +1,102 @@
+#include "shell/window.h"
+
+#include "kit/kit.h"
+#include "platform/platform.h"
+#include "shell/input.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr int logical_w = 960;
+constexpr int min_screen_h = logical_w * 9 / 16;  // 540
+constexpr int max_screen_h = logical_w * 3 / 4;   // 720
+
+constexpr int style_borderless = 4;
+constexpr int style_framed = 7;
+constexpr int z_order_normal = 0;
+constexpr int z_order_topmost = 3;
+
+// window_mode values
+constexpr int mode_windowed = 0;
+constexpr int mode_wanted_full = 1;
+constexpr int mode_enter_full = 2;
+constexpr int mode_full = 3;
+constexpr int mode_leave_full = -1;
+
+void on_window_created() {
+    shell::State& s = shell::state;
+    SetWindowStyleMode(style_borderless);
+    s.window_mode = s.window_mode == mode_wanted_full ? mode_enter_full : mode_leave_full;
+    SetWindowSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+}
+
+void on_window_sized(uintptr_t wParam) {
+    shell::State& s = shell::state;
+    if (wParam == SIZE_MAXIMIZED && s.window_mode == mode_windowed) s.window_mode = mode_enter_full;
+    int right = 0;
+    int bottom = 0;
+    GetWindowClientSize(&right, &bottom);
+    if (right > 1) s.scale_x = static_cast<double>(logical_w) / right;
+    if (bottom > 1) s.scale_y = static_cast<double>(s.logical_h) / bottom;
+}
+
+}  // namespace
+
+int screen_height_for(int cx, int cy) {
+    if (cx <= 0 || cy <= 0) return min_screen_h;
+    int h = static_cast<int>(static_cast<double>(cy) / cx * logical_w);
+    if (h < min_screen_h) h = min_screen_h;
+    if (h > max_screen_h) h = max_screen_h;
+    return h;
+}
+
+void compute_screen_size() {
+    shell::State& s = shell::state;
+    s.screen_h = screen_height_for(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    s.extra_h = s.screen_h - min_screen_h;
+    s.y_offset = s.extra_h / 2;
+}
+
+void init_scales() {
+    shell::State& s = shell::state;
+    const int cx = GetSystemMetrics(SM_CXSCREEN);
+    const int cy = GetSystemMetrics(SM_CYSCREEN);
+    s.logical_h = s.screen_h;
+    if (cx > 0) s.scale_x = static_cast<double>(logical_w) / cx;
+    if (cy > 0) s.scale_y = static_cast<double>(s.screen_h) / cy;
+}
+
+void apply_window_mode() {
+    shell::State& s = shell::state;
+    if (s.window_mode == mode_enter_full && s.full_screen_applied <= 0) {
+        const int cx = GetSystemMetrics(SM_CXSCREEN);
+        const int cy = GetSystemMetrics(SM_CYSCREEN);
+        SetWindowStyleMode(style_borderless);
+        SetWindowSizeChangeEnableFlag(FALSE, TRUE);
+        s.window_mode = mode_full;
+        s.saved_window_mode = 1;
+        SetWindowZOrder(z_order_topmost);
+        SetWindowSize(cx, cy);
+        SetWindowPosition(0, 0);
+        s.full_screen_applied = 1;
+    }
+    if (s.window_mode == mode_leave_full && s.full_screen_applied >= 0) {
+        const int cx = GetSystemMetrics(SM_CXSCREEN);
+        const int cy = GetSystemMetrics(SM_CYSCREEN);
+        SetWindowStyleMode(style_framed);
+        SetWindowSizeChangeEnableFlag(TRUE, TRUE);
+        s.window_mode = mode_windowed;
+        s.saved_window_mode = 0;
+        SetWindowZOrder(z_order_normal);
+        SetWindowSize(logical_w, s.screen_h);
+        SetWindowPosition(cx / 2 - logical_w / 2, cy / 2 - s.screen_h / 2);
+        s.full_screen_applied = 0;
+    }
+}
+
+intptr_t window_hook(void*, unsigned message, uintptr_t wParam, intptr_t, int*) {
+    if (message == WM_CREATE) on_window_created();
+    else if (message == WM_SIZE) on_window_sized(wParam);
+    else on_pointer_message(message, wParam);
+    return 0;
+}

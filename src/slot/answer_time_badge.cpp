@@ -1,0 +1,3 @@
+#include "slot/reward_events.h"
+
+void answer_time_badge() {}

@@ -1,0 +1,3 @@
+#include "slot/hud.h"
+
+void draw_back_panel() {}

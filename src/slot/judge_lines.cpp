@@ -1,0 +1,3 @@
+#include "slot/reels.h"
+
+void judge_lines(int) {}

@@ -1,0 +1,9 @@
+// Coins, lever and pay-out.
+#pragma once
+
+// A game starts from the hub: 5 coins in, full power, the first question scene.
+void start_game();
+// payout = the winning rows' coins times the power multiplier.
+void payout_amount();
+// mode 1 advances the pay-out by a frame, 0 resets it.
+void payout_step(int mode);

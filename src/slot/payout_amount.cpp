@@ -1,0 +1,3 @@
+#include "slot/payout.h"
+
+void payout_amount() {}

@@ -1,0 +1,5 @@
+#include "slot/reels.h"
+
+int reach_check() {
+    return 2;
+}

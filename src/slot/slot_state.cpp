@@ -1,0 +1,9 @@
+#include "slot/slot_state.h"
+
+namespace slot {
+
+State state;
+
+void reset() { state = State{}; }
+
+}  // namespace slot

@@ -1,0 +1,18 @@
+#include "media/player.h"
+#include "shell/shell_state.h"
+#include "slot/payout.h"
+#include "slot/reels.h"
+#include "slot/slot_state.h"
+
+void start_game() {
+    slot::State& m = slot::state;
+    m.coins -= 5;
+    m.net_coins -= 5;
+    for (int& speed : m.reel_speed) speed = 1;
+    m.bet_lamps = 3;
+    shell::state.answer_held = 0;
+    m.power = 4;
+    shell::state.scene = 0;
+    enter_scene(0);
+    update_picture(1);
+}

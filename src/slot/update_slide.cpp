@@ -1,0 +1,3 @@
+#include "slot/reels.h"
+
+void update_slide(int, int) {}

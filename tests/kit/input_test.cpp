@@ -1,0 +1,249 @@
+// Input: DirectInput codes of every key the game reads (from SDL scancodes and
+// from script names), scripted input, the mouse through the stretch, and the
+// window messages the program's hook receives.
+#include <vector>
+
+#include "kit_test_support.h"
+
+namespace {
+
+using kit_test::KitTest;
+
+struct Message {
+    unsigned message;
+    uintptr_t wparam;
+    intptr_t lparam;
+    bool contact_known;
+    int x, y;
+};
+std::vector<Message> messages;
+
+intptr_t record_hook(void*, unsigned message, uintptr_t wparam, intptr_t lparam, int*) {
+    Message m{message, wparam, lparam, false, 0, 0};
+    m.contact_known = kit::pointer_contact(static_cast<int>(wparam), &m.x, &m.y);
+    messages.push_back(m);
+    return 0;
+}
+
+class InputTest : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        messages.clear();
+        SetHookWinProc(record_hook);
+    }
+
+    static std::vector<int> keys_down() {
+        char keys[256];
+        EXPECT_EQ(GetHitKeyStateAll(keys), 0);
+        std::vector<int> down;
+        for (int i = 0; i < 256; ++i)
+            if (keys[i]) down.push_back(i);
+        return down;
+    }
+};
+
+void push_key(SDL_Scancode sc, bool down, Uint16 mod) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = sc;
+    e.key.keysym.mod = mod;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+struct GameKey {
+    const char* name;
+    SDL_Scancode scancode;
+    int dik;
+};
+constexpr GameKey game_keys[] = {
+    {"ESCAPE", SDL_SCANCODE_ESCAPE, DIK_ESCAPE},   {"1", SDL_SCANCODE_1, DIK_1},
+    {"2", SDL_SCANCODE_2, DIK_2},                  {"3", SDL_SCANCODE_3, DIK_3},
+    {"4", SDL_SCANCODE_4, DIK_4},                  {"5", SDL_SCANCODE_5, DIK_5},
+    {"6", SDL_SCANCODE_6, DIK_6},                  {"7", SDL_SCANCODE_7, DIK_7},
+    {"8", SDL_SCANCODE_8, DIK_8},                  {"9", SDL_SCANCODE_9, DIK_9},
+    {"0", SDL_SCANCODE_0, DIK_0},                  {"MINUS", SDL_SCANCODE_MINUS, DIK_MINUS},
+    {"BACK", SDL_SCANCODE_BACKSPACE, DIK_BACK},    {"TAB", SDL_SCANCODE_TAB, DIK_TAB},
+    {"RETURN", SDL_SCANCODE_RETURN, DIK_RETURN},   {"PERIOD", SDL_SCANCODE_PERIOD, DIK_PERIOD},
+    {"SLASH", SDL_SCANCODE_SLASH, DIK_SLASH},      {"MULTIPLY", SDL_SCANCODE_KP_MULTIPLY, DIK_MULTIPLY},
+    {"SPACE", SDL_SCANCODE_SPACE, DIK_SPACE},      {"NUMPAD7", SDL_SCANCODE_KP_7, DIK_NUMPAD7},
+    {"NUMPAD8", SDL_SCANCODE_KP_8, DIK_NUMPAD8},   {"NUMPAD9", SDL_SCANCODE_KP_9, DIK_NUMPAD9},
+    {"SUBTRACT", SDL_SCANCODE_KP_MINUS, DIK_SUBTRACT}, {"NUMPAD4", SDL_SCANCODE_KP_4, DIK_NUMPAD4},
+    {"NUMPAD5", SDL_SCANCODE_KP_5, DIK_NUMPAD5},   {"NUMPAD6", SDL_SCANCODE_KP_6, DIK_NUMPAD6},
+    {"ADD", SDL_SCANCODE_KP_PLUS, DIK_ADD},        {"NUMPAD1", SDL_SCANCODE_KP_1, DIK_NUMPAD1},
+    {"NUMPAD2", SDL_SCANCODE_KP_2, DIK_NUMPAD2},   {"NUMPAD3", SDL_SCANCODE_KP_3, DIK_NUMPAD3},
+    {"NUMPAD0", SDL_SCANCODE_KP_0, DIK_NUMPAD0},   {"DECIMAL", SDL_SCANCODE_KP_PERIOD, DIK_DECIMAL},
+    {"NUMPADENTER", SDL_SCANCODE_KP_ENTER, DIK_NUMPADENTER},
+    {"DIVIDE", SDL_SCANCODE_KP_DIVIDE, DIK_DIVIDE}, {"LEFT", SDL_SCANCODE_LEFT, DIK_LEFT},
+    {"RIGHT", SDL_SCANCODE_RIGHT, DIK_RIGHT},      {"UP", SDL_SCANCODE_UP, DIK_UP},
+    {"DOWN", SDL_SCANCODE_DOWN, DIK_DOWN},
+};
+
+TEST_F(InputTest, EveryGameKeyGivesItsDirectInputCode) {
+    start_drawing();
+    // Keypad keys are keypad keys with NumLock on or off.
+    for (Uint16 mod : {Uint16(KMOD_NONE), Uint16(KMOD_NUM)}) {
+        for (const GameKey& k : game_keys) {
+            push_key(k.scancode, true, mod);
+            ProcessMessage();
+            EXPECT_EQ(keys_down(), std::vector<int>{k.dik}) << k.name << " mod " << mod;
+            push_key(k.scancode, false, mod);
+            ProcessMessage();
+            EXPECT_TRUE(keys_down().empty()) << k.name << " released";
+        }
+    }
+}
+
+TEST_F(InputTest, EveryGameKeyHasItsNameInScripts) {
+    start(not_drawing());
+    int frame = 0;
+    for (const GameKey& k : game_keys) {
+        std::string f = std::to_string(frame);
+        ASSERT_TRUE(kit::load_input_script(f + " down " + k.name + "\n" + std::to_string(frame + 1) +
+                                           " up " + k.name))
+            << k.name;
+        kit::begin_frame(frame);
+        EXPECT_EQ(keys_down(), std::vector<int>{k.dik}) << k.name;
+        kit::begin_frame(frame + 1);
+        EXPECT_TRUE(keys_down().empty()) << k.name;
+        frame += 2;
+    }
+}
+
+TEST_F(InputTest, ScriptLinesAreParsedOrRejectedWhole) {
+    struct Case {
+        const char* line;
+        bool ok;
+    } cases[] = {
+        {"1 down RETURN", true},
+        {"  3   up   numpad3   # lower case, spaces, a comment", true},
+        {"# only a comment", true},
+        {"", true},
+        {"5 move 10 -4", true},
+        {"7 press", true},
+        {"8 release", true},
+        {"9 touch down 2 100 200", true},
+        {"9 touch move 10 101 200", true},
+        {"9 touch up 2 101 201\r", true},
+        {"4 down BACKSPACE", true},
+        {"x down RETURN", false},
+        {"-1 press", false},
+        {"5 down NOTAKEY", false},
+        {"5 down", false},
+        {"5 down RETURN extra", false},
+        {"5 move 1", false},
+        {"5 move 1 y", false},
+        {"5 press now", false},
+        {"5 touch down 0 1 2", false},
+        {"5 touch down 11 1 2", false},
+        {"5 touch tap 1 1 2", false},
+        {"5 touch down 1 1", false},
+        {"5 jump", false},
+        {"5", false},
+    };
+    start(not_drawing());
+    for (const Case& c : cases) {
+        kit::script_reset();
+        // A bad line rejects the whole script: the good line before it is not added.
+        std::string script = std::string("0 down SPACE\n") + c.line + "\n";
+        EXPECT_EQ(kit::load_input_script(script), c.ok) << c.line;
+        kit::input_reset();
+        kit::begin_frame(0);
+        EXPECT_EQ(keys_down().size(), c.ok ? 1u : 0u) << c.line;
+    }
+}
+
+TEST_F(InputTest, ScriptedEventsApplyWhenTheirFrameBegins) {
+    start(not_drawing());
+    ASSERT_TRUE(kit::load_input_script("2 down 1\n"
+                                       "2 move 300 200\n"
+                                       "3 press\n"
+                                       "4 release\n"
+                                       "4 up 1\n"
+                                       "5 touch down 3 1000 700\n"
+                                       "6 touch move 3 1010 705\n"
+                                       "7 touch up 3 1020 710\n"));
+    int x = 0;
+    int y = 0;
+    kit::begin_frame(1);
+    EXPECT_TRUE(keys_down().empty());
+    kit::begin_frame(2);
+    EXPECT_EQ(keys_down(), std::vector<int>{DIK_1});
+    GetMousePoint(&x, &y);
+    EXPECT_EQ(x, 300);
+    EXPECT_EQ(y, 200);
+    EXPECT_EQ(GetMouseInput() & MOUSE_INPUT_LEFT, 0);
+    kit::begin_frame(3);
+    EXPECT_EQ(GetMouseInput() & MOUSE_INPUT_LEFT, MOUSE_INPUT_LEFT);
+    kit::begin_frame(4);
+    EXPECT_EQ(GetMouseInput(), 0);
+    EXPECT_TRUE(keys_down().empty());
+
+    messages.clear();
+    for (int f = 5; f <= 7; ++f) kit::begin_frame(f);
+    ASSERT_EQ(messages.size(), 3u);
+    const unsigned want[] = {WM_POINTERDOWN, WM_POINTERUPDATE, WM_POINTERUP};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(messages[i].message, want[i]);
+        EXPECT_EQ(messages[i].wparam, 3u) << "the contact id";
+        EXPECT_TRUE(messages[i].contact_known) << "pointer_contact works inside the hook";
+        EXPECT_EQ(messages[i].x, 1000 + 10 * i);
+        EXPECT_EQ(messages[i].y, 700 + 5 * i);
+    }
+    EXPECT_FALSE(kit::pointer_contact(3, &x, &y)) << "released after its up message";
+}
+
+TEST_F(InputTest, WindowMessagesAndTheStretchedMouse) {
+    start_drawing(64, 48);
+    ASSERT_GE(messages.size(), 1u);
+    EXPECT_EQ(messages[0].message, WM_CREATE) << "delivered inside DxLib_Init";
+
+    messages.clear();
+    ASSERT_EQ(SetWindowSize(128, 96), 0);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0].message, WM_SIZE) << "a size change is reported at once";
+    EXPECT_EQ(messages[0].wparam, SIZE_RESTORED);
+    EXPECT_EQ(messages[0].lparam, (96 << 16) | 128);
+
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 100;
+    e.motion.y = 50;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    ProcessMessage();
+    int x = 0;
+    int y = 0;
+    GetMousePoint(&x, &y);
+    EXPECT_EQ(x, 50) << "window pixels through the stretch to logical pixels";
+    EXPECT_EQ(y, 25);
+
+    // A finger gets a small non-zero id and its screen position.
+    SDL_Event f{};
+    f.type = SDL_FINGERDOWN;
+    f.tfinger.fingerId = 123456;
+    f.tfinger.x = 0.5f;
+    f.tfinger.y = 0.25f;
+    messages.clear();
+    ASSERT_EQ(SDL_PushEvent(&f), 1);
+    ProcessMessage();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].message, WM_POINTERDOWN);
+    EXPECT_GE(messages[0].wparam, 1u);
+    EXPECT_LE(messages[0].wparam, 10u);
+    ASSERT_TRUE(messages[0].contact_known);
+    int wx = 0;
+    int wy = 0;
+    SDL_GetWindowPosition(kit::core().window, &wx, &wy);
+    EXPECT_EQ(messages[0].x, wx + 64);
+    EXPECT_EQ(messages[0].y, wy + 24);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_EQ(ProcessMessage(), 0);
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_EQ(ProcessMessage(), -1) << "non-zero once the window is closed";
+    EXPECT_EQ(WaitKey(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// Fonts on the headless kit: every face the game names finds a face file
+// and draws Japanese and "∞" (through the fallback face where needed),
+// widths agree with what is drawn, and text blends like pictures.
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "kit/kit_test_support.h"
+#include "kit/text_internal.h"
+
+namespace {
+
+using kit_test::KitTest;
+
+class FontTest : public KitTest {
+protected:
+    // The lit extent of the draw screen's w x h pixels from (0, 0).
+    struct Extent {
+        int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+        int max_r = 0, max_g = 0, max_b = 0;
+        int partial = 0;  // pixels neither black nor at the brightest channel value
+    };
+    static Extent lit(int w, int h) {
+        std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+        SDL_Rect r{0, 0, w, h};
+        EXPECT_EQ(SDL_RenderReadPixels(kit::core().renderer, &r, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4), 0);
+        Extent e;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                uint32_t p = px[y * w + x] & 0xFFFFFF;
+                if (!p) continue;
+                e.x0 = std::min(e.x0, x), e.x1 = std::max(e.x1, x);
+                e.y0 = std::min(e.y0, y), e.y1 = std::max(e.y1, y);
+                e.max_r = std::max<int>(e.max_r, (p >> 16) & 0xFF);
+                e.max_g = std::max<int>(e.max_g, (p >> 8) & 0xFF);
+                e.max_b = std::max<int>(e.max_b, p & 0xFF);
+                e.partial += (p & 0xFF) != 0xFF;
+            }
+        }
+        return e;
+    }
+
+    static const kit::text::FaceInstance& instance_of(int font) {
+        const kit::text::Font* f = kit::text::live_font(font);
+        EXPECT_NE(f, nullptr);
+        return kit::text::state.instances[f->instance];
+    }
+
+    static std::vector<std::string> lines_with(const std::string& function) {
+        std::vector<std::string> found;
+        for (const std::string& line : kit::trace_lines())
+            if (line.find("\t" + function + "\t") != std::string::npos) found.push_back(line);
+        return found;
+    }
+
+    const KitColor white = GetColor(255, 255, 255);
+};
+
+// The faces of the game's font table (an empty name is the default face).
+struct FaceCase {
+    const char16_t* face;
+    int size, thickness, type;
+    const char* file;   // part of the face file's name
+    bool bold;          // drawn with synthetic bold
+};
+const FaceCase game_faces[] = {
+    {u"Georgia Bold", 32, 4, DX_FONTTYPE_ANTIALIASING, "DejaVuSerif-Bold", false},
+    {u"Georgia Bold", 38, 6, DX_FONTTYPE_ANTIALIASING, "DejaVuSerif-Bold", false},
+    {u"ＭＳ 明朝", 24, 8, DX_FONTTYPE_ANTIALIASING, "ipam", true},
+    {u"", 19, 4, DX_FONTTYPE_ANTIALIASING, "ipag", false},
+    {u"", 30, 4, DX_FONTTYPE_NORMAL, "ipag", false},
+    {u"MS Gothic", 29, 4, DX_FONTTYPE_ANTIALIASING, "ipag", false},
+    {u"No Such Face", 22, 4, DX_FONTTYPE_ANTIALIASING, "", false},
+};
+
+TEST_F(FontTest, EveryFaceOfTheGameDrawsJapaneseAndInfinity) {
+    start_drawing(200, 80);
+    const std::u16string sample = u"あ漢∞";
+    std::vector<int> fonts;
+    for (const FaceCase& c : game_faces) {
+        SCOPED_TRACE(kit::to_utf8(c.face));
+        int font = CreateFontToHandle(c.face, c.size, c.thickness, c.type, DX_CHARSET_DEFAULT);
+        ASSERT_GE(font, 0);
+        fonts.push_back(font);
+        const kit::text::FaceInstance& in = instance_of(font);
+        EXPECT_NE(std::filesystem::canonical(in.path).string().find(c.file), std::string::npos) << in.path;
+        EXPECT_EQ(in.bold, c.bold);
+        EXPECT_NEAR(in.height, c.size, 1) << "the size is the line's height in pixels";
+        for (char16_t ch : sample) {
+            const kit::text::Glyph& g = kit::text::glyph_metrics(kit::text::live_font(font)->instance, ch);
+            EXPECT_TRUE(TTF_GlyphIsProvided32(kit::text::state.instances[g.source].font, ch)) << int(ch);
+            EXPECT_GT(g.advance, c.size / 3) << int(ch);
+        }
+        ClearDrawScreen();
+        EXPECT_EQ(DrawStringToHandle(4, 4, sample.c_str(), white, font), 0);
+        FontTest::Extent e = lit(200, 80);
+        EXPECT_GE(e.x0, 4);
+        EXPECT_GT(e.x1, 4 + GetDrawStringWidthToHandle(sample.c_str(), -1, font) * 3 / 4);
+        EXPECT_EQ(e.partial > 0, c.type == DX_FONTTYPE_ANTIALIASING) << "only anti-aliased faces have soft edges";
+    }
+    // Georgia draws Japanese from the Mincho face beside it, in bold like itself.
+    const kit::text::FaceInstance& georgia = instance_of(fonts[0]);
+    ASSERT_GE(georgia.fallback, 0);
+    EXPECT_NE(std::filesystem::canonical(kit::text::state.instances[georgia.fallback].path).string().find("ipam"),
+              std::string::npos);
+    EXPECT_TRUE(kit::text::state.instances[georgia.fallback].bold);
+}
+
+TEST_F(FontTest, WidthIsTheDrawnExtent) {
+    start_drawing(300, 80);
+    int font = CreateFontToHandle(u"Georgia Bold", 32, 4, DX_FONTTYPE_ANTIALIASING, 0);
+    const char16_t* text = u"HIH";
+    int width = GetDrawStringWidthToHandle(text, -1, font);
+    ClearDrawScreen();
+    DrawStringToHandle(10, 20, text, white, font);
+    Extent e = lit(300, 80);
+    // H and I stand on their side bearings: a few pixels at most on either side.
+    EXPECT_NEAR(e.x0, 10, 4);
+    EXPECT_NEAR(e.x1 + 1, 10 + width, 4);
+    EXPECT_GE(e.y0, 20) << "the line's top-left is at (x, y)";
+    EXPECT_LT(e.y1, 20 + 32);
+    EXPECT_GT(e.y1 - e.y0, 32 / 2);
+
+    // Extra spacing goes between characters, for measuring and drawing alike.
+    SetFontSpaceToHandle(-2, font);
+    EXPECT_EQ(GetDrawStringWidthToHandle(text, -1, font), width - 4);
+    ClearDrawScreen();
+    DrawStringToHandle(10, 20, text, white, font);
+    EXPECT_NEAR(lit(300, 80).x1, e.x1 - 4, 1);
+}
+
+TEST_F(FontTest, FormattedAndPlainWidthsAgree) {
+    kit::RunOptions options;
+    options.rasterise = false;
+    start(options);
+    int font = CreateFontToHandle(u"", 22, 4, DX_FONTTYPE_ANTIALIASING, 0);
+    auto width = [font](const char16_t* s, int length = -1) { return GetDrawStringWidthToHandle(s, length, font); };
+    EXPECT_EQ(GetDrawFormatStringWidthToHandle(font, u"%d coins %s %.1f%%", 42, u"日本", 2.25), width(u"42 coins 日本 2.2%"));
+    EXPECT_EQ(GetDrawFormatStringWidthToHandle(font, u"%s", u"%d%s"), width(u"%d%s"));
+    EXPECT_EQ(width(u"abcdef", 3), width(u"abc"));
+    EXPECT_EQ(width(u"a😀", 2), width(u"a")) << "a length inside a pair stops before it";
+    EXPECT_EQ(width(u"ab\nabcd"), width(u"abcd")) << "the widest line";
+    EXPECT_EQ(width(u""), 0);
+    EXPECT_GT(width(u"漢"), width(u"i"));
+    EXPECT_EQ(width(nullptr), 0);
+}
+
+TEST_F(FontTest, WidthsDoNotDependOnRasterising) {
+    const char16_t* text = u"Score 123 あいう ∞";
+    kit::RunOptions options;
+    options.rasterise = false;
+    start(options);
+    int font = CreateFontToHandle(u"Georgia Bold", 40, 4, DX_FONTTYPE_ANTIALIASING, 0);
+    int measured = GetDrawStringWidthToHandle(text, -1, font);
+    EXPECT_EQ(DrawStringToHandle(0, 0, text, white, font), 0) << "drawing without a renderer is fine";
+    DxLib_End();
+    start_drawing();
+    font = CreateFontToHandle(u"Georgia Bold", 40, 4, DX_FONTTYPE_ANTIALIASING, 0);
+    EXPECT_EQ(GetDrawStringWidthToHandle(text, -1, font), measured);
+}
+
+TEST_F(FontTest, TextIsTintedAndBlendsLikePictures) {
+    start_drawing(120, 60);
+    int font = CreateFontToHandle(u"", 30, 4, DX_FONTTYPE_NORMAL, 0);
+    struct Case {
+        int mode, param;
+        int r, g, b;
+        int want_r, want_g, want_b;
+    };
+    const Case cases[] = {
+        {DX_BLENDMODE_PMA_ALPHA, 255, 255, 0, 0, 255, 0, 0},
+        {DX_BLENDMODE_PMA_ALPHA, 255, 10, 200, 30, 10, 200, 30},
+        {DX_BLENDMODE_PMA_ALPHA, 128, 255, 255, 255, 128, 128, 128},
+        {DX_BLENDMODE_NOBLEND, 0, 0, 255, 0, 0, 255, 0},  // text always blends
+        {DX_BLENDMODE_ALPHA, 64, 255, 255, 255, 64, 64, 64},
+    };
+    for (const Case& c : cases) {
+        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        ClearDrawScreen();
+        SetDrawBlendMode(c.mode, c.param);
+        DrawStringToHandle(2, 2, u"■", GetColor(c.r, c.g, c.b), font);
+        Extent e = lit(120, 60);
+        EXPECT_NEAR(e.max_r, c.want_r, 1) << c.mode << "/" << c.param;
+        EXPECT_NEAR(e.max_g, c.want_g, 1) << c.mode << "/" << c.param;
+        EXPECT_NEAR(e.max_b, c.want_b, 1) << c.mode << "/" << c.param;
+        EXPECT_GT(e.x1, e.x0 + 10) << "the square is drawn, not a box around it";
+    }
+    EXPECT_EQ(kit::core().blend_mode, DX_BLENDMODE_ALPHA) << "the draw mode is left as it was";
+}
+
+TEST_F(FontTest, UnchangedTextComesFromTheAtlas) {
+    start_drawing();
+    int font = CreateFontToHandle(u"", 19, 4, DX_FONTTYPE_ANTIALIASING, 0);
+    DrawStringToHandle(0, 0, u"あいうえお abc", white, font);
+    const kit::text::Glyph& g = kit::text::glyph_metrics(kit::text::live_font(font)->instance, u'あ');
+    const SDL_Rect placed = g.rect;
+    size_t glyphs = instance_of(font).glyphs.size();
+    for (int k = 0; k < 40; ++k) DrawStringToHandle(0, k, u"あいうえお abc", white, font);
+    EXPECT_EQ(instance_of(font).glyphs.size(), glyphs);
+    EXPECT_TRUE(SDL_RectEquals(&g.rect, &placed)) << "rasterised once, where it was put";
+    EXPECT_EQ(kit::text::state.pages.size(), 1u);
+}
+
+TEST_F(FontTest, CallsAreTracedWithFontsByCreationOrder) {
+    kit::RunOptions options;
+    options.rasterise = false;
+    options.trace_in_memory = true;
+    start(options);
+    int georgia = CreateFontToHandle(u"Georgia Bold", 32, 4, DX_FONTTYPE_ANTIALIASING, 0);
+    int mincho = CreateFontToHandle(u"ＭＳ 明朝", 24, 8, DX_FONTTYPE_ANTIALIASING, 0);
+    DeleteFontToHandle(georgia);
+    int again = CreateFontToHandle(u"", 29, 4, DX_FONTTYPE_NORMAL, DX_CHARSET_SHFTJIS);
+    DrawStringToHandle(3, 4, u"a\tb\\%d", GetColor(1, 2, 3), mincho);
+    DrawFormatStringToHandle(5, 6, white, again, u"%d: %s", 7, u"%s\n");
+    DrawStringToHandle(0, 0, u"x", white, georgia);
+    EXPECT_EQ(lines_with("CreateFontToHandle"),
+              (std::vector<std::string>{"-1\tCreateFontToHandle\tGeorgia Bold\t32\t4\t2\t0\tfont#0",
+                                        "-1\tCreateFontToHandle\tＭＳ 明朝\t24\t8\t2\t0\tfont#1",
+                                        "-1\tCreateFontToHandle\t\t29\t4\t0\t1\tfont#2"}));
+    // Texts are UTF-8 with tab, newline and backslash escaped.
+    EXPECT_EQ(lines_with("DrawStringToHandle"),
+              (std::vector<std::string>{"-1\tDrawStringToHandle\t3\t4\ta\\tb\\\\%d\t1,2,3\tfont#1",
+                                        "-1\tDrawStringToHandle\t0\t0\tx\t255,255,255\tfont#0"}));
+    EXPECT_EQ(lines_with("DrawFormatStringToHandle"),
+              std::vector<std::string>{"-1\tDrawFormatStringToHandle\t5\t6\t255,255,255\tfont#2\t7: %s\\n"});
+}
+
+TEST_F(FontTest, UnknownFontsDoNothing) {
+    kit::RunOptions options;
+    options.rasterise = false;
+    start(options);
+    int font = CreateFontToHandle(u"", 20, 4, DX_FONTTYPE_ANTIALIASING, 0);
+    EXPECT_EQ(DeleteFontToHandle(font), 0);
+    for (int bad : {-1, font, 77, kit::make_handle(kit::HandleKind::font, 5)}) {
+        EXPECT_EQ(DrawStringToHandle(0, 0, u"x", white, bad), -1);
+        EXPECT_EQ(DrawFormatStringToHandle(0, 0, white, bad, u"%d", 1), -1);
+        EXPECT_EQ(GetDrawStringWidthToHandle(u"x", -1, bad), -1);
+        EXPECT_EQ(GetDrawFormatStringWidthToHandle(bad, u"x"), -1);
+        EXPECT_EQ(SetFontSpaceToHandle(1, bad), -1);
+        EXPECT_EQ(DeleteFontToHandle(bad), -1);
+    }
+    EXPECT_GE(CreateFontToHandle(nullptr, 0, -1), 0) << "no face and no size: the kit's defaults";
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kit/kit.h"
+#include "kit/kit_run.h"
+#include "shell/assets.h"
+#include "shell/input.h"
+#include "shell/shell_state.h"
+#include "shell/window.h"
+#include "shell_test_support.h"
+
+namespace {
+
+class Input : public ::testing::Test {
+protected:
+    void SetUp() override { start_headless_kit(); }
+    void keys(std::initializer_list<int> down) {
+        for (char& k : shell::state.key_state) k = 0;
+        for (int k : down) shell::state.key_state[k] = 1;
+    }
+};
+
+TEST_F(Input, AnswerKeysAndChoices) {
+    const struct {
+        int key;
+        bool answer;
+        int choice;  // the n for which choice_input(n) holds, 0 for none
+    } cases[] = {
+        {DIK_1, true, 1},        {DIK_NUMPAD3, true, 3}, {DIK_6, true, 6},
+        {DIK_NUMPAD6, true, 6},  {DIK_7, true, 0},       {DIK_0, true, 0},
+        {DIK_RETURN, true, 0},   {DIK_SPACE, true, 0},   {DIK_DECIMAL, true, 0},
+        {DIK_BACK, true, 12},    {DIK_ESCAPE, false, 0}, {DIK_LEFT, false, 0},
+    };
+    for (const auto& c : cases) {
+        keys({c.key});
+        EXPECT_EQ(any_answer_key(), c.answer ? 1 : 0) << c.key;
+        for (int n : {1, 2, 3, 4, 5, 6, 12}) EXPECT_EQ(choice_input(n), n == c.choice ? 1 : 0) << c.key << " n " << n;
+    }
+    keys({});
+    shell::state.hit_code = 4;
+    EXPECT_EQ(choice_input(4), 1);
+    EXPECT_EQ(any_answer_key(), 0);
+    shell::state.hit_code = 12;
+    EXPECT_EQ(choice_input(12), 1);
+}
+
+TEST_F(Input, KeyClickAtMostOnceInSixFrames) {
+    shell::assets.key1_wav = shell::assets.key2_wav = shell::assets.key3_wav = 77;
+    int played = 0;
+    int first = -1;
+    int second = -1;
+    for (int frame = 0; frame < 14; ++frame) {
+        kit::begin_frame(frame);
+        const int before = count_trace("PlaySoundMem");
+        request_key_click(1);  // a key pressed every frame
+        request_key_click(0);  // the main loop's flush
+        if (count_trace("PlaySoundMem") > before) {
+            (played == 0 ? first : second) = frame;
+            ++played;
+        }
+    }
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 6);
+    EXPECT_EQ(played, 3);
+}
+
+TEST_F(Input, ConfirmationChimeHasItsOwnLock) {
+    request_key_click(1);
+    request_confirm_sound(1);
+    request_confirm_sound(0);
+    request_key_click(0);
+    EXPECT_EQ(shell::state.chime_lock, 2);
+    EXPECT_EQ(shell::state.click_lock, 2);
+    request_confirm_sound(1);  // dropped while the lock runs
+    EXPECT_EQ(shell::state.chime_request, 0);
+}
+
+class Touch : public Input {
+protected:
+    void SetUp() override {
+        Input::SetUp();
+        shell::State& s = shell::state;
+        s.os_version = 10.0;
+        s.touch_lib_state = 2;
+        s.window_mode = 3;
+        s.scale_x = 0.5;
+        s.scale_y = 0.5;
+        SetHookWinProc(window_hook);
+    }
+    void touch(const std::string& lines) {
+        ASSERT_TRUE(kit::load_input_script(lines));
+        kit::begin_frame(frame++);
+    }
+    int frame = 0;
+};
+
+TEST_F(Touch, ContactsFillSlotsInLogicalPixels) {
+    const shell::TouchSlot* slots = shell::state.touch_slots;
+    touch("0 touch down 1 200 100\n0 touch down 2 400 300\n");
+    EXPECT_EQ(slots[0].id, 1);
+    EXPECT_EQ(slots[0].x, 100);
+    EXPECT_EQ(slots[0].y, 50);
+    EXPECT_EQ(slots[0].down, 1);
+    EXPECT_EQ(slots[1].id, 2);
+    touch("1 touch move 2 600 500\n");
+    EXPECT_EQ(slots[1].x, 300);
+    EXPECT_EQ(slots[1].down, 1);
+    touch("2 touch up 1 200 100\n");
+    EXPECT_EQ(slots[0].down, 0);
+    // The freed slot 0 is the lowest free one for a new contact.
+    touch("3 touch down 3 20 20\n");
+    EXPECT_EQ(slots[0].id, 3);
+    EXPECT_EQ(slots[0].down, 1);
+    EXPECT_EQ(slots[1].id, 2);
+}
+
+TEST_F(Touch, EleventhContactFindsNoSlot) {
+    shell::TouchSlot* slots = shell::state.touch_slots;
+    for (int i = 0; i < shell::touch_slot_count; ++i) slots[i] = {101 + i, i, i, 1};
+    touch("0 touch down 4 200 200\n");
+    for (int i = 0; i < shell::touch_slot_count; ++i) {
+        EXPECT_EQ(slots[i].id, 101 + i);
+        EXPECT_EQ(slots[i].x, i);
+    }
+}
+
+TEST_F(Touch, NothingWithoutTheDecoderOrOnOlderSystems) {
+    shell::state.touch_lib_state = 0;
+    touch("0 touch down 1 200 100\n");
+    EXPECT_EQ(shell::state.touch_slots[0].id, 0);
+    shell::state.touch_lib_state = 2;
+    shell::state.os_version = 6.1;
+    touch("1 touch down 2 200 100\n");
+    EXPECT_EQ(shell::state.touch_slots[0].id, 0);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// Helpers of the shell's tests: a throw-away run folder to work in, the kit
+// started headless with its trace in memory, and trace queries.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// A fresh folder that becomes the working folder; removed again at the end.
+class RunFolder {
+public:
+    RunFolder();
+    ~RunFolder();
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    // Writes a file below the folder, creating its folders.
+    void write(const std::string& path, std::string_view content) const;
+    void copy_fixture(const std::string& fixture, const std::string& path) const;
+    const std::filesystem::path& path() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+    std::filesystem::path previous_;
+};
+
+// A complete sys.txt with the given line 8 (wrong-answer frames).
+std::string sys_txt(int wrong_wait_frames = 7);
+// One question file of four pairs, enough for a game.
+constexpr std::string_view sample_questions = "dog\ninu\ncat\nneko\nbird\ntori\nfish\nsakana\n";
+
+// The kit headless, without rasterising, its trace in memory; every
+// subsystem back to its start state. display_w x display_h is the monitor.
+void start_headless_kit(int display_w = 1920, int display_h = 1080);
+
+// Start-up plus the main loop's entry actions (expects both to succeed).
+void start_game_headless();
+// Runs frames until `done` holds or `limit` frames have run; true when it held.
+template <typename Done>
+bool run_frames_until(Done done, int limit);
+// Runs n frames; false if the loop ended on the way.
+bool run_frames(int n);
+// Scripted input in the --input syntax, frame numbers relative to the next frame.
+void script_from_next_frame(const std::string& lines);
+
+// Trace lines of function `name` whose arguments contain `args` (exact
+// tab-separated run), from frame `from_frame` on.
+int count_trace(std::string_view name, std::string_view args = {}, int from_frame = -1);
+
+#include "shell/main_loop.h"
+
+template <typename Done>
+bool run_frames_until(Done done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (done()) return true;
+        if (!main_loop_frame()) return done();
+    }
+    return done();
+}
