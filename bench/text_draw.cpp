@@ -32,7 +32,10 @@ public:
         SetGraphMode(960, 540, 32, 60);
         ok_ = DxLib_Init() == 0;
         if (!ok_) return;
+        // The game's drawing set-up.
+        SetDrawMode(DX_DRAWMODE_BILINEAR);
         SetUsePremulAlphaConvertLoad(TRUE);
+        SetFontCacheUsePremulAlphaFlag(TRUE);
         SetDrawBlendMode(DX_BLENDMODE_PMA_ALPHA, 255);
         font = CreateFontToHandle(u"", font_size, 4, DX_FONTTYPE_ANTIALIASING, 0);
         width = GetDrawStringWidthToHandle(line, -1, font);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "kit/text16.h"
@@ -15,7 +16,10 @@ namespace {
 question_bank::QuestionSet set;
 
 const std::string& scratch_path() {
-    static const std::string path = "/tmp/question_text16_" + std::to_string(getpid()) + ".txt";
+    static const std::string path = [] {
+        std::atexit([] { std::remove(scratch_path().c_str()); });
+        return "/tmp/question_text16_" + std::to_string(getpid()) + ".txt";
+    }();
     return path;
 }
 

@@ -15,8 +15,7 @@ constexpr int preferred_page_size = 1024;
 // Four pages hold a few thousand glyphs and strings; past that the atlas
 // starts over and refills with what is drawn again.
 constexpr int max_pages = 4;
-// Empty texels around every box, so scaled or filtered draws never pick up
-// a neighbour.
+// Empty texels around every box, so that no rounding ever picks up a neighbour.
 constexpr int padding = 1;
 
 int page_size() {
@@ -47,7 +46,9 @@ bool add_page() {
     SDL_Texture* texture =
         SDL_CreateTexture(core().renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, size, size);
     if (!texture) return false;
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // Text lands 1:1 on whole pixels (a canvas is scaled as a picture, not
+    // its text), so the cheapest filter is also exact.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     state.pages.emplace_back();
     state.pages.back().texture = texture;
     clear_page(state.pages.back());

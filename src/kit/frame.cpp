@@ -11,10 +11,8 @@ namespace {
 constexpr int unlimited_texture_side = 16384;
 
 SDL_Texture* make_target(int w, int h) {
-    Core& c = core();
-    SDL_Texture* t =
-        SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    return t;
+    return SDL_CreateTexture(core().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w,
+                             h);
 }
 
 SDL_Texture* draw_screen_texture() {
@@ -39,6 +37,8 @@ bool screens_create() {
     Core& c = core();
     c.back = make_target(c.logical_w, c.logical_h);
     if (!c.back) return false;
+    // Stretched over a client area of any size, smoothly.
+    SDL_SetTextureScaleMode(c.back, SDL_ScaleModeLinear);
     SDL_SetRenderTarget(c.renderer, c.back);
     SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
     SDL_RenderClear(c.renderer);

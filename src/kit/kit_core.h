@@ -102,7 +102,6 @@ void clock_flip();
 void rand_reset(const RunOptions& options);
 void recorder_open(const RunOptions& options);
 void recorder_flush();
-bool recorder_active();
 void script_reset();
 bool script_load_file(const std::string& path);
 void script_apply(int frame);

@@ -7,6 +7,7 @@
 //   text (fonts, text drawing, UTF-16 formatting: text16.cpp, font*.cpp)
 //   sound (sound*.cpp)
 //   text files (file_read.cpp)
+// What only core's own files share is in kit_core.h.
 #pragma once
 
 #include <SDL.h>

@@ -26,6 +26,8 @@ void append_shortest(std::string& out, T v) {
     out.append(buf, res.ptr);
 }
 
+bool recorder_active() { return recorder.file || recorder.in_memory; }
+
 }  // namespace
 
 void recorder_open(const RunOptions& options) {
@@ -44,7 +46,6 @@ void recorder_flush() {
     if (recorder.file) std::fflush(recorder.file);
 }
 
-bool recorder_active() { return recorder.file || recorder.in_memory; }
 
 const std::vector<std::string>& trace_lines() { return recorder.lines; }
 void clear_trace() { recorder.lines.clear(); }

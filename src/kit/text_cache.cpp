@@ -45,8 +45,9 @@ bool compose(CachedText& t) {
         for (int y = 0; y < g.h; ++y) {
             Uint8* row = &state.coverage[static_cast<size_t>(line + g.top + y - y0) * w + (pen + g.left - x0)];
             const Uint8* from = &g.coverage[static_cast<size_t>(y) * g.w];
-            // Overlapping glyphs (negative spacing) add up.
-            for (int x = 0; x < g.w; ++x) row[x] = static_cast<Uint8>(std::min(255, row[x] + from[x]));
+            // Overlapping glyphs (negative spacing) combine as blending them
+            // one over the other would.
+            for (int x = 0; x < g.w; ++x) row[x] = static_cast<Uint8>(row[x] + (from[x] * (255 - row[x]) + 127) / 255);
         }
         return g.advance;
     });

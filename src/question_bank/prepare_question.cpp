@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "kit/kit.h"
-#include "question_bank/bounded_text.h"
 #include "media/media_state.h"
+#include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
 #include "quiz/quiz_state.h"
 #include "shell/assets.h"
@@ -22,7 +22,16 @@ constexpr int pick_set_attempts = 150;
 constexpr int max_review_counter = 10;
 constexpr int review_counter_start = 3;   // reviews are asked once the counter passes this
 
-// Review chances by queue length n: GetRand(range) == 0 for n in [min, max].
+// Quick-answer limit: base + 800 ms, plus time to read the question and choices.
+constexpr int quick_extra_ms = 800;
+constexpr double quick_per_question_px = 2.25;
+constexpr double quick_per_choice_px = 0.35;
+// A question up to this wide stays on one line.
+constexpr int one_line_px = 700;
+constexpr int media_path_size = name_size + long_text_size;
+
+// Review chances by queue length n: GetRand(range) == 0 for n in [min, max]
+// (an empty queue never gives a review).
 struct Chance {
     int range;
     int min;
@@ -59,14 +68,6 @@ bool pop_review(int n) {
     return true;
 }
 
-// Quick-answer limit: base + 800 ms, plus time to read the question and choices.
-constexpr int quick_extra_ms = 800;
-constexpr double quick_per_question_px = 2.25;
-constexpr double quick_per_choice_px = 0.35;
-// A question up to this wide stays on one line.
-constexpr int one_line_px = 700;
-constexpr int media_path_size = name_size + long_text_size;
-
 // Starts the background load of the question's picture or sound; a question
 // whose medium cannot be loaded is shown as its text.
 void start_media_load() {
@@ -83,6 +84,7 @@ void start_media_load() {
         s.question_image = LoadGraph(path);
         SetUseASyncLoadFlag(FALSE);
         if (s.question_image == -1) s.media_kind = 0;
+        s.question_image_width = s.question_image_height = 0;
         GetGraphSize(s.question_image, &s.question_image_width, &s.question_image_height);
     } else {
         DeleteSoundMem(s.question_sound);
@@ -176,7 +178,7 @@ void prepare_question() {
     int set = pick_set();
     const int n = s.bank.set(set).question_count;
     const int h = n - 1 < history_size ? n - 1 : history_size;
-    int index = s.review_flag ? s.reviewed_id / id_set_modulus
+    const int index = s.review_flag ? s.reviewed_id / id_set_modulus
                               : draw_number(n, s.recent_numbers, h) - 1;
 
     // The source text is what the layout and the quick limit measure.

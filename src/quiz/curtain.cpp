@@ -1,14 +1,46 @@
+// The black curtains of the title: full black, then fading through the
+// lighter frames of the black-mat strip until the screen is clear.
+#include "kit/kit.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/quiz_state.h"
+#include "shell/assets.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr int lifted = 10;
+constexpr int lift = 0;
+constexpr int lower = 1;
+
+// The frame of the black-mat strip by counter: 0 opaque black, then lighter.
+struct CurtainFrame {
+    int max_counter;
+    int frame;
+    int trans;
+};
+constexpr CurtainFrame curtain_frames[] = {
+    {0, 2, FALSE},
+    {2, 2, TRUE},
+    {5, 1, TRUE},
+    {10, 0, TRUE},
+};
+
+}  // namespace
 
 int curtain(int i, int dir) {
-    constexpr int lifted = 10;
     int& c = quiz::state.curtain_counter[i];
-    if (dir == 0) {
+    if (dir == lift) {
         if (c < lifted) ++c;
-        if (c == lifted) return 1;
-    } else if (dir == 1 && c > 0) {
+        if (c >= lifted) return 1;
+    } else if (dir == lower && c > 0) {
         --c;
+    }
+    for (const CurtainFrame& f : curtain_frames) {
+        if (c <= f.max_counter) {
+            DrawExtendGraph(0, 0, shell::state.screen_w, shell::state.screen_h,
+                            shell::assets.blackmatflashx3[f.frame], f.trans);
+            break;
+        }
     }
     return 0;
 }

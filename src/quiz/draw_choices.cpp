@@ -1,3 +1,71 @@
-#include "quiz/question_screen.h"
+// The answer panel: the four choices, rendered once into the panel canvas on
+// the question's second frame, slide in from the right edge; the panel grows
+// to the left for long choices, and the choice rows (hit regions 1..4) with it.
+#include <algorithm>
 
-void draw_choices(int) {}
+#include "kit/kit.h"
+#include "question_bank/question_bank_state.h"
+#include "quiz/question_screen.h"
+#include "quiz/quiz_state.h"
+#include "shell/assets.h"
+#include "shell/shell_state.h"
+#include "slot/slot_state.h"
+
+namespace {
+
+constexpr int slide_step = 100;
+constexpr int build_at_slide = 100;  // the question's second frame
+constexpr int shown_from_slide = 300;
+constexpr int panel_right = 975;
+constexpr int panel_top = 354;       // below extra_h
+
+// A choice this wide in the small face widens the panel to its width + 83.
+constexpr int widening_choice_w = 405;
+constexpr int choice_margin = 83;
+constexpr int max_panel_width = 720;
+// A choice this wide is written in the small face, shorter ones larger.
+constexpr int small_face_choice_w = 322;
+constexpr int small_face = 0;
+constexpr int large_face = 2;
+constexpr int large_face_lift = 2;
+constexpr int choice_x = 61;
+constexpr int choice_y[quiz::choice_count] = {29, 71, 113, 155};
+
+void build_panel() {
+    quiz::State& q = quiz::state;
+    const shell::Assets& a = shell::assets;
+    const question_bank::State& b = question_bank::state;
+    q.panel_width = quiz::base_panel_width;
+    for (int i = 0; i < quiz::choice_count; ++i) {
+        const int w = GetDrawStringWidthToHandle(b.choices[i], -1, a.text_font[small_face]);
+        if (w >= widening_choice_w) q.panel_width = std::max(q.panel_width, w + choice_margin);
+        q.choice_font[i] = w >= small_face_choice_w ? small_face : large_face;
+    }
+    q.panel_width = std::min(q.panel_width, max_panel_width);
+    q.panel_extra = q.panel_width - quiz::base_panel_width;
+
+    SetDrawScreen(q.panel_image);
+    ClearDrawScreen();
+    DrawGraph(0, 0, a.ascreen01a, TRUE);
+    for (int i = 0; i < quiz::choice_count; ++i) {
+        const int face = q.choice_font[i];
+        const int y = choice_y[i] - (face == large_face ? large_face_lift : 0);
+        DrawStringToHandle(choice_x, y, b.choices[i], a.white, a.text_font[face]);
+    }
+    SetDrawScreen(DX_SCREEN_BACK);
+}
+
+}  // namespace
+
+void draw_choices(int mode) {
+    quiz::State& q = quiz::state;
+    if (mode == 1) {
+        if (q.panel_slide == build_at_slide) build_panel();
+        q.panel_slide = std::min(q.panel_slide + slide_step, q.panel_width);
+    } else {
+        q.panel_slide = std::max(q.panel_slide - slide_step, 0);
+    }
+    if (q.panel_slide >= shown_from_slide)
+        DrawGraph(panel_right - q.panel_slide, shell::state.extra_h + panel_top + slot::state.shake_y,
+                  q.panel_image, TRUE);
+}

@@ -1,3 +1,24 @@
+// The blinking marker at the bottom right while a screen waits for a key.
+#include "kit/kit.h"
 #include "quiz/hub_pieces.h"
+#include "quiz/quiz_state.h"
+#include "shell/assets.h"
+#include "shell/shell_state.h"
 
-void draw_next_page_marker() {}
+namespace {
+
+constexpr int cycle = 16;
+constexpr int frames_per_picture = 4;
+constexpr int marker_x = 904;
+constexpr int marker_y = 490;
+
+}  // namespace
+
+void draw_next_page_marker() {
+    quiz::State& q = quiz::state;
+    if (q.next_page_marker != 1) return;
+    if (++q.marker_counter > cycle) q.marker_counter = 1;
+    // 0..3 and 16 show picture 0, then one picture per four frames.
+    const int picture = (q.marker_counter % cycle) / frames_per_picture;
+    DrawGraph(marker_x, shell::state.y_offset + marker_y, shell::assets.kaigyouwakutuki[picture], TRUE);
+}

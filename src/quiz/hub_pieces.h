@@ -25,3 +25,6 @@ void pitch_indicator();
 void milestone_picture(int n);
 // The jolt that shakes the menu pad and the stage.
 void jolt();
+// The pay-out panel under the coin panel: on while a win is being paid; it
+// stays 25 frames longer, then slides away.
+void payout_panel(int on);

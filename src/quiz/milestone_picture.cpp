@@ -1,3 +1,44 @@
+// A picture drops in from above when the net coins of the run pass a
+// milestone, and rises away once the learner goes back to the hub.
+#include "kit/kit.h"
 #include "quiz/hub_pieces.h"
+#include "quiz/quiz_state.h"
+#include "shell/assets.h"
+#include "shell/input.h"
+#include "shell/motion.h"
+#include "shell/shell_state.h"
+#include "slot/slot_state.h"
 
-void milestone_picture(int) {}
+namespace {
+
+constexpr int pictures = 5;
+constexpr int arrived = 18;
+constexpr int drop = 544;
+constexpr int centre_x = 480;
+constexpr int centre_y = 272;
+
+}  // namespace
+
+void milestone_picture(int n) {
+    quiz::State& q = quiz::state;
+    if (n < 0 || n > pictures) return;
+    int& c = q.milestone_counter;
+    if (n >= 1) {
+        if (c == 0) {
+            q.milestone_index = n - 1;
+            GetGraphSize(shell::assets.yattane[q.milestone_index], &q.milestone_w, &q.milestone_h);
+        } else if (c == 1) {
+            request_confirm_sound(1);
+        }
+        if (c < arrived) ++c;
+        if (c < arrived) shell::state.input_blocked = 1;
+    } else {
+        if (c == 0) return;
+        // The next milestone lies one picture further on.
+        if (c == 1) slot::state.milestone_level = q.milestone_index + 2;
+        --c;
+    }
+    const int e = slide_int(c, 1, arrived, drop, 0);
+    DrawRotaGraph2(centre_x, shell::state.y_offset - e + centre_y, q.milestone_w / 2, q.milestone_h / 2, 1.0, 0.0,
+                   shell::assets.yattane[q.milestone_index], TRUE);
+}

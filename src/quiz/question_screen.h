@@ -7,3 +7,14 @@ void draw_question(int active);
 void draw_choices(int mode);
 // 0 wrong, 1 correct but slow, 2 correct within quick_limit.
 int score_answer();
+// Counts one answer in the statistics of the run; right is 1 or 0.
+void record_answer(int right);
+
+// Pieces of the question display.
+// Renders the question's line(s) into text_image (reveal_frame 23).
+void render_question_text();
+// Follows the background load of the question's picture or sound and moves
+// reveal_frame on.
+void poll_question_media();
+// The drawing scale of a question picture of w x h.
+double picture_scale_for(int w, int h);

@@ -4,27 +4,65 @@
 
 namespace quiz {
 
+constexpr int choice_count = 4;
+constexpr int side_buttons = 5;
+constexpr int base_panel_width = 488;  // the answer panel without extra width
+constexpr int payout_panel_linger = 25; // frames the pay-out panel stays after the win
+
 struct State {
     // ---- Question screen ----
     int question_state = 0;        // 1 a new question is due, 2 a question is shown, 0 none
     int reveal_frame = 23;         // question display sequence; 23 renders anew
-    int panel_slide = 0;           // answer panel position, 0 = gone
-    int panel_extra = 0;           // the panel's extra width to the left
+    int load_frames = 0;           // frames the question's picture or sound has been loading
     int correct_shown = 0;
     int no_score = 0;              // the weak-list button was used on this question
     int elapsed_ms = 0;
+    int hold_ms = 0;               // how long the current press has been held (answer_timer)
+    int answer_time = 0;           // elapsed_ms - hold_ms at the release
+    int text_style = 0;            // the answer-size option, 0..3
+    int text_image = -1;           // canvas of the question text, 2 x text_half_width by 64
+    int text_half_width = 0;       // half the widest line of the question text
+    double picture_scale = 1.0;
+    int panel_slide = 0;           // answer panel position, 0 = gone
+    int panel_width = base_panel_width;  // 488..720
+    int panel_extra = 0;           // panel_width - 488, the panel's extra width to the left
+    int panel_image = -1;          // 707 x 194 canvas of the answer area
+    int choice_font[choice_count] = {};  // the face each choice is written in
+
+    // ---- Statistics of the run ----
+    int answered_count = 0;
+    int correct_count = 0;
+    int accuracy_percent = 0;
     int correct_streak = 0;
     int wrong_streak = 0;
-    int text_style = 0;            // the answer-size option, 0..3
-    int text_image = -1;           // 770 x 64 canvas of the question text
-    int panel_image = -1;          // 707 x 194 canvas of the answer area
 
     // ---- Hub and title pieces ----
     int hub_slide = 0;             // menu pad, 0 gone .. 16 fully in
+    int pad_popup_counter = 0;     // capsule pop-up, 0..91
     int next_page_marker = 0;      // a screen waits for a key
+    int marker_counter = 0;        // next-page marker frames, 1..16
     int curtain_counter[2] = {};   // black curtains 0 and 1, 0..10
     int title_picture_counter = 0; // 0..17; 17 = arrived
+    int view_toggle_counter = 0;   // 0..20
+    int view_toggle_closing = 0;
     int ui_hidden = 0;             // the view toggle hides the interface
+    int side_button_counter[side_buttons] = {};  // -5..15
+    int coin_panel_counter = 0;    // 0..18
+    int payout_panel_width = 0;    // 0..170
+    int payout_panel_frames = payout_panel_linger;  // frames since the win ended, 0..25
+    int pitch_knob_timer = 0;      // -1..26
+    int pitch_knob = 0;            // 0..160
+    int milestone_counter = 0;     // 0..18
+    int milestone_index = 0;       // frame 0..4 of the milestone picture
+    int milestone_w = 0;
+    int milestone_h = 0;
+    int jolt_mode = 0;             // 0 still, 1 or 2 started by the wind gag
+    int jolt_counter = 0;          // 0..30
+
+    // ---- Held here until the shop, the avatar and the player keep them ----
+    int last_prize = 0;            // tier x 100 + kind of the last capsule; +1000 once popped up
+    int sing_timer = 0;            // the avatar's song, frames since sing()
+    int paused = 0;                // the player's current track is paused
 
     // ---- Results screen ----
     int page_has_sound = 0;        // the page offers its sound (hit region 5)

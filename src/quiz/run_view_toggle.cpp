@@ -1,5 +1,39 @@
+// Menu screen 88: the interface slides away so the learner can watch the
+// video or picture behind it, until a key or a click.
+#include "avatar/avatar_state.h"
 #include "quiz/hub_pieces.h"
+#include "quiz/quiz_state.h"
+#include "shell/input.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr int fully_hidden = 20;
+// Keys are ignored for the first 12 frames so the opening press cannot close it.
+constexpr int accepts_keys_after = 11;
+
+}  // namespace
 
 int run_view_toggle() {
+    quiz::State& q = quiz::state;
+    shell::State& s = shell::state;
+    s.input_blocked = 1;
+    if (!q.view_toggle_closing) {
+        q.ui_hidden = 1;
+        if (q.view_toggle_counter < fully_hidden) ++q.view_toggle_counter;
+        if (q.view_toggle_counter > 0) avatar::state.panel_open = 1;
+        hit_test(hit_screen_plain);
+        if ((any_answer_key() || s.hit_code == hit_outside) && q.view_toggle_counter > accepts_keys_after) {
+            request_key_click(1);
+            q.view_toggle_closing = 1;
+        }
+        return 0;
+    }
+    q.ui_hidden = 0;
+    if (--q.view_toggle_counter > 1) return 0;
+    q.next_page_marker = 0;
+    q.view_toggle_counter = 0;
+    q.view_toggle_closing = 0;
+    avatar::state.panel_open = 0;
     return 1;
 }

@@ -1,6 +1,55 @@
+// Scoring a committed answer: its time from the question's start to the press,
+// the statistics and streaks, and the review queue.
+#include "question_bank/question_bank.h"
 #include "quiz/question_screen.h"
+#include "quiz/quiz_state.h"
 #include "shell/shell_state.h"
 
+namespace {
+
+constexpr int wrong = 0;
+constexpr int right_but_slow = 1;
+constexpr int right_and_quick = 2;
+// A wrong answer faster than this was a slip, not a gap in knowledge.
+constexpr int slip_ms = 700;
+constexpr int review_off = 0;
+constexpr int review_wrong_only = 99000;  // shown as "∞"
+
+bool worth_reviewing(bool right, int answer_time) {
+    const question_bank::State& b = question_bank::state;
+    if (b.weak_flag) return false;
+    if (!right && answer_time < slip_ms) return false;
+    if (right && answer_time < b.review_threshold) return false;
+    if (b.review_threshold == review_off) return false;
+    if (b.review_threshold == review_wrong_only && right) return false;
+    return true;
+}
+
+}  // namespace
+
+void record_answer(int right) {
+    quiz::State& q = quiz::state;
+    ++q.answered_count;
+    q.correct_count += right;
+    q.accuracy_percent = q.correct_count * 100 / q.answered_count;
+}
+
 int score_answer() {
-    return shell::state.answer_result == 1 ? 1 : 0;
+    quiz::State& q = quiz::state;
+    if (q.no_score) return wrong;
+    q.answer_time = q.elapsed_ms - q.hold_ms;
+    const bool right = shell::state.answer_result == 1;
+    int result = wrong;
+    if (right) {
+        record_answer(1);
+        q.wrong_streak = 0;
+        ++q.correct_streak;
+        result = q.answer_time <= question_bank::state.quick_limit ? right_and_quick : right_but_slow;
+    } else {
+        record_answer(0);
+        q.correct_streak = 0;
+        ++q.wrong_streak;
+    }
+    if (worth_reviewing(right, q.answer_time)) push_review(question_bank::state.question_id);
+    return result;
 }

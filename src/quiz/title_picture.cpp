@@ -1,16 +1,32 @@
+// The title's avatar picture drops in from above and waits for a key.
+#include "kit/kit.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/quiz_state.h"
+#include "shell/assets.h"
+#include "shell/motion.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr int arrived = 17;
+constexpr int slide_end = 16;
+// Leaving, the picture jumps to the end of its slide and rises from there.
+constexpr int out_jump = 6;
+
+}  // namespace
 
 void title_picture(int dir) {
-    constexpr int arrived = 17;
-    constexpr int out_jump = 6;
-    int& a = quiz::state.title_picture_counter;
+    quiz::State& q = quiz::state;
+    const shell::State& s = shell::state;
+    int& a = q.title_picture_counter;
     if (dir == 1) {
         if (a < arrived) ++a;
-        if (a >= arrived) quiz::state.next_page_marker = 1;
+        if (a >= arrived) q.next_page_marker = 1;
     } else if (a > out_jump) {
         a = out_jump;
     } else if (a > 0) {
         --a;
     }
+    const int d = slide_int(a, 0, slide_end, 0, s.screen_h);
+    DrawGraph(0, s.y_offset + d - s.screen_h, shell::assets.osekkai01[0], TRUE);
 }

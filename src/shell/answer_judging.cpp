@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int result_scene_code = 3;
-constexpr int reveal_anew = 23;
 constexpr int sound_question = 3;
 constexpr int quick_correct = 2;
 constexpr int knock_back_from_right = 960;
@@ -99,7 +97,7 @@ void release() {
     } else {
         m.time_badge = 0;
     }
-    if (s.scene == result_scene_code) enter_scene(result_scene_code);
+    if (s.scene == scene_result) enter_scene(scene_result);
     if (correct)
         enter_scene(s.scene);
     else

@@ -13,25 +13,23 @@ struct HubKey {
     int menu_screen;  // the screen it opens
 };
 constexpr HubKey hub_keys[] = {
-    {1, 1},           // start a game
-    {2, 4},           // results screen
-    {3, 77},          // shop
-    {4, 33},          // set panel, then media screen
-    {5, 44},          // options
+    {1, menu::game},
+    {2, menu::results},
+    {3, menu::shop},
+    {4, menu::set_panel},  // then the media screen
+    {5, menu::options},
 };
 constexpr int tip_choice = 6;
-constexpr int tip_screen = 6;
-constexpr int exit_screen_code = 10;
 
 struct HubRegion {
     int hit_code;
     int menu_screen;
 };
 constexpr HubRegion hub_regions[] = {
-    {877, 877},       // previous track
-    {8, 8},           // next track
-    {88, 88},         // view toggle
-    {9, 19},          // leave full screen
+    {877, menu::previous_track},
+    {8, menu::next_track},
+    {88, menu::view_toggle},
+    {9, menu::leave_full},
 };
 
 // The chosen row changes the screen: a click, and the avatar's walk and tip offer end.
@@ -54,11 +52,11 @@ bool apply_row() {
     if (choice_input(tip_choice) && s.tip_active == 0) {
         s.tip_active = 1;
         avatar::state.tip_one_shot = 0;
-        open(tip_screen);
+        open(menu::tip);
         return true;
     }
     if (choice_input(hit_exit)) {
-        open(exit_screen_code);
+        open(menu::exit);
         return true;
     }
     for (const HubRegion& r : hub_regions) {
@@ -74,7 +72,7 @@ bool apply_row() {
 
 void hub_input() {
     shell::State& s = shell::state;
-    if (s.menu_screen != 0) {
+    if (s.menu_screen != menu::hub) {
         s.pitch_edge = 1;
         return;
     }

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int title_scene_code = 4;
-constexpr int hub_scene_code = 5;
-constexpr int result_scene_code = 3;
 constexpr int bonus_coins = 100000;
 // Frames are at least this far apart when the display does not block the flip.
 constexpr int min_frame_ms = 16;
@@ -29,9 +26,9 @@ bool end_loop(int result) {
 
 SceneEnd run_scene() {
     switch (shell::state.scene) {
-    case title_scene_code: return title_scene();
-    case hub_scene_code: return hub_scene();
-    case result_scene_code: result_scene(); return SceneEnd::none;
+    case scene_title: return title_scene();
+    case scene_hub: return hub_scene();
+    case scene_result: result_scene(); return SceneEnd::none;
     default: question_scene(); return SceneEnd::none;
     }
 }
@@ -52,7 +49,7 @@ bool enter_main_loop() {
     shell::State& s = shell::state;
     shell::Assets& a = shell::assets;
     SetMainWindowText(s.title_text.c_str());
-    s.scene = title_scene_code;
+    s.scene = scene_title;
     media::state.music_step = music_volume_step(-1);
     media::state.movie_step = movie_volume_step(-1);
     if (s.bonus_coins_flag == 1) slot::state.coins += bonus_coins;

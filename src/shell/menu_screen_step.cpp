@@ -24,27 +24,11 @@ constexpr int track_previous = 2;
 constexpr int leave_full_frames = 20;
 constexpr int exit_wait_ms = 100;
 
-// Menu screens.
-constexpr int ms_hub = 0;
-constexpr int ms_game = 1;
-constexpr int ms_tip = 6;
-constexpr int ms_previous_track = 877;
-constexpr int ms_next_track = 8;
-constexpr int ms_leave_full = 19;
-constexpr int ms_results = 4;
-constexpr int ms_set_panel = 33;
-constexpr int ms_shop = 77;
-constexpr int ms_media = 333;
-constexpr int ms_options = 44;
-constexpr int ms_view_toggle = 88;
-constexpr int ms_exit = 10;
-constexpr int ms_no_questions = -1;
-
 // A sub-screen in front of the hub: pad out, run it, back to the hub on 1.
 SceneEnd run_screen(int (*screen)()) {
     menu_pad(pad_out);
     shell::state.input_blocked = 1;
-    if (screen() == 1) shell::state.menu_screen = ms_hub;
+    if (screen() == 1) shell::state.menu_screen = menu::hub;
     return SceneEnd::none;
 }
 
@@ -61,53 +45,53 @@ SceneEnd leave_program(int (*screen)()) {
 
 SceneEnd menu_screen_step() {
     shell::State& s = shell::state;
-    if (s.menu_screen == ms_hub) menu_pad(pad_in);
-    if (s.menu_screen == ms_game) {
+    if (s.menu_screen == menu::hub) menu_pad(pad_in);
+    if (s.menu_screen == menu::game) {
         menu_pad(pad_out);
         s.input_blocked = 1;
         if (quiz::state.hub_slide < 1) s.answer_pending = 1;
     }
-    if (s.menu_screen == ms_tip) {
+    if (s.menu_screen == menu::tip) {
         menu_pad(pad_out);
         s.input_blocked = 1;
         avatar::state.menu_walk_request = 1;
-        if (s.tip_active == 0) s.menu_screen = ms_hub;
+        if (s.tip_active == 0) s.menu_screen = menu::hub;
         return SceneEnd::none;
     }
-    if (s.menu_screen == ms_previous_track) {
+    if (s.menu_screen == menu::previous_track) {
         menu_pad(pad_in);
         s.input_blocked = 1;
         s.menu_screen = track_step(track_previous);
     }
-    if (s.menu_screen == ms_next_track) {
+    if (s.menu_screen == menu::next_track) {
         menu_pad(pad_in);
         s.input_blocked = 1;
         s.menu_screen = track_step(track_next);
     }
-    if (s.menu_screen == ms_leave_full) {
+    if (s.menu_screen == menu::leave_full) {
         menu_pad(pad_in);
         s.input_blocked = 1;
         if (s.leave_full_counter == 0 && s.window_mode > 0) s.window_mode = -1;
         if (++s.leave_full_counter >= leave_full_frames) {
             s.leave_full_counter = 0;
-            s.menu_screen = ms_hub;
+            s.menu_screen = menu::hub;
         }
         return SceneEnd::none;
     }
-    if (s.menu_screen == ms_results) return run_screen(run_results_screen);
-    if (s.menu_screen == ms_set_panel) {
+    if (s.menu_screen == menu::results) return run_screen(run_results_screen);
+    if (s.menu_screen == menu::set_panel) {
         menu_pad(pad_out);
         s.input_blocked = 1;
         if (run_set_panel() == 1) {
-            s.menu_screen = ms_media;
+            s.menu_screen = menu::media;
             avatar::state.panel_open = 1;
         }
     }
-    if (s.menu_screen == ms_shop) return run_screen(update_shop);
-    if (s.menu_screen == ms_media) return run_screen(media_screen);
-    if (s.menu_screen == ms_options) return run_screen(options_screen);
-    if (s.menu_screen == ms_view_toggle) return run_screen(run_view_toggle);
-    if (s.menu_screen == ms_exit) return leave_program(exit_screen);
-    if (s.menu_screen == ms_no_questions) return leave_program(no_question_screen);
+    if (s.menu_screen == menu::shop) return run_screen(update_shop);
+    if (s.menu_screen == menu::media) return run_screen(media_screen);
+    if (s.menu_screen == menu::options) return run_screen(options_screen);
+    if (s.menu_screen == menu::view_toggle) return run_screen(run_view_toggle);
+    if (s.menu_screen == menu::exit) return leave_program(exit_screen);
+    if (s.menu_screen == menu::no_questions) return leave_program(no_question_screen);
     return SceneEnd::none;
 }

@@ -19,9 +19,7 @@
 
 namespace {
 
-constexpr int side_button_count = 5;
 constexpr int hub_reel = 4;  // a slide still running finishes in the hub
-constexpr int blocked_scene_frames = 25;
 
 bool side_button_wanted(int k) {
     const media::State& m = media::state;
@@ -80,7 +78,7 @@ SceneEnd hub_scene() {
     if (!slot::state.slide_busy) ++s.scene_frames;
     if (s.scene_frames < blocked_scene_frames) s.input_blocked = 1;
     draw_close_button();
-    if (!s.input_blocked && s.menu_screen == 0) draw_hover_highlight();
+    if (!s.input_blocked && s.menu_screen == menu::hub) draw_hover_highlight();
     streak_event(0);
     miss_gag(0);
     jolt();
@@ -88,6 +86,6 @@ SceneEnd hub_scene() {
     hit_test(hit_screen_hub);
     media_keys();
     if (!s.input_blocked) hub_input();
-    if (s.hit_code == 0 && quiz::state.hub_slide <= 0 && s.menu_screen == 1) start_game();
+    if (s.hit_code == 0 && quiz::state.hub_slide <= 0 && s.menu_screen == menu::game) start_game();
     return SceneEnd::none;
 }

@@ -19,14 +19,9 @@
 
 namespace {
 
-constexpr int side_button_count = 5;
-constexpr int blocked_scene_frames = 25;
-constexpr int result_scene_code = 3;
 constexpr int reach_possible = 2;
 constexpr int reach_hopeless = 1;
-constexpr int streak_celebration_every = 5;
 constexpr int miss_gag_every = 3;
-constexpr int reveal_anew = 23;
 // The hover highlight of this screen covers only regions right of x 100 and
 // below y 15 (the HUD draws those further left).
 constexpr int hover_min_right = 100;
@@ -55,8 +50,8 @@ void prepare_or_skip() {
     if ((r == reach_possible || m.reach_state == reach_possible) && q.question_state == 1 && !loading)
         start_question();
     if ((reach_check() == reach_hopeless || m.reach_state == reach_hopeless) && q.question_state == 1) {
-        s.scene = result_scene_code;
-        enter_scene(result_scene_code);
+        s.scene = scene_result;
+        enter_scene(scene_result);
         q.question_state = 0;
         m.late_stop = 1;
     }

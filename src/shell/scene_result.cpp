@@ -20,10 +20,7 @@ namespace {
 constexpr int last_reel = 2;
 constexpr int winning_score = 10;       // score above 9: a line won
 constexpr int coins_per_milestone = 500;
-constexpr int blocked_scene_frames = 25;
-constexpr int streak_celebration_every = 5;
 constexpr int miss_gag_every = 5;
-constexpr int hub_scene_code = 5;
 
 }  // namespace
 
@@ -68,7 +65,7 @@ void result_scene() {
     if (!s.input_blocked && q.panel_slide <= 0 && (any_answer_key() || s.hit_code > 0)) {
         if (!s.answer_pending) request_key_click(1);
         s.answer_held = 0;
-        s.scene = hub_scene_code;
-        enter_scene(hub_scene_code);
+        s.scene = scene_hub;
+        enter_scene(scene_hub);
     }
 }

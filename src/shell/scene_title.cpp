@@ -18,7 +18,6 @@ constexpr int title_shown_frames = 120;   // the title picture, then the stage
 constexpr int title_fade_out_after = 100; // curtain 1 falls from here on
 constexpr int title_picture_arrived = 17;
 constexpr int frames_after_key = 12;
-constexpr int hub_scene_code = 5;
 
 void draw_title(int frames) {
     if (frames >= title_shown_frames) return;
@@ -73,8 +72,8 @@ SceneEnd title_scene() {
         if (s.settings_incomplete > 0) return SceneEnd::settings_incomplete;
         clear_question_text();
         normalise_weights();
-        s.scene = hub_scene_code;
-        enter_scene(hub_scene_code);
+        s.scene = scene_hub;
+        enter_scene(scene_hub);
     }
     return SceneEnd::none;
 }

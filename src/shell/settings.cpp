@@ -55,6 +55,7 @@ void apply_backdrop_code(int v) {
     if (v == bonus_coins_code) s.bonus_coins_flag = 1;
     if (v < first_backdrop_code) return;
     s.backdrop_on = 1;
+    if (v == first_backdrop_code) return;  // black: the colours keep their 0
     s.backdrop_r = v / 1000000 < 255 ? v / 1000000 : 255;
     s.backdrop_g = v % 1000000 / 1000 < 255 ? v % 1000000 / 1000 : 255;
     s.backdrop_b = v % 1000 < 255 ? v % 1000 : 255;

@@ -18,6 +18,7 @@
 #include "shell/assets.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
+#include "shell/scenes.h"
 #include "shell/settings.h"
 #include "shell/shell_state.h"
 #include "shell/window.h"
@@ -31,7 +32,6 @@ constexpr int colour_bits = 16;
 constexpr int refresh_rate = 60;
 constexpr int min_texture_side = 1000;
 constexpr int shutdown_wait_ms = 1000;
-constexpr int no_question_sets_screen = -1;
 
 // Question-screen canvases: the question text and the answer area.
 constexpr int text_canvas_w = 770;
@@ -153,7 +153,7 @@ int start_up() {
     build_picture_library();
     apply_play_modes();
     load_question_bank();
-    if (question_bank::state.bank.set_count == 0) s.menu_screen = no_question_sets_screen;
+    if (question_bank::state.bank.set_count == 0) s.menu_screen = menu::no_questions;
     set_effect_volume(options::state.effect_volume);
     return 0;
 }

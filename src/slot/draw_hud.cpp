@@ -1,3 +1,64 @@
+#include "kit/kit.h"
+#include "quiz/question_screen.h"
+#include "quiz/quiz_state.h"
+#include "shell/assets.h"
+#include "shell/shell_state.h"
 #include "slot/hud.h"
+#include "slot/payout.h"
+#include "slot/reward_events.h"
+#include "slot/slot_state.h"
 
-void draw_hud(int) {}
+namespace {
+
+constexpr int hub_scene = 5;
+constexpr int result_scene = 3;
+constexpr int question_shown = 2;
+// Highlights of regions further right are drawn by the main loop, over the cabinet.
+constexpr int hud_highlight_max_right = 100;
+constexpr int led_slow = 1;
+constexpr int led_game = 2;
+constexpr int led_payout = 3;
+
+void hover_highlight_left() {
+    const shell::Rect& r = shell::state.hover_rect;
+    if (r.x2 > 0 && r.x2 <= hud_highlight_max_right)
+        DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, shell::assets.mousescr, TRUE);
+}
+
+// Near-black bands over what lies above and below the 540-pixel stage.
+void cover_bands() {
+    const shell::State& s = shell::state;
+    const KitColor black = shell::assets.near_black;
+    DrawBox(160, 0, 800, s.extra_h / 2 + 10, black, TRUE);
+    DrawBox(160, s.screen_h - s.extra_h / 2 - 10, 800, s.screen_h, black, TRUE);
+}
+
+int led_mode() {
+    if (slot::state.paid) return led_payout;
+    return shell::state.scene < result_scene ? led_game : led_slow;
+}
+
+}  // namespace
+
+// The reels are drawn before this, so the cabinet's transparent windows lie
+// over them and the lamps over the cabinet.
+void draw_hud(int active) {
+    if (!active) return;
+    const shell::State& s = shell::state;
+    miss_shake();
+    black_mat(s.scene <= 2 ? 1 : 0);
+    draw_correct_badge();
+    draw_review_badge();
+    reel_area_slide();
+    hover_highlight_left();
+    if (quiz::state.question_state == question_shown) draw_question(s.scene <= 2 ? 1 : 0);
+    cover_bands();
+    DrawGraph(0, s.y_offset - 20, shell::assets.background, TRUE);
+    led_ring(led_mode());
+    lamp_banks();
+    win_line_lights();
+    top_up(s.scene == hub_scene ? 1 : 0);
+    lever(s.scene < result_scene ? 1 : 0);
+    tip_card();
+    riichi_badges();
+}

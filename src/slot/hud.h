@@ -5,3 +5,19 @@
 void draw_hud(int active);
 // The back panel behind the reels.
 void draw_back_panel();
+
+// The pieces of the HUD, in the order draw_hud runs them.
+// The shake after a wrong answer or a stray click (shot_request).
+void miss_shake();
+// The dark mat over the stage while a question is open.
+void black_mat(int active);
+// Moves the reels out of the hub while media play behind it.
+void reel_area_slide();
+// Stop buttons, power meter and pay-line lamps; they blink while paid.
+void lamp_banks();
+// The eight LEDs around the cabinet; mode 0 off, 1 slow, 2 a game, 3 a pay-out.
+void led_ring(int mode);
+// The lights of the winning rows.
+void win_line_lights();
+// The riichi badges of the reach rows.
+void riichi_badges();

@@ -15,3 +15,9 @@ void answer_time_badge();
 void answer_timer(int pressing);
 // The pitch strip's song.
 void sing();
+// The badge of a correct answer (correct_badge).
+void draw_correct_badge();
+// The badge of a review question.
+void draw_review_badge();
+// The avatar's tip card in the hub.
+void tip_card();

@@ -1,10 +1,22 @@
-// What the slot machine remembers: coins, power, the reels' motion and the
-// signals of the badges and reward events.
+// What the slot machine remembers: coins, power, the reels' motion, the
+// cabinet's lamps and the signals of the badges and reward events.
 #pragma once
 
 namespace slot {
 
 constexpr int reel_count = 3;
+constexpr int strip_length = 21;
+constexpr int pay_rows = 3;
+constexpr int power_lamps = 4;
+constexpr int led_count = 8;
+constexpr int free_coins = 5;
+
+// One cabinet lamp: its brightness (the frame drawn is level / 4) and the
+// counter of its blink cycle.
+struct Lamp {
+    int level = 0;
+    int blink = 0;
+};
 
 struct State {
     // ---- Coins and pay-out ----
@@ -17,20 +29,58 @@ struct State {
     int payout = 0;
     int bet_lamps = 0;
     int milestone_level = 1;
+    int payout_counter = 0;        // pay-out sequence, 0..20
+    int payout_step_coins = 0;     // coins added at each of the first four steps
+    int payout_target = 0;         // the balance once the pay-out is complete
+    int topup_counter[free_coins] = {};
+    int lever_counter = -6;        // -6 at rest and ready
 
     // ---- Reels ----
+    int strips_built = 0;
+    int reel_strip[reel_count][strip_length] = {};
+    int reel_top[reel_count] = {};
     int reel_speed[reel_count] = {};
     int reel_offset[reel_count] = {};
+    double reel_scale = 1.0;       // 0 shows only the stopped reels, small, at the right
     int assist = 0;                // the last answer was correct and quick
-    int reach_state = 0;
+    int reach_state = 0;           // 0 undecided, 1 no reach, 2 reach
     int late_stop = 0;
-    int slide_busy = 0;
+    int late_stop_frames = 0;
     int settled_guard = 0;
     int slide4_allowed = 0;
+    int slide_steps = 3;
     int slide_row = 2;
-    int line_value[reel_count] = {};
+    int slide_active = 0;
+    int slide_reel = 0;
+    int slide_frame = -2;          // -2 idle, then up to 22
+    int slide_busy = 0;
+    int hit_moment = 0;
+    int judge_stage = 0;
+    int row_lit[pay_rows] = {};
+    int line_value[pay_rows] = {};
 
-    // ---- Badges, shake and reward events ----
+    // ---- Shake offsets shared by the pay-out, the miss shake, the jolt and
+    // the avatar's special move ----
+    int shake_x = 0;
+    int shake_y = 0;
+    int flash_offset = 0;
+
+    // ---- Cabinet and HUD ----
+    Lamp stop_lamp[reel_count];
+    Lamp power_lamp[power_lamps];
+    Lamp line_lamp[pay_rows];
+    int win_light_level[pay_rows] = {};
+    int led_mode = 0;
+    int led_speed = 0;
+    int led_phase[led_count] = {};
+    int riichi_level[pay_rows] = {0, -5, -10};
+    int miss_shake_counter = 0;
+    int reel_area_offset = 0;      // 0 in place, down to -1200 out of view
+    int black_mat_level = 0;
+    int black_mat_flash_index = 0; // 1..4 while the avatar's special move flashes
+    int back_panel_counter = 0;    // 0 in place .. 12 moved out
+
+    // ---- Badges and reward events ----
     int correct_badge = 0;
     int time_badge = 0;
     int correct_flash = 0;

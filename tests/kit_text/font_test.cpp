@@ -188,17 +188,63 @@ TEST_F(FontTest, TextIsTintedAndBlendsLikePictures) {
     EXPECT_EQ(kit::core().blend_mode, DX_BLENDMODE_ALPHA) << "the draw mode is left as it was";
 }
 
-TEST_F(FontTest, UnchangedTextComesFromTheAtlas) {
-    start_drawing();
-    int font = CreateFontToHandle(u"", 19, 4, DX_FONTTYPE_ANTIALIASING, 0);
-    DrawStringToHandle(0, 0, u"あいうえお abc", white, font);
-    const kit::text::Glyph& g = kit::text::glyph_metrics(kit::text::live_font(font)->instance, u'あ');
-    const SDL_Rect placed = g.rect;
-    size_t glyphs = instance_of(font).glyphs.size();
-    for (int k = 0; k < 40; ++k) DrawStringToHandle(0, k, u"あいうえお abc", white, font);
-    EXPECT_EQ(instance_of(font).glyphs.size(), glyphs);
-    EXPECT_TRUE(SDL_RectEquals(&g.rect, &placed)) << "rasterised once, where it was put";
-    EXPECT_EQ(kit::text::state.pages.size(), 1u);
+// The draw screen's pixels as ARGB.
+std::vector<uint32_t> screen_pixels(int w, int h) {
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    SDL_Rect r{0, 0, w, h};
+    EXPECT_EQ(SDL_RenderReadPixels(kit::core().renderer, &r, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4), 0);
+    return px;
+}
+
+TEST_F(FontTest, TextSeenInAnEarlierFrameIsDrawnAsOnePicture) {
+    start_drawing(240, 40);
+    SetDrawBlendMode(DX_BLENDMODE_PMA_ALPHA, 255);
+    for (int type : {DX_FONTTYPE_ANTIALIASING, DX_FONTTYPE_NORMAL}) {
+        SCOPED_TRACE(type);
+        int font = CreateFontToHandle(u"Georgia Bold", 24, 4, type, 0);
+        SetFontSpaceToHandle(-2, font);  // overlapping glyphs add up in the composed picture
+        const char16_t* text = u"Wave あいう ∞ fly";
+        const auto cached = [&] {
+            for (const auto& entry : kit::text::state.texts)
+                if (entry.second.text == text && entry.second.instance == kit::text::live_font(font)->instance)
+                    return entry.second.slot;
+            return kit::text::AtlasSlot{};
+        };
+
+        ClearDrawScreen();
+        DrawStringToHandle(3, 5, text, white, font);
+        const std::vector<uint32_t> from_glyphs = screen_pixels(240, 40);
+        EXPECT_FALSE(kit::text::slot_valid(cached())) << "new text is drawn glyph by glyph";
+        ScreenFlip();
+
+        ClearDrawScreen();
+        DrawStringToHandle(3, 5, text, white, font);
+        const kit::text::AtlasSlot slot = cached();
+        ASSERT_TRUE(kit::text::slot_valid(slot)) << "drawn again in a later frame: composed once";
+        const std::vector<uint32_t> from_cache = screen_pixels(240, 40);
+        int differing = 0, lit_pixels = 0;
+        for (size_t k = 0; k < from_cache.size(); ++k) {
+            lit_pixels += (from_glyphs[k] & 0xFF) != 0;
+            differing += std::abs(int(from_cache[k] & 0xFF) - int(from_glyphs[k] & 0xFF)) > 1;
+        }
+        EXPECT_GT(lit_pixels, 200);
+        EXPECT_EQ(differing, 0) << "the composed picture draws the same pixels";
+
+        for (int frame = 0; frame < 40; ++frame) {
+            ScreenFlip();
+            DrawStringToHandle(3, 5, text, white, font);
+            DrawFormatStringToHandle(3, 20, white, font, u"frame %d", frame);
+        }
+        const kit::text::AtlasSlot later = cached();
+        EXPECT_TRUE(later.page == slot.page && SDL_RectEquals(&later.rect, &slot.rect)) << "composed only once";
+        int composed_counters = 0;
+        for (const auto& entry : kit::text::state.texts)
+            composed_counters += entry.second.text.starts_with(u"frame") && kit::text::slot_valid(entry.second.slot);
+        EXPECT_EQ(composed_counters, 0) << "text that changes every frame is never composed";
+        EXPECT_EQ(kit::text::state.pages.size(), 1u);
+    }
+    for (int frame = 0; frame < 250; ++frame) ScreenFlip();
+    EXPECT_TRUE(kit::text::state.texts.empty()) << "text no longer drawn is forgotten";
 }
 
 TEST_F(FontTest, CallsAreTracedWithFontsByCreationOrder) {

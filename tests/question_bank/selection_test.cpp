@@ -6,6 +6,8 @@
 
 #include "bank_fixture.h"
 #include "kit/kit.h"
+#include "kit/kit_run.h"
+#include "media/media_state.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -227,6 +229,32 @@ TEST_F(Selection, MediaReferencesThatCannotLoadAreShownAsText) {
         EXPECT_EQ(state.media_kind, 0);
         EXPECT_EQ(state.picture_loading, state.question_index == 1);
     }
+}
+
+TEST_F(Selection, APictureQuestionLoadsInTheBackgroundAndStaysOneLine) {
+    kit::RunOptions options;
+    options.headless = true;
+    options.rasterise = false;
+    kit::configure(options);
+    ASSERT_EQ(DxLib_Init(), 0);
+    fs::create_directories("questions/pics");
+    fs::copy_file(REELWISE_FIXTURES "/question_bank/dot.png", "questions/pics/dot.png");
+    state.question_folder.set(u"questions");
+    make_set(1, 1);
+    state.bank.set(1).rows[0].question.set(u"pics/dot.png");
+    media::state.media_loading = 0;
+    prepare_question();
+    EXPECT_EQ(state.media_kind, 1);
+    EXPECT_TRUE(state.picture_loading);
+    EXPECT_NE(state.question_image, -1);
+    EXPECT_EQ(media::state.media_loading, 1);
+    EXPECT_EQ(utf8(state.question_line1), "pics/dot.png");
+    EXPECT_EQ(utf8(state.question_line2), "");
+    while (CheckHandleASyncLoad(state.question_image) == 1) WaitTimer(1);
+    EXPECT_EQ(CheckHandleASyncLoad(state.question_image), 0);
+    DxLib_End();
+    kit::configure(kit::RunOptions{});
+    media::state.media_loading = 0;
 }
 
 TEST_F(Selection, ReviewQueueKeepsTwentySlotsAndASpare) {

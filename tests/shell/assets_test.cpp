@@ -13,7 +13,10 @@ namespace {
 
 class Assets : public ::testing::Test {
 protected:
-    void SetUp() override { start_headless_kit(); }
+    void SetUp() override {
+        start_headless_kit();
+        ASSERT_EQ(DxLib_Init(), 0);
+    }
     RunFolder folder;
 };
 
@@ -82,7 +85,6 @@ class Fonts : public Assets {
 protected:
     void SetUp() override {
         Assets::SetUp();
-        ASSERT_EQ(DxLib_Init(), 0);
         shell::state.font_name.set(u"IPAGothic");
         shell::state.font_charset = 1;
     }
@@ -102,6 +104,8 @@ TEST_F(Fonts, CreationOrderSizesAndTypes) {
     for (const std::string& line : kit::trace_lines())
         if (line.find("\tCreateFontToHandle\t") != std::string::npos)
             fonts.push_back(line.substr(line.find("CreateFontToHandle\t") + 19));
+    // Each line ends with the new handle's label.
+    for (std::string& f : fonts) f = f.substr(0, f.rfind('\t'));
     ASSERT_EQ(fonts.size(), std::size(expected));
     for (size_t i = 0; i < fonts.size(); ++i) EXPECT_EQ(fonts[i], expected[i]) << "font " << i;
     EXPECT_NE(shell::assets.text_font[5], -1);

@@ -136,6 +136,7 @@ TEST_F(HitTest, CloseCornerQuitsOnlyInFullScreen) {
 
 TEST_F(HitTest, HoverTakesTheHighlightOfTheLastHoldingRegion) {
     shell::state.y_offset = 30;
+    question_bank::state.bank.set_count = 1;
     media::state.movie_playing = 1;
     expect_rect(hover(2, 930, 230), 929, 212, 953, 238);
     expect_rect(hover(2, 100, 100), -1, 96, 156, 138);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kit/kit.h"
 #include "kit/kit_run.h"
@@ -47,22 +48,15 @@ TEST_F(Input, AnswerKeysAndChoices) {
 
 TEST_F(Input, KeyClickAtMostOnceInSixFrames) {
     shell::assets.key1_wav = shell::assets.key2_wav = shell::assets.key3_wav = 77;
-    int played = 0;
-    int first = -1;
-    int second = -1;
+    std::vector<int> played;
     for (int frame = 0; frame < 14; ++frame) {
         kit::begin_frame(frame);
         const int before = count_trace("PlaySoundMem");
         request_key_click(1);  // a key pressed every frame
         request_key_click(0);  // the main loop's flush
-        if (count_trace("PlaySoundMem") > before) {
-            (played == 0 ? first : second) = frame;
-            ++played;
-        }
+        if (count_trace("PlaySoundMem") > before) played.push_back(frame);
     }
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 6);
-    EXPECT_EQ(played, 3);
+    EXPECT_EQ(played, (std::vector<int>{0, 6, 12}));
 }
 
 TEST_F(Input, ConfirmationChimeHasItsOwnLock) {

@@ -72,6 +72,12 @@ bool run_frames(int n) {
     return true;
 }
 
+bool runs_to_end(int limit) {
+    for (int i = 0; i < limit; ++i)
+        if (!main_loop_frame()) return true;
+    return false;
+}
+
 void script_from_next_frame(const std::string& lines) {
     std::istringstream in(lines);
     std::ostringstream out;
@@ -102,7 +108,7 @@ bool contains_fields(std::string_view line, std::string_view fields) {
 
 }  // namespace
 
-int count_trace(std::string_view name, std::string_view args, int from_frame) {
+int count_trace(std::string_view name, std::initializer_list<std::string_view> fields, int from_frame) {
     int n = 0;
     for (const std::string& line : kit::trace_lines()) {
         const size_t tab = line.find('\t');
@@ -110,7 +116,10 @@ int count_trace(std::string_view name, std::string_view args, int from_frame) {
         const std::string_view rest = std::string_view(line).substr(tab + 1);
         if (rest.substr(0, name.size()) != name || (rest.size() > name.size() && rest[name.size()] != '\t'))
             continue;
-        if (args.empty() || contains_fields(rest.substr(name.size()), args)) ++n;
+        bool all = true;
+        for (std::string_view f : fields)
+            if (!f.empty() && !contains_fields(rest.substr(name.size()), f)) all = false;
+        if (all) ++n;
     }
     return n;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -40,12 +41,18 @@ template <typename Done>
 bool run_frames_until(Done done, int limit);
 // Runs n frames; false if the loop ended on the way.
 bool run_frames(int n);
+// True when the loop ends within `limit` frames.
+bool runs_to_end(int limit);
 // Scripted input in the --input syntax, frame numbers relative to the next frame.
 void script_from_next_frame(const std::string& lines);
 
-// Trace lines of function `name` whose arguments contain `args` (exact
-// tab-separated run), from frame `from_frame` on.
-int count_trace(std::string_view name, std::string_view args = {}, int from_frame = -1);
+// Trace lines of function `name` whose arguments contain every one of
+// `fields` (each a run of whole tab-separated fields), from frame `from_frame` on.
+int count_trace(std::string_view name, std::initializer_list<std::string_view> fields,
+                int from_frame = -1);
+inline int count_trace(std::string_view name, std::string_view fields = {}, int from_frame = -1) {
+    return count_trace(name, {fields}, from_frame);
+}
 
 #include "shell/main_loop.h"
 

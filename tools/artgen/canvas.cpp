@@ -14,14 +14,26 @@ Canvas::~Canvas() {
     cairo_surface_destroy(surface_);
 }
 
-void Canvas::cell(int i, int cw, int ch, const std::function<void(cairo_t*)>& draw) {
+namespace {
+
+void clipped(cairo_t* cr_, double x, double y, int cw, int ch, const std::function<void(cairo_t*)>& draw) {
     cairo_save(cr_);
-    cairo_translate(cr_, i * cw, 0);
+    cairo_translate(cr_, x, y);
     cairo_rectangle(cr_, 0, 0, cw, ch);
     cairo_clip(cr_);
     cairo_new_path(cr_);
     draw(cr_);
     cairo_restore(cr_);
+}
+
+}  // namespace
+
+void Canvas::cell(int i, int cw, int ch, const std::function<void(cairo_t*)>& draw) {
+    clipped(cr_, i * cw, 0, cw, ch, draw);
+}
+
+void Canvas::row(int i, int cw, int ch, const std::function<void(cairo_t*)>& draw) {
+    clipped(cr_, 0, i * ch, cw, ch, draw);
 }
 
 bool Canvas::write_png(const std::string& path) const {

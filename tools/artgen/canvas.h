@@ -24,6 +24,8 @@ public:
     // Draws into cell i of a horizontal strip of cells cw x ch: the origin is
     // the cell's top-left corner and nothing leaves the cell.
     void cell(int i, int cw, int ch, const std::function<void(cairo_t*)>& draw);
+    // The same for a vertical strip (cells stacked downwards).
+    void row(int i, int cw, int ch, const std::function<void(cairo_t*)>& draw);
 
     // Writes a straight-alpha PNG (cairo un-premultiplies on the way out).
     bool write_png(const std::string& path) const;

@@ -398,7 +398,6 @@ void hat_strip(Output& out) {
                 }
                 break;
         }
-        if (v != 0) gloss(cr, head_cx - 40, top - 36, 60, 50, 0.2);
     });
 }
 

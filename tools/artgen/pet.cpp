@@ -176,10 +176,12 @@ void pet_tail(Output& out) {
     out.png(cv, "system/pet_tail.png");
 }
 
-// Frame 0 open eyes, 1 half closed, 2 closed (the pet blinks through them).
+// Frame 0 open eyes, 1 half closed, 2 closed (the pet blinks through
+// them); the only vertical strip: three rows of 40 x 20.
 void pet_face(Output& out) {
-    Canvas cv(40 * 3, 20);
-    cell_strip(cv, 40, 20, 20, 18, 3, [&](cairo_t* cr, int f) {
+    Canvas cv(40, 20 * 3);
+    for (int f = 0; f < 3; ++f) cv.row(f, 40, 20, [&](cairo_t* cr) {
+        cairo_translate(cr, 20, 18);
         set(cr, pal::ink);
         for (double x : {eye1_x, eye2_x}) {
             cairo_new_path(cr);

@@ -1,0 +1,3 @@
+#include "slot/reward_events.h"
+
+void draw_review_badge() {}

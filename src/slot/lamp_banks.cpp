@@ -1,0 +1,92 @@
+#include "kit/kit.h"
+#include "shell/assets.h"
+#include "shell/shell_state.h"
+#include "slot/hud.h"
+#include "slot/slot_state.h"
+
+namespace {
+
+constexpr int lamp_full = 8;
+constexpr int blink_cycle = 40;
+
+// Blink level by counter: the counter's last value for each level.
+struct BlinkStep {
+    int last;
+    int level;
+};
+constexpr BlinkStep button_blink[] = {{9, 1}, {13, 4}, {35, 8}, {39, 4}};  // stop buttons, power
+constexpr BlinkStep line_blink[] = {{4, 0}, {9, 4}, {14, 8}, {30, 12}, {35, 8}, {39, 4}};
+
+void normal(slot::Lamp& lamp, bool lit) {
+    if (lit)
+        lamp.level = lamp.level + 1 > lamp_full ? lamp_full : lamp.level + 1;
+    else
+        lamp.level = lamp.level > 0 ? lamp.level - 1 : 0;
+}
+
+template <int N>
+void blink(slot::Lamp& lamp, const BlinkStep (&steps)[N]) {
+    lamp.blink = (lamp.blink + 1) % blink_cycle;
+    for (const BlinkStep& s : steps) {
+        if (lamp.blink <= s.last) {
+            lamp.level = s.level;
+            return;
+        }
+    }
+}
+
+void stop_buttons(bool paid) {
+    slot::State& m = slot::state;
+    const int y = shell::state.y_offset + 465 + 2 * m.shake_y;
+    for (int k = 0; k < slot::reel_count; ++k) {
+        slot::Lamp& lamp = m.stop_lamp[k];
+        if (paid)
+            blink(lamp, button_blink);
+        else
+            normal(lamp, shell::state.scene < k + 1);
+        DrawGraph(316 + 126 * k + 2 * m.shake_x, y, shell::assets.button01[lamp.level / 4], TRUE);
+    }
+}
+
+void power_meter(bool paid) {
+    slot::State& m = slot::state;
+    const int y = shell::state.y_offset + 3 + 2 * m.shake_y;
+    for (int k = 0; k < slot::power_lamps; ++k) {
+        slot::Lamp& lamp = m.power_lamp[k];
+        if (paid)
+            blink(lamp, button_blink);
+        else
+            normal(lamp, m.power >= 4 - k);
+        DrawGraph(586 - 104 * k + 2 * m.shake_x, y, shell::assets.power[k + 4 * (lamp.level / 4)], TRUE);
+    }
+}
+
+// Pay-line lamps shake only sideways. While blinking, the right column runs
+// in the opposite order of the left.
+void pay_line_lamps(bool paid) {
+    slot::State& m = slot::state;
+    const int bet = m.bet_lamps;
+    const bool lit[slot::pay_rows] = {bet > 1, bet > 0, bet > 2};
+    const int y_offset = shell::state.y_offset;
+    for (int k = 0; k < slot::pay_rows; ++k) {
+        slot::Lamp& lamp = m.line_lamp[k];
+        if (paid)
+            blink(lamp, line_blink);
+        else
+            normal(lamp, lit[k]);
+        if (lamp.level <= 0) continue;
+        const int handle = shell::assets.linelight[lamp.level / 4];
+        const int right_y = paid ? 322 - 94 * k : 134 + 94 * k;
+        DrawGraph(34 + 2 * m.shake_x, y_offset + 134 + 94 * k, handle, TRUE);
+        DrawGraph(834 + 2 * m.shake_x, y_offset + right_y, handle, TRUE);
+    }
+}
+
+}  // namespace
+
+void lamp_banks() {
+    const bool paid = slot::state.paid != 0;
+    stop_buttons(paid);
+    power_meter(paid);
+    pay_line_lamps(paid);
+}

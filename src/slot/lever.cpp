@@ -1,0 +1,32 @@
+#include <cstdlib>
+
+#include "kit/kit.h"
+#include "shell/assets.h"
+#include "shell/shell_state.h"
+#include "slot/payout.h"
+#include "slot/slot_state.h"
+
+namespace {
+
+constexpr int at_rest = 6;
+constexpr int ready = -6;
+constexpr int snap_from = 5;
+
+}  // namespace
+
+// The lever drops from y 420 to 492 over six frames, rises back to 460 and
+// snaps to 420; the pull sounds with its first frame.
+void lever(int active) {
+    slot::State& m = slot::state;
+    int& l = m.lever_counter;
+    if (!active) {
+        l = ready;
+    } else if (l < at_rest) {
+        if (l == ready) PlaySoundMem(shell::assets.leverstart_wav, DX_PLAYTYPE_BACK, TRUE);
+        ++l;
+        if (l == snap_from) l = at_rest;
+    }
+    const int d = std::abs(l) <= snap_from ? 1 : 0;
+    DrawGraph(48 + 2 * (m.shake_x - d), shell::state.y_offset + 4 * m.shake_y + 492 - 2 * l * l,
+              shell::assets.lever, TRUE);
+}

@@ -1,0 +1,44 @@
+#include "kit/kit.h"
+#include "shell/assets.h"
+#include "slot/hud.h"
+#include "slot/slot_state.h"
+
+namespace {
+
+constexpr int shake_end = 18;
+
+// Shake x, shake y and flash by counter.
+struct Shake {
+    int last;
+    int x, y, flash;
+};
+constexpr Shake miss_table[] = {
+    {3, 2, -6, -1},
+    {6, 4, -3, 0},
+    {9, 1, 0, -1},
+    {12, -1, 3, 0},
+    {shake_end, 0, 0, 0},
+};
+
+}  // namespace
+
+void miss_shake() {
+    slot::State& m = slot::state;
+    if (!m.shot_request) return;
+    int& c = m.miss_shake_counter;
+    ++c;
+    if (c == 1) PlaySoundMem(shell::assets.hit1_wav, DX_PLAYTYPE_BACK, TRUE);
+    for (const Shake& s : miss_table) {
+        if (c <= s.last) {
+            m.shake_x = s.x;
+            m.shake_y = s.y;
+            m.flash_offset = s.flash;
+            break;
+        }
+    }
+    if (c >= shake_end) {
+        m.shot_request = 0;
+        c = 0;
+        m.shake_ready = 0;
+    }
+}

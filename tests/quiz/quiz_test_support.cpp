@@ -1,0 +1,207 @@
+#include "quiz_test_support.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+
+#include "kit/kit.h"
+#include "kit/kit_run.h"
+#include "media/media_state.h"
+#include "quiz/quiz_state.h"
+#include "shell/game_reset.h"
+#include "shell/main_loop.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+#include "slot/payout.h"
+
+namespace fs = std::filesystem;
+
+void QuizTest::SetUp() {
+    previous_ = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "reelwise-quiz-XXXXXX").string();
+    root_ = mkdtemp(pattern.data());
+    fs::current_path(root_);
+}
+
+void QuizTest::TearDown() {
+    DxLib_End();
+    kit::configure(kit::RunOptions{});
+    fs::current_path(previous_);
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+}
+
+void QuizTest::write(const std::string& path, std::string_view content) const {
+    const fs::path full = root_ / path;
+    fs::create_directories(full.parent_path());
+    std::ofstream out(full, std::ios::binary);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+void QuizTest::write_picture(const std::string& path, int w, int h) const {
+    const fs::path full = root_ / path;
+    fs::create_directories(full.parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, 0xFF4080C0u);
+    ASSERT_EQ(IMG_SavePNG(s, full.string().c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+void QuizTest::write_sound(const std::string& path) const {
+    constexpr uint32_t rate = 22050;
+    constexpr uint32_t samples = 2205;
+    std::string wav;
+    auto u32 = [&wav](uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF); };
+    auto u16 = [&wav](uint16_t v) { wav += static_cast<char>(v & 0xFF); wav += static_cast<char>(v >> 8); };
+    wav += "RIFF";
+    u32(36 + samples * 2);
+    wav += "WAVEfmt ";
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    wav += "data";
+    u32(samples * 2);
+    wav.append(samples * 2, '\0');
+    write(path, wav);
+}
+
+void QuizTest::write_quiz_assets() const {
+    const struct {
+        const char* name;
+        int w, h;
+    } pictures[] = {
+        {"system/seikaiwaku.png", 458, 42},   {"system/ascreen01a.png", 707, 194},
+        {"system/repeat.png", 440, 80},       {"system/menupad01.png", 160, 380},
+        {"system/presentmini.png", 540, 90},  {"system/kaigyouwakutuki.png", 200, 48},
+        {"system/blackmatflashx3.png", 960, 136}, {"system/extbutton.png", 420, 60},
+        {"system/osekkai01.png", 1920, 544},  {"system/yattane.png", 3400, 340},
+        {"system/winwin.png", 60, 20},        {"system/soukoua.png", 120, 40},
+        {"system/soukouaS.png", 120, 40},     {"system/icon16x16.png", 16, 16},
+        {"system/singingbar.png", 20, 190},   {"system/vlmemb.png", 34, 34},
+    };
+    for (const auto& p : pictures) write_picture(p.name, p.w, p.h);
+    for (const char* sound : {"system/key1.wav", "system/key2.wav", "system/key3.wav", "system/cca.wav"})
+        write_sound(sound);
+}
+
+std::string sys_txt(int wrong_wait_frames, bool natural_size_pictures) {
+    std::ostringstream s;
+    s << "Reelwise Test\n-t\nhttps://example.org/\n\nDEFAULT\n0\n0\n" << wrong_wait_frames << "\n0\n"
+      << (natural_size_pictures ? 1 : 0) << "\n";
+    return s.str();
+}
+
+void QuizTest::start(int display_w, int display_h) {
+    DxLib_End();
+    kit::RunOptions o;
+    o.headless = true;
+    o.rasterise = false;
+    o.trace_in_memory = true;
+    o.seeded = true;
+    o.seed = 1;
+    o.screen_w = display_w;
+    o.screen_h = display_h;
+    kit::configure(o);
+    reset_game();
+    ASSERT_EQ(start_up(), 0);
+    ASSERT_TRUE(enter_main_loop());
+    shell::state.window_mode = 0;
+}
+
+bool QuizTest::run_frames(int n) {
+    for (int i = 0; i < n; ++i)
+        if (!main_loop_frame()) return false;
+    return true;
+}
+
+bool QuizTest::until_question_ready(int limit) {
+    const shell::State& s = shell::state;
+    for (int i = 0; i < limit; ++i) {
+        if (s.scene <= 2 && quiz::state.question_state == 2 && s.scene_frames >= 25 && !media::state.media_loading &&
+            s.wrong_wait == 0)
+            return true;
+        if (!main_loop_frame()) return false;
+    }
+    return false;
+}
+
+void QuizTest::to_question() {
+    shell::state.scene = 5;
+    start_game();
+    ASSERT_TRUE(until_question_ready());
+}
+
+void QuizTest::script(const std::string& lines) {
+    std::istringstream in(lines);
+    std::ostringstream out;
+    std::string line;
+    const int base = shell::state.frame_count;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        int f = 0;
+        std::string rest;
+        if (!(words >> f)) continue;
+        std::getline(words, rest);
+        out << base + f << rest << "\n";
+    }
+    ASSERT_TRUE(kit::load_input_script(out.str()));
+}
+
+std::vector<std::string> fields_of(const std::string& line) {
+    std::vector<std::string> out;
+    std::string field;
+    std::istringstream in(line);
+    while (std::getline(in, field, '\t')) out.push_back(field);
+    return out;
+}
+
+std::string QuizTest::font_label_of_size(int size) {
+    std::string label = "-1";
+    for (const std::string& line : kit::trace_lines()) {
+        const std::vector<std::string> f = fields_of(line);
+        if (f.size() > 3 && f[1] == "CreateFontToHandle" && f[3] == std::to_string(size)) label = f.back();
+    }
+    return label;
+}
+
+namespace {
+
+// `run` as whole tab-separated fields inside `args` (which starts with a tab).
+bool contains_fields(std::string_view args, std::string_view run) {
+    const std::string needle = "\t" + std::string(run);
+    for (size_t at = args.find(needle); at != std::string_view::npos; at = args.find(needle, at + 1)) {
+        const size_t end = at + needle.size();
+        if (end == args.size() || args[end] == '\t') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> QuizTest::trace(std::string_view name, std::initializer_list<std::string_view> fields,
+                                         int from) {
+    std::vector<std::string> out;
+    for (const std::string& line : kit::trace_lines()) {
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos || std::stoi(line.substr(0, tab)) < from) continue;
+        const std::string_view rest = std::string_view(line).substr(tab + 1);
+        if (rest.substr(0, name.size()) != name || (rest.size() > name.size() && rest[name.size()] != '\t'))
+            continue;
+        bool all = true;
+        for (std::string_view f : fields)
+            if (!f.empty() && !contains_fields(rest.substr(name.size()), f)) all = false;
+        if (all) out.push_back(line);
+    }
+    return out;
+}
+
+int QuizTest::frame() { return kit::current_frame(); }

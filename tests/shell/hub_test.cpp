@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "avatar/avatar_state.h"
+#include "media/media_state.h"
+#include "quiz/quiz_state.h"
+#include "scenario_support.h"
+#include "shell/shell_state.h"
+#include "slot/slot_state.h"
+
+namespace {
+
+class Hub : public Scenario {
+protected:
+    void SetUp() override { fresh_hub(); }
+    void fresh_hub() {
+        start();
+        reach_hub();
+        ASSERT_TRUE(settle_hub());
+    }
+    void press_at(int x, int y) {
+        script_from_next_frame("0 move " + std::to_string(x) + " " + std::to_string(y) + "\n0 press\n2 release\n");
+    }
+};
+
+// Each row of the hub's input table, from a hub at rest: the screen it opens on
+// the frame of the press, with a key click, and the avatar's tip offer withdrawn.
+TEST_F(Hub, KeysAndRegionsOpenTheirScreens) {
+    const struct {
+        const char* key;  // or nullptr for a press at (x, y)
+        int x, y;
+        int screen;
+    } cases[] = {
+        {"1", 0, 0, 1},         {"2", 0, 0, 4},         {"NUMPAD3", 0, 0, 77},  {"4", 0, 0, 33},
+        {"5", 0, 0, 44},        {"6", 0, 0, 6},         {"BACK", 0, 0, 10},     {nullptr, 100, 70, 4},
+        {nullptr, 100, 280, 10}, {nullptr, 930, 230, 88}, {nullptr, 910, 270, 877}, {nullptr, 950, 270, 8},
+        {nullptr, 930, 180, 19},
+    };
+    for (const auto& c : cases) {
+        fresh_hub();
+        shell::state.window_mode = 3;
+        media::state.picture_shown = 1;
+        media::state.track_enabled_total = 2;
+        avatar::state.tip_offer = 1;
+        if (c.key)
+            tap(c.key);
+        else
+            press_at(c.x, c.y);
+        ASSERT_TRUE(run_frames(1));
+        const std::string what = c.key ? c.key : std::to_string(c.x) + "," + std::to_string(c.y);
+        EXPECT_EQ(shell::state.menu_screen, c.screen) << what;
+        EXPECT_EQ(avatar::state.tip_offer, 0) << what;
+        EXPECT_EQ(count_trace("PlaySoundMem", "", shell::state.frame_count - 1), 1) << "key click for " << what;
+    }
+}
+
+TEST_F(Hub, TipKeyWaitsForTheTipCard) {
+    tap("6");
+    ASSERT_TRUE(run_frames(1));
+    EXPECT_EQ(shell::state.menu_screen, 6);
+    EXPECT_EQ(shell::state.tip_active, 1);
+    ASSERT_TRUE(run_frames(1));
+    EXPECT_EQ(shell::state.menu_screen, 6);
+    EXPECT_EQ(avatar::state.menu_walk_request, 1);
+    shell::state.tip_active = 0;  // what the tip card does when it ends
+    ASSERT_TRUE(run_frames(1));
+    EXPECT_EQ(shell::state.menu_screen, 0);
+    ASSERT_TRUE(settle_hub());
+    shell::state.tip_active = 1;  // a tip still showing: key 6 does nothing
+    tap("6");
+    ASSERT_TRUE(run_frames(1));
+    EXPECT_EQ(shell::state.menu_screen, 0);
+}
+
+TEST_F(Hub, PitchStripSingsOncePerPress) {
+    press_at(30, 400);
+    ASSERT_TRUE(run_frames(1));
+    EXPECT_EQ(shell::state.hit_code, 501);
+    EXPECT_EQ(shell::state.pitch_edge, 0);
+    EXPECT_EQ(shell::state.menu_screen, 0);
+    ASSERT_TRUE(run_frames(3));
+    EXPECT_EQ(shell::state.pitch_edge, 1);
+}
+
+TEST_F(Hub, KeyOneStartsAGameOnceThePadHasLeft) {
+    slot::state.coins = 5;
+    const int net = slot::state.net_coins;
+    tap("1");
+    ASSERT_TRUE(run_frames(1));
+    EXPECT_EQ(shell::state.menu_screen, 1);
+    ASSERT_TRUE(run_frames_until([] { return shell::state.scene == 0; }, 40));
+    EXPECT_EQ(quiz::state.hub_slide, 0);
+    EXPECT_EQ(slot::state.coins, 0);
+    EXPECT_EQ(slot::state.net_coins, net - 5);
+    EXPECT_EQ(slot::state.power, 4);
+    EXPECT_EQ(quiz::state.question_state, 1);
+}
+
+TEST_F(Hub, ClickOnEmptySpaceStartsAGame) {
+    press_at(500, 300);
+    ASSERT_TRUE(run_frames(1));
+    EXPECT_EQ(shell::state.menu_screen, 1);
+}
+
+TEST_F(Hub, BackspaceEndsTheProgramThroughTheExitScreen) {
+    tap("BACK");
+    ASSERT_TRUE(run_frames(1));
+    EXPECT_EQ(shell::state.menu_screen, 10);
+    EXPECT_TRUE(runs_to_end(2000));
+    EXPECT_EQ(shell::state.loop_result, 0);
+}
+
+TEST_F(Hub, LeaveFullScreenEndsItsStepAfterTwentyFrames) {
+    shell::state.window_mode = 3;
+    shell::state.menu_screen = 19;
+    ASSERT_TRUE(run_frames(1));
+    EXPECT_EQ(shell::state.window_mode, -1);  // applied at the next frame's start
+    EXPECT_EQ(shell::state.input_blocked, 1);
+    ASSERT_TRUE(run_frames(18));
+    EXPECT_EQ(shell::state.menu_screen, 19);
+    EXPECT_EQ(shell::state.window_mode, 0);
+    ASSERT_TRUE(run_frames(1));
+    EXPECT_EQ(shell::state.menu_screen, 0);
+    EXPECT_EQ(shell::state.leave_full_counter, 0);
+}
+
+TEST_F(Hub, NoQuestionSetsEndTheProgram) {
+    shell::state.menu_screen = -1;
+    EXPECT_TRUE(runs_to_end(2000));
+    EXPECT_EQ(shell::state.loop_result, 0);
+}
+
+}  // namespace

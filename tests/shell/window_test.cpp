@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "kit/kit.h"
+#include "quiz/quiz_state.h"
+#include "scenario_support.h"
+#include "shell/shell_state.h"
+#include "shell/window.h"
+
+namespace {
+
+TEST(ScreenSize, FollowsTheDisplaysAspectRatio) {
+    const struct {
+        int cx, cy, screen_h, y_offset;
+    } cases[] = {
+        {1920, 1080, 540, 0}, {1920, 1200, 600, 30}, {1280, 1024, 720, 90}, {1024, 768, 720, 90},
+        {2560, 1080, 540, 0}, {0, 0, 540, 0},        {1920, 0, 540, 0},     {0, 1080, 540, 0},
+    };
+    for (const auto& c : cases) {
+        start_headless_kit(c.cx, c.cy);
+        if (c.cx == 0 || c.cy == 0) {
+            EXPECT_EQ(screen_height_for(c.cx, c.cy), c.screen_h);
+            continue;
+        }
+        compute_screen_size();
+        EXPECT_EQ(shell::state.screen_h, c.screen_h) << c.cx << "x" << c.cy;
+        EXPECT_EQ(shell::state.extra_h, c.screen_h - 540);
+        EXPECT_EQ(shell::state.y_offset, c.y_offset);
+    }
+}
+
+class WindowForms : public Scenario {};
+
+void expect_client_size(int w, int h) {
+    int cw = 0;
+    int ch = 0;
+    GetWindowClientSize(&cw, &ch);
+    EXPECT_EQ(cw, w);
+    EXPECT_EQ(ch, h);
+}
+
+TEST_F(WindowForms, StartsFullScreenWithoutASaveFile) {
+    start(sys_txt(), 1920, 1200);
+    const shell::State& s = shell::state;
+    EXPECT_EQ(s.window_mode, 2);  // the window was created wanting full screen
+    EXPECT_DOUBLE_EQ(s.scale_x, 0.5);
+    EXPECT_DOUBLE_EQ(s.scale_y, 0.5);
+    ASSERT_TRUE(run_frames(1));
+    EXPECT_EQ(s.window_mode, 3);
+    EXPECT_EQ(s.full_screen_applied, 1);
+    EXPECT_EQ(s.saved_window_mode, 1);
+    expect_client_size(1920, 1200);
+}
+
+TEST_F(WindowForms, LeaveFullScreenThenMaximise) {
+    start(sys_txt(), 1920, 1200);
+    reach_hub();
+    ASSERT_TRUE(settle_hub());
+    const shell::State& s = shell::state;
+    ASSERT_EQ(s.window_mode, 3);
+    script_from_next_frame("0 move 930 180\n0 press\n2 release\n");  // side button 0
+    ASSERT_TRUE(run_frames(1));
+    EXPECT_EQ(s.menu_screen, 19);
+    ASSERT_TRUE(run_frames(1));
+    EXPECT_EQ(s.window_mode, -1);
+    ASSERT_TRUE(run_frames(1));
+    EXPECT_EQ(s.window_mode, 0);
+    EXPECT_EQ(s.saved_window_mode, 0);
+    EXPECT_EQ(s.full_screen_applied, 0);
+    expect_client_size(960, 600);
+    EXPECT_DOUBLE_EQ(s.scale_x, 1.0);  // the size message of the new window
+    EXPECT_DOUBLE_EQ(s.scale_y, 1.0);
+    ASSERT_TRUE(run_frames(20));
+    EXPECT_EQ(s.menu_screen, 0);
+    EXPECT_EQ(s.leave_full_counter, 0);
+
+    window_hook(GetMainWindowHandle(), WM_SIZE, SIZE_MAXIMIZED, 0, nullptr);
+    EXPECT_EQ(s.window_mode, 2);
+    ASSERT_TRUE(run_frames(1));
+    EXPECT_EQ(s.window_mode, 3);
+    EXPECT_EQ(s.saved_window_mode, 1);
+}
+
+TEST_F(WindowForms, SizeMessageKeepsScalesForATinyClientArea) {
+    start();
+    ASSERT_TRUE(run_frames(1));
+    ASSERT_EQ(shell::state.window_mode, 3);
+    shell::state.scale_x = 0.75;
+    shell::state.scale_y = 0.25;
+    SetWindowSize(1, 1);
+    EXPECT_DOUBLE_EQ(shell::state.scale_x, 0.75);
+    EXPECT_DOUBLE_EQ(shell::state.scale_y, 0.25);
+    window_hook(GetMainWindowHandle(), WM_SIZE, SIZE_MAXIMIZED, 0, nullptr);
+    EXPECT_EQ(shell::state.window_mode, 3);  // only a windowed form asks for full screen
+}
+
+}  // namespace
