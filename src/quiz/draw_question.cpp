@@ -87,7 +87,7 @@ void draw_revealed() {
     } else if (b.media_kind == sound_question) {
         DrawRotaGraph2(centre_x + dx, centre_y + dy, replay_cx, replay_cy, z, 0.0,
                        shell::assets.repeat[replay_icon_frame], TRUE);
-    } else {
+    } else if (b.question_image != -1) {
         int w = 0;
         int h = 0;
         GetGraphSize(b.question_image, &w, &h);

@@ -1,6 +1,8 @@
 // Building the bank from a question folder: which files and folders become
 // sets, in which order, under which labels, and where the folder is found.
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "bank_fixture.h"
@@ -56,6 +58,16 @@ std::string shell_link(const std::string& local_path) {
     return link;
 }
 
+// Lines of a sample file, in UTF-16 LE when it starts with its byte-order mark.
+int line_count(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.rfind("\xFF\xFE", 0) != 0) return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
+    int lines = 0;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2) lines += bytes[i] == '\n' && bytes[i + 1] == 0;
+    return lines;
+}
+
 class LoadBank : public BankTest {};
 
 TEST_F(LoadBank, TextSetsInListingOrderThenMediaFolders) {
@@ -88,6 +100,31 @@ TEST_F(LoadBank, TextSetsInListingOrderThenMediaFolders) {
     EXPECT_EQ(question(3, 2), "Birds/call.wav");
     EXPECT_EQ(answer(3, 2), "call");
     EXPECT_EQ(utf8(state.filler_words[25]), "お茶の水");
+}
+
+TEST_F(LoadBank, TheSampleQuestionsLoadInEveryEncodingTheyUse) {
+    fs::remove("questions");
+    fs::copy(fs::path(REELWISE_SOURCE_DIR) / "content" / "questions", "questions");
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator("questions")) files += entry.path().extension() == ".txt";
+    load_question_bank();
+
+    ASSERT_GT(files, 0);
+    ASSERT_EQ(state.bank.set_count, files);
+    for (int set = 1; set <= files; ++set) {
+        const question_bank::QuestionSet& s = state.bank.set(set);
+        EXPECT_EQ(s.question_count, line_count(fs::path("questions") / utf8(state.listed_names[set - 1])) / 2)
+            << label(set);
+        for (int row = 0; row < s.question_count; ++row) {
+            for (const std::u16string_view text : {std::u16string_view(s.rows[row].question.text),
+                                                   std::u16string_view(s.rows[row].answer.text)}) {
+                EXPECT_FALSE(text.empty()) << label(set) << " row " << row;
+                // No byte-order mark, replacement character or stray carriage return.
+                EXPECT_EQ(text.find_first_of(u"\uFEFF\uFFFD\r"), std::u16string_view::npos)
+                    << label(set) << " row " << row;
+            }
+        }
+    }
 }
 
 TEST_F(LoadBank, TheFirstBadFileEndsTheTextSetsButMediaSetsFollow) {

@@ -27,9 +27,9 @@ protected:
     int a_wrong_choice() const { return correct() % 4 + 1; }
     // The middle of answer row n on a 600-pixel screen (extra_h 60).
     static std::string row_point(int n) { return "700 " + std::to_string(60 + 371 + 42 * (n - 1) + 20); }
-    // Frames of the wrong-answer mark on the correct row.
-    int marks_from(int from) const {
-        const std::string y = std::to_string(shell::state.extra_h + 329 + 42 * correct());
+    // Frames of the wrong-answer mark on row `row` (the correct one).
+    static int marks_from(int from, int row) {
+        const std::string y = std::to_string(shell::state.extra_h + 329 + 42 * row);
         return count("DrawGraph", {std::to_string(502 - quiz::state.panel_extra) + "\t" + y, "system/seikaiwaku.png#0"},
                      from);
     }
@@ -63,6 +63,7 @@ TEST_F(AnswerJudging, EachInputIsJudgedOnItsRelease) {
         }
         up = down.find("press") != std::string::npos ? "20 release" : "20 up" + down.substr(down.rfind(' '));
         script(down + "\n" + up + "\n");
+        const int right_row = correct();
 
         // Held: registered with a click sound, nothing judged yet.
         ASSERT_TRUE(run_frames(20));
@@ -85,8 +86,7 @@ TEST_F(AnswerJudging, EachInputIsJudgedOnItsRelease) {
         EXPECT_EQ(quiz::state.wrong_streak, c.right ? 0 : 1);
         const int after = frame();
         ASSERT_TRUE(run_frames(10));
-        EXPECT_EQ(marks_from(after) > 0, !c.right);
-        for (auto& l : trace("DrawGraph", {"system/seikaiwaku.png#0"})) ADD_FAILURE() << l;
+        EXPECT_EQ(marks_from(after, right_row) > 0, !c.right);
         TearDown();
         SetUp();
     }
@@ -100,12 +100,13 @@ TEST_F(AnswerJudging, WrongAnswerMarksTheCorrectRowThenANewQuestionFollows) {
         SCOPED_TRACE(c.wrong_wait_frames);
         start_text_quiz(c.wrong_wait_frames);
         const int first_start = question_bank::state.question_start_time;
+        const int right_row = correct();
         script("0 down " + digit(a_wrong_choice(), false) + "\n1 up " + digit(a_wrong_choice(), false) + "\n");
         ASSERT_TRUE(run_frames(2));
         const int after = frame();
         EXPECT_EQ(shell::state.wrong_wait, 1);
         ASSERT_TRUE(run_frames(c.marked_frames + 5));
-        EXPECT_EQ(marks_from(after), c.marked_frames);
+        EXPECT_EQ(marks_from(after, right_row), c.marked_frames);
         // The same scene asks a new question.
         EXPECT_EQ(shell::state.scene, 0);
         EXPECT_EQ(quiz::state.question_state, 2);
@@ -145,6 +146,7 @@ TEST_F(AnswerJudging, KeyFiveOnATextQuestionDoesNothing) {
 TEST_F(AnswerJudging, WeakListButtonSkipsTheQuestionWithoutPenalty) {
     start_text_quiz();
     const std::u16string line(question_bank::state.question_line1.c_str());
+    const int right_row = correct();
     // The weak-list button at the top left (y_offset 30).
     script("0 move 50 100\n0 press\n3 release\n");
     ASSERT_TRUE(run_frames(4));
@@ -156,7 +158,7 @@ TEST_F(AnswerJudging, WeakListButtonSkipsTheQuestionWithoutPenalty) {
     EXPECT_EQ(quiz::state.wrong_streak, 0);
     EXPECT_EQ(shell::state.scene, 0);
     ASSERT_TRUE(run_frames(10));
-    EXPECT_EQ(marks_from(after), 7);
+    EXPECT_EQ(marks_from(after, right_row), 7);
     EXPECT_EQ(quiz::state.question_state, 2);
 }
 

@@ -11,6 +11,7 @@
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "media/media_state.h"
+#include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
 #include "shell/game_reset.h"
 #include "shell/main_loop.h"
@@ -123,9 +124,23 @@ bool QuizTest::run_frames(int n) {
     return true;
 }
 
+namespace {
+
+// Headless frames run far faster than 60 a second: let a background load of
+// the question's picture or sound finish in real time before the next frame.
+void wait_for_question_media() {
+    const question_bank::State& b = question_bank::state;
+    if (!b.picture_loading && !b.sound_loading) return;
+    const int handle = b.picture_loading ? b.question_image : b.question_sound;
+    for (int i = 0; i < 500 && CheckHandleASyncLoad(handle) == 1; ++i) SDL_Delay(10);
+}
+
+}  // namespace
+
 bool QuizTest::until_question_ready(int limit) {
     const shell::State& s = shell::state;
     for (int i = 0; i < limit; ++i) {
+        wait_for_question_media();
         if (s.scene <= 2 && quiz::state.question_state == 2 && s.scene_frames >= 25 && !media::state.media_loading &&
             s.wrong_wait == 0)
             return true;
@@ -164,11 +179,12 @@ std::vector<std::string> fields_of(const std::string& line) {
     return out;
 }
 
-std::string QuizTest::font_label_of_size(int size) {
+std::string QuizTest::font_label(int size, int type) {
     std::string label = "-1";
     for (const std::string& line : kit::trace_lines()) {
         const std::vector<std::string> f = fields_of(line);
-        if (f.size() > 3 && f[1] == "CreateFontToHandle" && f[3] == std::to_string(size)) label = f.back();
+        if (f.size() > 5 && f[1] == "CreateFontToHandle" && f[3] == std::to_string(size) && f[5] == std::to_string(type))
+            label = f.back();
     }
     return label;
 }

@@ -36,8 +36,8 @@ protected:
     // Scripted input in the --input syntax, frame numbers relative to the next frame.
     void script(const std::string& lines);
 
-    // The kit's label of the font made with this size (the latest one).
-    static std::string font_label_of_size(int size);
+    // The kit's label of the latest font made with this size and type.
+    static std::string font_label(int size, int type = 2);
     // Trace lines of `name` (from frame `from` on) holding every field run.
     static std::vector<std::string> trace(std::string_view name, std::initializer_list<std::string_view> fields = {},
                                           int from = -1);

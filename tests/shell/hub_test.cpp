@@ -3,6 +3,7 @@
 #include <string>
 
 #include "avatar/avatar_state.h"
+#include "kit/kit.h"
 #include "media/media_state.h"
 #include "quiz/quiz_state.h"
 #include "scenario_support.h"
@@ -109,6 +110,7 @@ TEST_F(Hub, BackspaceEndsTheProgramThroughTheExitScreen) {
     EXPECT_EQ(shell::state.menu_screen, 10);
     EXPECT_TRUE(runs_to_end(2000));
     EXPECT_EQ(shell::state.loop_result, 0);
+    EXPECT_EQ(DxLib_End(), 0);  // start-up's tail ends the kit a second time
 }
 
 TEST_F(Hub, LeaveFullScreenEndsItsStepAfterTwentyFrames) {

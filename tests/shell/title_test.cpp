@@ -100,6 +100,26 @@ TEST_F(Title, IncompleteSettingsEndInTheErrorScreen) {
     }
 }
 
+TEST_F(Title, CloseCornerEndsBeforeTheFrameIsShown) {
+    start();
+    ASSERT_TRUE(run_frames(2));
+    ASSERT_EQ(shell::state.window_mode, 3);
+    script_from_next_frame("0 move 950 5\n0 press\n");
+    const int last = shell::state.frame_count;
+    EXPECT_FALSE(main_loop_frame());
+    EXPECT_EQ(shell::state.loop_result, 0);
+    EXPECT_EQ(count_trace("ScreenFlip", "", last), 0);
+}
+
+TEST_F(Title, FrameLimitEndsTheLoop) {
+    start();
+    shell::state.frame_limit = 5;
+    EXPECT_TRUE(runs_to_end(10));
+    EXPECT_EQ(shell::state.frame_count, 5);
+    EXPECT_EQ(shell::state.loop_result, 0);
+    EXPECT_EQ(count_trace("ScreenFlip", "", 0), 5);
+}
+
 TEST_F(Title, NoSettingsFileStillShowsTheTitle) {
     start("");
     EXPECT_EQ(kit::to_utf8(shell::state.title_text.c_str()), "Reelwise");

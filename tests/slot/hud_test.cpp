@@ -64,7 +64,7 @@ TEST(LedRing, PhasesRestartWithEachModeAndWrap) {
     reset_game();
     slot::State& m = slot::state;
     for (int frame = 0; frame < 3; ++frame) led_ring(2);
-    EXPECT_EQ(m.led_phase[3], 48 + 9 - 89);  // passed 44: starts again at -44 and runs on
+    EXPECT_EQ(m.led_phase[3], -44 + 3 + 3);  // 48 + 3 passed 44: it starts again at -44
     led_ring(3);
     const int after_one_frame[] = {-54, 43, -18, -32, 42, 30, 18, 6};
     for (int i = 0; i < slot::led_count; ++i) EXPECT_EQ(m.led_phase[i], after_one_frame[i]) << i;

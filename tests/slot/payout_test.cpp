@@ -87,7 +87,9 @@ TEST_P(Win, PaysTheLinesWithThePowerMultiplier) {
         ASSERT_TRUE(question_ready());
     }
     for (int i = 0; i < 3; ++i) {
-        if (i > 0) ASSERT_TRUE(question_ready());
+        if (i > 0) {
+            ASSERT_TRUE(question_ready());
+        }
         answer(true, false);
     }
     slot::State& m = slot::state;
@@ -103,7 +105,8 @@ TEST_P(Win, PaysTheLinesWithThePowerMultiplier) {
     EXPECT_EQ(m.coins, target);
     EXPECT_EQ(m.best_coins, target);
     EXPECT_EQ(count_trace("PlaySoundMem", "system/kounyuu.wav", first), 1);
-    EXPECT_EQ(count_trace("DrawGraph", "32\t136\tsystem/linelightatari.png#1", first), 30);
+    // the light of the top row is full (frame 1) from its fourth frame on
+    EXPECT_EQ(count_trace("DrawGraph", "32\t136\tsystem/linelightatari.png#1", first), 28);
     // back to the hub: the pay-out state is cleared
     tap("RETURN");
     ASSERT_TRUE(run_frames_until([] { return shell::state.scene == 5; }, 10));

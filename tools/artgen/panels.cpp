@@ -195,10 +195,10 @@ void past_window(Output& out) {
     shade(cr, pal::cream, 0.4);
     outline(cr, line::big);
     // A highlighter band where the answer is written.
-    round_rect(cr, 20, 152, 470, 44, 10);
+    round_rect(cr, 20, 152, 470, 68, 12);
     set(cr, pal::yellow, 0.35);
     cairo_fill(cr);
-    text(cr, "A", 8 + 8, 174, TextStyle{14, true, pal::gold}, Align::centre);
+    text(cr, "A", 8 + 8, 186, TextStyle{14, true, pal::gold}, Align::centre);
     round_rect(cr, 634, 178, 218, 66, 14);
     body(cr, pal::blue, line::mid);
     text(cr, "NEXT", 690, 211, TextStyle{18, true, pal::white, 2.5}, Align::centre);
