@@ -6,14 +6,15 @@
 //   rendered    headless, drawn by the offscreen renderer
 //   window      drawn into a real window; run under a display:
 //               SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1920x1080x24" bench_slot_frame
-// Counters: median_us (median frame time) and core_share_60fps (that time
-// over the 16.7 ms of one frame at 60 frames per second).
+// Counters: median_us and mean_us (frame times; a renderer that queues its
+// work shows it in the mean) and core_share_60fps (the median over the
+// 16.7 ms of one frame at 60 frames per second).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
+#include <numeric>
 #include <vector>
 
 #include "kit/kit.h"
@@ -64,10 +65,10 @@ void BM_SlotFrame(benchmark::State& state, bool headless, bool rasterise) {
     o.seed = 7;
     o.screen_w = 1920;
     o.screen_h = 1080;
-    if (const char* t = std::getenv("SLOT_BENCH_TRACE")) o.trace_path = t;
     kit::configure(o);
     reset_game();
-    if (start_up() != 0 || !enter_main_loop()) {
+    const int started = start_up();
+    if (started != 0 || !enter_main_loop()) {
         state.SkipWithError("the game did not start (no display, or no run folder)");
         DxLib_End();
         std::filesystem::current_path(previous);
@@ -95,10 +96,14 @@ void BM_SlotFrame(benchmark::State& state, bool headless, bool rasterise) {
             break;
         }
     }
-    std::nth_element(us.begin(), us.begin() + static_cast<long>(us.size() / 2), us.end());
-    const double median = us.empty() ? 0.0 : us[us.size() / 2];
-    state.counters["median_us"] = median;
-    state.counters["core_share_60fps"] = median / frame_us_at_60;
+    if (!us.empty()) {
+        const double mean = std::accumulate(us.begin(), us.end(), 0.0) / static_cast<double>(us.size());
+        std::nth_element(us.begin(), us.begin() + static_cast<long>(us.size() / 2), us.end());
+        const double median = us[us.size() / 2];
+        state.counters["median_us"] = median;
+        state.counters["mean_us"] = mean;
+        state.counters["core_share_60fps"] = median / frame_us_at_60;
+    }
     DxLib_End();
     std::filesystem::current_path(previous);
 }

@@ -52,7 +52,8 @@ TEST_F(QuestionMedia, APictureThatCannotBeLoadedLeavesTheAreaEmpty) {
     EXPECT_EQ(question_bank::state.question_image, -1);
     const int from = frame();
     ASSERT_TRUE(run_frames(5));
-    EXPECT_EQ(count("DrawRotaGraph2", {"480\t302"}, from), 0);
+    // Only the reels' cells (about 98, 50) are drawn there.
+    EXPECT_EQ(count("DrawRotaGraph2", {"480\t302"}, from), count("DrawRotaGraph2", {"480\t302\t98\t50"}, from));
     // The choices still work.
     const std::string key = std::to_string(question_bank::state.correct_choice);
     script("0 down " + key + "\n2 up " + key + "\n");
