@@ -67,8 +67,7 @@ void BM_SlotFrame(benchmark::State& state, bool headless, bool rasterise) {
     o.screen_h = 1080;
     kit::configure(o);
     reset_game();
-    const int started = start_up();
-    if (started != 0 || !enter_main_loop()) {
+    if (start_up() != 0 || !enter_main_loop()) {
         state.SkipWithError("the game did not start (no display, or no run folder)");
         DxLib_End();
         std::filesystem::current_path(previous);

@@ -131,8 +131,8 @@ bool text_init() {
 }
 
 void text_end() {
-    for (Font& f : state.fonts)
-        if (f.alive) release_instance(f.instance);
+    for (FaceInstance& in : state.instances)
+        if (in.font) TTF_CloseFont(in.font);
     atlas_end();
     state = State{};
     font_match_end();

@@ -1,7 +1,8 @@
 // Whole strings in the atlas. A string drawn again in a later frame than
 // the one it first appeared in is composed once from its glyphs' coverage
 // and from then on drawn as one quad, which costs what a picture of its size
-// costs; strings that change every frame never get this far.
+// costs; strings that change every frame never get this far and only pass
+// through a fixed table of recently seen keys.
 #include <algorithm>
 #include <climits>
 
@@ -22,6 +23,25 @@ uint64_t text_key(int instance, int space, const char16_t* text, size_t n) {
     mix(static_cast<uint32_t>(space));
     for (size_t k = 0; k < n; ++k) mix(text[k]);
     return h;
+}
+
+// Notes a string drawn in this frame; true when it was drawn in an earlier
+// one too. The table forgets: a string must come back within a while.
+bool seen_in_earlier_frame(uint64_t key) {
+    constexpr size_t probes = 8;
+    const size_t size = state.seen.size();
+    State::Seen* oldest = nullptr;
+    for (size_t k = 0; k < probes; ++k) {
+        State::Seen& s = state.seen[(key + k) % size];
+        if (s.frame >= 0 && s.key == key) {
+            bool earlier = s.frame != state.frame;
+            s.frame = state.frame;
+            return earlier;
+        }
+        if (!oldest || s.frame < oldest->frame) oldest = &s;
+    }
+    *oldest = {key, state.frame};
+    return false;
 }
 
 // Composes the string's glyphs into one box of coverage and places it.
@@ -62,22 +82,19 @@ const CachedText* cached_text(int instance, int space, const char16_t* text, siz
     const uint64_t key = text_key(instance, space, text, n);
     auto found = state.texts.find(key);
     if (found == state.texts.end()) {
+        if (!seen_in_earlier_frame(key)) return nullptr;
         CachedText t;
         t.text.assign(text, n);
         t.instance = instance;
         t.space = space;
-        t.last_frame = state.frame;
-        state.texts.emplace(key, std::move(t));
-        return nullptr;
+        found = state.texts.emplace(key, std::move(t)).first;
     }
     CachedText& t = found->second;
     // Another string with the same key is simply not cached.
     if (t.instance != instance || t.space != space || t.text != std::u16string_view(text, n)) return nullptr;
-    const bool seen_before = t.last_frame != state.frame;
     t.last_frame = state.frame;
-    if (slot_valid(t.slot)) return &t;
-    if (!seen_before) return nullptr;
-    return compose(t) ? &t : nullptr;
+    if (slot_valid(t.slot) || compose(t)) return &t;
+    return nullptr;
 }
 
 void forget_font_texts(int instance) {

@@ -5,6 +5,7 @@
 
 #include <SDL_ttf.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -94,6 +95,14 @@ struct State {
     SDL_Renderer* atlas_renderer = nullptr;  // the renderer the pages belong to
     int frame = 0;                           // counts ScreenFlip
     std::unordered_map<uint64_t, CachedText> texts;  // keyed by a hash of font and text
+    // Strings drawn but not (yet) cached, by key and the frame they were
+    // last drawn in: a fixed table, so text that changes every frame costs
+    // no allocation.
+    struct Seen {
+        uint64_t key = 0;
+        int frame = -1;
+    };
+    std::array<Seen, 1024> seen{};
     // Scratch, reused by every draw.
     std::vector<SDL_Vertex> vertices;
     std::vector<int> quad_pages;             // atlas page of each quad in `vertices`

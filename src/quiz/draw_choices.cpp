@@ -44,7 +44,8 @@ void build_panel() {
     q.panel_width = std::min(q.panel_width, max_panel_width);
     q.panel_extra = q.panel_width - quiz::base_panel_width;
 
-    SetDrawScreen(q.panel_image);
+    // Without its canvas the panel stays empty rather than clearing the frame.
+    if (SetDrawScreen(q.panel_image) != 0) return;
     ClearDrawScreen();
     DrawGraph(0, 0, a.ascreen01a, TRUE);
     for (int i = 0; i < quiz::choice_count; ++i) {

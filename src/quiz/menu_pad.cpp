@@ -83,6 +83,7 @@ void menu_pad(int dir) {
         if (q.hub_slide > 0) --q.hub_slide;
         if (q.hub_slide > 0) shell::state.input_blocked = 1;
     }
+    if (q.hub_slide == 0) return;
     const int c = pad_offset(dir, q.hub_slide);
     DrawGraph(pad_x, 2 * slot::state.flash_offset + c + pad_top, shell::assets.menupad01, TRUE);
     capsule_popup(dir, c);

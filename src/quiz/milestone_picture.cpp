@@ -36,7 +36,7 @@ void milestone_picture(int n) {
         if (c == 0) return;
         // The next milestone lies one picture further on.
         if (c == 1) slot::state.milestone_level = q.milestone_index + 2;
-        --c;
+        if (--c == 0) return;
     }
     const int e = slide_int(c, 1, arrived, drop, 0);
     DrawRotaGraph2(centre_x, shell::state.y_offset - e + centre_y, q.milestone_w / 2, q.milestone_h / 2, 1.0, 0.0,

@@ -24,7 +24,6 @@ constexpr int paused_frame = 4;
 }  // namespace
 
 void side_button(int k, int show) {
-    if (k < 0 || k >= quiz::side_buttons) return;
     int& s = quiz::state.side_button_counter[k];
     if (show == 1) {
         if (s < shown) ++s;

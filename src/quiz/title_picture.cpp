@@ -27,6 +27,7 @@ void title_picture(int dir) {
     } else if (a > 0) {
         --a;
     }
+    if (a == 0) return;
     const int d = slide_int(a, 0, slide_end, 0, s.screen_h);
     DrawGraph(0, s.y_offset + d - s.screen_h, shell::assets.osekkai01[0], TRUE);
 }

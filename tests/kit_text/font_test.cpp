@@ -237,14 +237,42 @@ TEST_F(FontTest, TextSeenInAnEarlierFrameIsDrawnAsOnePicture) {
         }
         const kit::text::AtlasSlot later = cached();
         EXPECT_TRUE(later.page == slot.page && SDL_RectEquals(&later.rect, &slot.rect)) << "composed only once";
-        int composed_counters = 0;
-        for (const auto& entry : kit::text::state.texts)
-            composed_counters += entry.second.text.starts_with(u"frame") && kit::text::slot_valid(entry.second.slot);
-        EXPECT_EQ(composed_counters, 0) << "text that changes every frame is never composed";
+        int cached_counters = 0;
+        for (const auto& entry : kit::text::state.texts) cached_counters += entry.second.text.starts_with(u"frame");
+        EXPECT_EQ(cached_counters, 0) << "text that changes every frame is never cached";
         EXPECT_EQ(kit::text::state.pages.size(), 1u);
     }
     for (int frame = 0; frame < 250; ++frame) ScreenFlip();
     EXPECT_TRUE(kit::text::state.texts.empty()) << "text no longer drawn is forgotten";
+}
+
+TEST_F(FontTest, AFullAtlasStartsOverAndTextStillDraws) {
+    start_drawing(240, 240);
+    SetDrawBlendMode(DX_BLENDMODE_PMA_ALPHA, 255);
+    int small = CreateFontToHandle(u"", 20, 4, DX_FONTTYPE_ANTIALIASING, 0);
+    int large = CreateFontToHandle(u"", 200, 4, DX_FONTTYPE_ANTIALIASING, 0);
+    const char16_t* text = u"Hello 日本";
+    DrawStringToHandle(5, 5, text, white, small);
+    ScreenFlip();
+    ClearDrawScreen();
+    DrawStringToHandle(5, 5, text, white, small);
+    const std::vector<uint32_t> before = screen_pixels(240, 240);
+
+    // Far more large glyphs than four pages hold, one string of them too.
+    const int generation = kit::text::state.atlas_generation;
+    std::u16string many;
+    for (char16_t c = 0x4E00; c < 0x4E00 + 150; ++c) {
+        const char16_t one[2] = {c, 0};
+        DrawStringToHandle(0, 0, one, white, large);
+        many += c;
+    }
+    DrawStringToHandle(0, 0, many.c_str(), white, large);
+    EXPECT_GT(kit::text::state.atlas_generation, generation) << "the atlas filled up and started over";
+    EXPECT_LE(kit::text::state.pages.size(), 4u);
+
+    ClearDrawScreen();
+    DrawStringToHandle(5, 5, text, white, small);
+    EXPECT_EQ(screen_pixels(240, 240), before) << "composed again after the flush";
 }
 
 TEST_F(FontTest, CallsAreTracedWithFontsByCreationOrder) {

@@ -153,7 +153,11 @@ TEST_F(HubPieces, MilestonePictureDropsInAndRaisesTheNextMilestone) {
     EXPECT_EQ(count("DrawRotaGraph2"), 0);
     EXPECT_EQ(quiz::state.milestone_counter, 0);
 
-    frames(30, [] { milestone_picture(2); });
+    frames(17, [] { milestone_picture(2); });
+    EXPECT_EQ(shell::state.input_blocked, 1);
+    shell::state.input_blocked = 0;
+    frames(13, [] { milestone_picture(2); });
+    EXPECT_EQ(shell::state.input_blocked, 0);
     EXPECT_EQ(shell::state.chime_request, 1);
     // From a full screen above, resting at the middle of the stage from frame 18.
     EXPECT_EQ(count("DrawRotaGraph2", {"480\t-242\t340\t170\t1\t0\tsystem/yattane.png#1"}), 1);
