@@ -94,6 +94,22 @@ void BM_Text40StringsUnchanged(benchmark::State& state) {
     report(state, scene.width);
 }
 
+// For scale: every string new in every frame, all drawn glyph by glyph.
+void BM_Text40StringsAllChanging(benchmark::State& state) {
+    Scene scene;
+    if (!scene.ready()) return state.SkipWithError("the headless kit did not start");
+    const KitColor white = GetColor(255, 255, 255);
+    int frame = 0;
+    for (auto _ : state) {
+        ClearDrawScreen();
+        for (int k = 0; k < strings; ++k)
+            DrawFormatStringToHandle(10, 12 * k, white, scene.font, u"Set %d: 漢字の問題 (best %d)", k, frame);
+        ScreenFlip();
+        ++frame;
+    }
+    report(state, scene.width);
+}
+
 void BM_Pictures40OfTheStringSize(benchmark::State& state) {
     Scene scene;
     if (!scene.ready()) return state.SkipWithError("the headless kit did not start");
@@ -120,5 +136,6 @@ BENCHMARK(BM_EmptyFrame)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark
 BENCHMARK(BM_Pictures40OfTheStringSize)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Text40StringsUnchanged)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Text40Strings35Unchanged)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Text40StringsAllChanging)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

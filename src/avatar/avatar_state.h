@@ -10,6 +10,8 @@ struct State {
     int tip_one_shot = 0;          // 1 once the tip index advanced for the current request
     int panel_open = 0;            // a panel covers the stage
     int present_tier = 0;
+    int last_prize = 0;            // tier x 100 + kind of the last capsule; +1000 once popped up
+    int sing_timer = 0;            // the song, frames since sing()
 };
 
 extern State state;

@@ -15,7 +15,9 @@ struct Worker {
     std::thread thread;
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable idle;
     std::deque<std::function<void()>> queue;
+    int unfinished = 0;  // queued or running jobs
     bool stopping = false;
     ~Worker();
 };
@@ -32,6 +34,8 @@ void worker_run() {
             worker.queue.pop_front();
         }
         job();
+        std::lock_guard lock(worker.mutex);
+        if (--worker.unfinished == 0) worker.idle.notify_all();
     }
 }
 
@@ -41,7 +45,13 @@ void worker_submit(std::function<void()> job) {
     std::lock_guard lock(worker.mutex);
     if (!worker.thread.joinable()) worker.thread = std::thread(worker_run);
     worker.queue.push_back(std::move(job));
+    ++worker.unfinished;
     worker.wake.notify_one();
+}
+
+void worker_drain() {
+    std::unique_lock lock(worker.mutex);
+    worker.idle.wait(lock, [] { return worker.unfinished == 0 || !worker.thread.joinable(); });
 }
 
 // A program that ends without DxLib_End must still not leave a joinable thread.
@@ -53,11 +63,14 @@ void worker_stop() {
         std::lock_guard lock(worker.mutex);
         worker.stopping = true;
         dropped.swap(worker.queue);
+        worker.unfinished -= static_cast<int>(dropped.size());
     }
     worker.wake.notify_all();
     if (worker.thread.joinable()) worker.thread.join();
     std::lock_guard lock(worker.mutex);
     worker.stopping = false;
+    worker.unfinished = 0;
+    worker.idle.notify_all();
 }
 
 }  // namespace kit

@@ -62,9 +62,14 @@ void on_event(const SDL_Event& e) {
         case SDL_KEYUP:
             if (!e.key.repeat) input_key(dik_from_scancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
             break;
-        case SDL_MOUSEMOTION: input_mouse_window(e.motion.x, e.motion.y); break;
+        // Touches arrive as finger events; the mouse events SDL makes up from
+        // them are dropped so that a touch never also counts as a click.
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) input_mouse_window(e.motion.x, e.motion.y);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             input_mouse_window(e.button.x, e.button.y);
             if (e.button.button == SDL_BUTTON_LEFT) input_mouse_button(e.type == SDL_MOUSEBUTTONDOWN);
             break;

@@ -73,6 +73,7 @@ int ClearDrawScreen() {
 int ScreenFlip() {
     kit::Trace t("ScreenFlip");
     kit::Core& c = kit::core();
+    if (kit::run_options().headless) kit::worker_drain();
     kit::upload_finished_pictures();
     if (c.renderer && c.back) {
         kit::take_shots(kit::current_frame());

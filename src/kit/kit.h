@@ -58,7 +58,8 @@ int SetWindowStyleMode(int mode);         // 4 borderless, 7 framed with maximis
 int SetWindowSizeChangeEnableFlag(int enable, int stretch);
 int SetWindowZOrder(int order);           // 0 normal, 3 top-most
 int SetWindowSize(int width, int height);
-int SetWindowPosition(int x, int y);
+int SetWindowPosition(int x, int y);     // after DxLib_Init, also shows the window
+int GetWindowPosition(int* x, int* y);
 void* GetMainWindowHandle();
 // Client area of the main window in window pixels (left = top = 0).
 int GetWindowClientSize(int* width, int* height);

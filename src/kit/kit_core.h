@@ -62,6 +62,10 @@ void graphs_reset();                   // releases every picture and canvas
 SDL_Surface* decode_picture(const std::string& path, bool premultiply);  // null on failure
 bool is_movie_path(std::string_view path);
 SDL_Texture* texture_from_surface(SDL_Surface* surface);  // null when not rasterising
+// Waits until every submitted job has finished. Headless runs call it at
+// each flip, so a load started in one frame is done by the next whatever
+// the machine's speed, and runs stay reproducible.
+void worker_drain();
 void worker_stop();                    // drops queued jobs, waits for the running one
 
 // ---- Screens and blending (frame.cpp, blend.cpp) -------------------------------

@@ -67,6 +67,7 @@ struct Core {
     int style_mode = 0;                // SetWindowStyleMode
     bool resizable = false;
     bool topmost = false;
+    bool show_pending = false;         // shown by the first placement after DxLib_Init
     int window_x = 0;                  // requested position and size; the real
     int window_y = 0;                  // window's when there is one
     int window_w = 0;

@@ -91,8 +91,8 @@ int DxLib_Init() {
     // Without an audio device the game runs silent rather than not at all.
     kit::sound_init();
     kit::send_window_message(WM_CREATE, 0, 0);
-    kit::show_window();
     kit::send_size_message();
+    c.show_pending = true;
     return 0;
 }
 

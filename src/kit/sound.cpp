@@ -1,6 +1,5 @@
 // Sounds: the mixer's life cycle, loading (on the kit's worker when
 // asynchronous loading is on), deleting, and the handles' labels.
-#include <cstdio>
 
 #include "kit/kit_run.h"
 #include "kit/sound_internal.h"
@@ -168,8 +167,8 @@ int LoadSoundMem(const char16_t* path, int buffer_count, int /*union_handle*/) {
 }
 
 // SDL_mixer plays decoded samples, so every sound is decoded into memory.
-// The compressed type keeps only the mixer's copy (half the memory or less);
-// the default also keeps the file's own samples for frequency changes.
+// The compressed type keeps only the mixer's copy of the samples; the
+// default also keeps the file's own, for exact frequency changes.
 int SetCreateSoundDataType(int type) {
     state.data_type = type;
     return 0;

@@ -50,7 +50,7 @@ struct Spec {
     bool alt = false;
     int width = 0;
     int precision = -1;
-    int longs = 0;  // number of 'l' modifiers
+    int longs = 0;  // number of 'l' (or 'z') modifiers
 };
 
 // Reads decimal digits, saturating at `limit`.
@@ -129,8 +129,10 @@ size_t vformat16(char16_t* dst, size_t cap, const char16_t* format, va_list args
             else break;
         }
         if (*f == u'*') {
-            s.width = va_arg(args, int);
-            if (s.width < 0) s.left = true, s.width = -s.width;
+            int width = va_arg(args, int);
+            // A negative width asks for left alignment.
+            if (width < 0) s.left = true, width = width < -max_width ? max_width : -width;
+            s.width = width;
             ++f;
         }
         if (*f >= u'0' && *f <= u'9') s.width = read_number(f, max_width);
@@ -146,7 +148,8 @@ size_t vformat16(char16_t* dst, size_t cap, const char16_t* format, va_list args
                 s.precision = read_number(f, max_precision);
             }
         }
-        while (*f == u'l' || *f == u'h' || *f == u'z') s.longs += *f++ == u'l';
+        // 'z' (size_t) is as wide as long here; 'h' arguments arrive as int.
+        for (; *f == u'l' || *f == u'h' || *f == u'z'; ++f) s.longs += *f != u'h';
         char narrow[max_width + max_precision + 330];
         char spec[32];
         int n = 0;

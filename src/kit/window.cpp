@@ -111,7 +111,25 @@ int SetWindowPosition(int x, int y) {
     kit::Core& c = kit::core();
     c.window_x = x;
     c.window_y = y;
-    if (c.window) SDL_SetWindowPosition(c.window, x, y);
+    if (c.window) {
+        SDL_SetWindowPosition(c.window, x, y);
+        // The window is created hidden; it appears once the program has
+        // placed it in its first form, never at a provisional size.
+        if (c.show_pending) {
+            c.show_pending = false;
+            kit::show_window();
+        }
+    }
+    return 0;
+}
+
+int GetWindowPosition(int* x, int* y) {
+    kit::Core& c = kit::core();
+    int wx = c.window_x;
+    int wy = c.window_y;
+    if (c.window) SDL_GetWindowPosition(c.window, &wx, &wy);
+    if (x) *x = wx;
+    if (y) *y = wy;
     return 0;
 }
 

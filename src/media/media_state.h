@@ -12,6 +12,8 @@ struct State {
     int music_step = 0;            // volume steps shown by the options screen
     int movie_step = 0;
     int track_enabled_total = 0;   // tracks of the enabled folders
+    int picture_enabled_total = 0; // pictures of the enabled folders
+    int paused = 0;                // the current track is paused
 };
 
 extern State state;

@@ -21,3 +21,9 @@ int track_step(int direction);
 int music_volume_step(int n);
 // The same for videos.
 int movie_volume_step(int n);
+// The current medium's time line at y.
+void draw_time_line(int y);
+// The current medium's title in font at y.
+void draw_title_line(int font, int y);
+// The banner of a medium that failed to open.
+void draw_failure_banner();

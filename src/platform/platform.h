@@ -35,6 +35,13 @@ int UnregisterTouchWindow(void* window);
 // Returns at once in headless runs, whose clock is virtual.
 void Sleep(uint32_t ms);
 
+struct POINT {
+    int x = 0;
+    int y = 0;
+};
+// Screen pixels to the main window's client pixels.
+int ScreenToClient(void* window, POINT* point);
+
 // ---- Touch --------------------------------------------------------------------
 // The touch decoder's contract: contact (1 while the finger touches), update
 // (1 for a move), the pointer message's wParam (the contact id the kit put

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "platform/platform.h"
 
@@ -55,4 +56,14 @@ int UnregisterTouchWindow(void*) { return 1; }
 void Sleep(uint32_t ms) {
     if (kit::run_options().headless) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+int ScreenToClient(void* window, POINT* point) {
+    if (!window || !point) return 0;
+    int x = 0;
+    int y = 0;
+    GetWindowPosition(&x, &y);
+    point->x -= x;
+    point->y -= y;
+    return 1;
 }

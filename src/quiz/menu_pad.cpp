@@ -1,5 +1,6 @@
 // The hub's menu pad slides down from the top; a capsule bought in the shop
 // pops up at its top-left corner the next time it is fully in.
+#include "avatar/avatar_state.h"
 #include "kit/kit.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/quiz_state.h"
@@ -50,14 +51,15 @@ double popup_scale(int counter) {
 }
 
 void end_popup() {
-    quiz::state.last_prize += prize_revealed;
+    avatar::state.last_prize += prize_revealed;
     quiz::state.pad_popup_counter = 0;
 }
 
 // The capsule of the last prize's tier, growing and shrinking again.
 void capsule_popup(int dir, int c) {
     quiz::State& q = quiz::state;
-    const bool waiting = q.last_prize >= 1 && q.last_prize < prize_revealed;
+    const avatar::State& a = avatar::state;
+    const bool waiting = a.last_prize >= 1 && a.last_prize < prize_revealed;
     if (q.hub_slide != pad_in || !waiting) {
         if (dir == 0 && q.pad_popup_counter > 0) end_popup();
         return;
@@ -66,7 +68,7 @@ void capsule_popup(int dir, int c) {
         end_popup();
         return;
     }
-    const int tier = q.last_prize / tier_of_prize;
+    const int tier = a.last_prize / tier_of_prize;
     if (tier < 1 || tier > max_tier) return;
     DrawRotaGraph2(popup_x, 2 * slot::state.flash_offset + c + popup_top, popup_centre, popup_centre,
                    popup_zoom * popup_scale(q.pad_popup_counter), 0.0, shell::assets.presentmini[tier - 1], TRUE);

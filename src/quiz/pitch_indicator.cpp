@@ -2,6 +2,7 @@
 // height the learner clicked.
 #include <algorithm>
 
+#include "avatar/avatar_state.h"
 #include "kit/kit.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/quiz_state.h"
@@ -25,7 +26,7 @@ constexpr int knob_c = 17;
 
 void pitch_indicator() {
     quiz::State& q = quiz::state;
-    const int n = q.sing_timer;
+    const int n = avatar::state.sing_timer;
     int& t = q.pitch_knob_timer;
     if (n <= 0 && t <= 0) return;
     t = std::min(n > 0 ? t + 1 : t - fade_step, timer_cap);

@@ -59,11 +59,6 @@ struct State {
     int jolt_mode = 0;             // 0 still, 1 or 2 started by the wind gag
     int jolt_counter = 0;          // 0..30
 
-    // ---- Held here until the shop, the avatar and the player keep them ----
-    int last_prize = 0;            // tier x 100 + kind of the last capsule; +1000 once popped up
-    int sing_timer = 0;            // the avatar's song, frames since sing()
-    int paused = 0;                // the player's current track is paused
-
     // ---- Results screen ----
     int page_has_sound = 0;        // the page offers its sound (hit region 5)
 };

@@ -1,6 +1,7 @@
 // The hub's five side buttons slide in from the right edge when their
 // function is available.
 #include "kit/kit.h"
+#include "media/media_state.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/quiz_state.h"
 #include "shell/assets.h"
@@ -33,7 +34,7 @@ void side_button(int k, int show) {
     if (s <= 0) return;
     const int x = button_x + slide_int(s, 1, shown, slide_from, slide_to);
     if (k == play_button) {
-        const int frame = quiz::state.paused ? paused_frame : play_frame;
+        const int frame = media::state.paused ? paused_frame : play_frame;
         DrawGraph(x, play_button_y, shell::assets.extbutton[frame], TRUE);
     } else {
         DrawGraph(x, first_y + row_step * k, shell::assets.extbutton[k], TRUE);

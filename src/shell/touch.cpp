@@ -50,6 +50,14 @@ void on_pointer_message(unsigned message, uintptr_t wParam) {
     if (id == 0) return;
     const int i = slot_for(id);
     if (i < 0) return;
+    // In the framed window the contact's screen position is made relative to
+    // the client area first; full screen covers the monitor from (0, 0).
+    if (s.window_mode <= 0) {
+        POINT point{px, py};
+        ScreenToClient(GetMainWindowHandle(), &point);
+        px = point.x;
+        py = point.y;
+    }
     shell::TouchSlot& slot = s.touch_slots[i];
     slot.id = id;
     slot.x = static_cast<int>(px * s.scale_x);

@@ -1,4 +1,6 @@
+#include "avatar/celebration.h"
 #include "kit/kit.h"
+#include "media/player.h"
 #include "quiz/question_screen.h"
 #include "quiz/quiz_state.h"
 #include "shell/assets.h"
@@ -18,6 +20,9 @@ constexpr int hud_highlight_max_right = 100;
 constexpr int led_slow = 1;
 constexpr int led_game = 2;
 constexpr int led_payout = 3;
+constexpr int media_screen = 333;  // shows its own title line
+constexpr int time_line_y = 72;
+constexpr int title_line_y = 80;
 
 void hover_highlight_left() {
     const shell::Rect& r = shell::state.hover_rect;
@@ -31,6 +36,13 @@ void cover_bands() {
     const KitColor black = shell::assets.near_black;
     DrawBox(160, 0, 800, s.extra_h / 2 + 10, black, TRUE);
     DrawBox(160, s.screen_h - s.extra_h / 2 - 10, 800, s.screen_h, black, TRUE);
+}
+
+// The player's time line, and its title line unless the media screen shows it.
+void media_lines() {
+    const shell::State& s = shell::state;
+    draw_time_line(s.y_offset + time_line_y);
+    if (s.menu_screen != media_screen) draw_title_line(shell::assets.text_font[3], s.y_offset + title_line_y);
 }
 
 int led_mode() {
@@ -48,6 +60,8 @@ void draw_hud(int active) {
     miss_shake();
     black_mat(s.scene <= 2 ? 1 : 0);
     draw_correct_badge();
+    update_coin_burst();
+    media_lines();
     draw_review_badge();
     reel_area_slide();
     hover_highlight_left();
@@ -58,6 +72,7 @@ void draw_hud(int active) {
     lamp_banks();
     win_line_lights();
     top_up(s.scene == hub_scene ? 1 : 0);
+    draw_failure_banner();
     lever(s.scene < result_scene ? 1 : 0);
     tip_card();
     riichi_badges();

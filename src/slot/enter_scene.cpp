@@ -22,6 +22,7 @@ void enter_scene(int k) {
         s.scene_frames = 0;
         m.correct_flash = 0;
         s.answer_result = 0;
+        q.correct_shown = 0;
         q.panel_slide = 0;
         s.answer_pending = 0;
         b.question_start_time = GetNowCount();

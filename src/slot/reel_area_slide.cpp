@@ -14,7 +14,8 @@ constexpr int out_of_view = -1200;
 
 void reel_area_slide() {
     int& offset = slot::state.reel_area_offset;
-    const bool media_present = media::state.track_enabled_total > 0;
+    const media::State& p = media::state;
+    const bool media_present = p.track_enabled_total > 0 || p.picture_enabled_total > 0;
     if (shell::state.scene == hub_scene && options::state.hub_media_view == 1 && media_present) {
         offset = offset - slide_per_frame < out_of_view ? out_of_view : offset - slide_per_frame;
     } else {

@@ -86,6 +86,10 @@ struct State {
     int correct_flash = 0;
     int shot_request = 0;          // starts the miss shake
     int shake_ready = 0;
+
+    // ---- Answer timer ----
+    int last_free_ms = 0;          // the latest frame with no answer press held
+    int free_frames = 0;           // frames in a row without a press, 0..10
 };
 
 extern State state;

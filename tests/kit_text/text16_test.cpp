@@ -33,7 +33,8 @@ TEST(Format16, ConversionsAsPrintfWrites) {
     EXPECT_EQ(format(roomy, u"%c%c", u'あ', u'A'), u"あA");
     EXPECT_EQ(format(roomy, u"%s/%s", u"日本", u""), u"日本/");
     EXPECT_EQ(format(roomy, u"[%4s][%-4s][%.2s]", u"ab", u"ab", u"abc"), u"[  ab][ab  ][ab]");
-    EXPECT_EQ(format(roomy, u"%ld %lld", 123456789L, -5LL), u"123456789 -5");
+    EXPECT_EQ(format(roomy, u"%ld %lld %zu", 123456789L, -5LL, size_t{1} << 40), u"123456789 -5 1099511627776");
+    EXPECT_EQ(format(roomy, u"[%*d][%*d]", 3, 7, -3, 7), u"[  7][7  ]");
     EXPECT_EQ(format(roomy, u"%q%"), u"%q%") << "unknown conversions stay as written";
 }
 

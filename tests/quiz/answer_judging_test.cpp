@@ -2,6 +2,7 @@
 // everything is released: what each input means on the question screen.
 #include <string>
 
+#include "kit/kit.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
 #include "quiz_test_support.h"
@@ -111,6 +112,47 @@ TEST_F(AnswerJudging, WrongAnswerMarksTheCorrectRowThenANewQuestionFollows) {
         EXPECT_EQ(shell::state.scene, 0);
         EXPECT_EQ(quiz::state.question_state, 2);
         EXPECT_NE(question_bank::state.question_start_time, first_start);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(AnswerJudging, TheTimeAKeyIsHeldBeforeItsReleaseDoesNotCount) {
+    constexpr int ms_per_frame = 1000 / 60;
+    // Frames are counted on the virtual clock, 60 a second.
+    const auto frames_of = [](int ms) { return ms * 60 / 1000; };
+    const struct {
+        const char* name;
+        bool wait_past_limit;  // the press comes after the quick limit
+        bool hold_past_limit;  // the key stays down past the quick limit
+        bool quick;
+    } cases[] = {
+        {"quick press held long is still quick", false, true, true},
+        {"quick press released at once is quick", false, false, true},
+        {"late press released at once is slow", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start_text_quiz();
+        const int limit = question_bank::state.quick_limit;
+        const int start = question_bank::state.question_start_time;
+        ASSERT_GT(limit, GetNowCount() - start + 200);
+        if (c.wait_past_limit) ASSERT_TRUE(run_frames(frames_of(limit) + 30));
+        const int pressed_at = GetNowCount();
+        const int held = c.hold_past_limit ? frames_of(limit) + 60 : 2;
+        const std::string key = digit(correct(), false);
+        script("0 down " + key + "\n" + std::to_string(held) + " up " + key + "\n");
+        ASSERT_TRUE(run_frames(held));
+        EXPECT_EQ(shell::state.answer_pending, 1);
+        EXPECT_EQ(quiz::state.answered_count, 0);
+
+        ASSERT_TRUE(run_frames(1));
+        EXPECT_EQ(quiz::state.correct_count, 1);
+        EXPECT_NEAR(quiz::state.answer_time, pressed_at - start, 2 * ms_per_frame);
+        EXPECT_EQ(slot::state.assist, c.quick ? 1 : 0);
+        // The next press starts from nothing.
+        ASSERT_TRUE(run_frames(2));
+        EXPECT_EQ(quiz::state.hold_ms, 0);
         TearDown();
         SetUp();
     }

@@ -6,6 +6,7 @@
 #include "avatar/avatar_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
+#include "media/media_state.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/quiz_state.h"
 #include "quiz_test_support.h"
@@ -31,7 +32,7 @@ protected:
 };
 
 TEST_F(HubPieces, MenuPadSlidesInAndPopsUpANewCapsule) {
-    quiz::state.last_prize = 201;  // tier 2, kind 1
+    avatar::state.last_prize = 201;  // tier 2, kind 1
     frames(15, [] { menu_pad(1); });
     EXPECT_EQ(shell::state.input_blocked, 1);
     EXPECT_EQ(count("DrawRotaGraph2", {"system/presentmini.png#1"}), 0);
@@ -46,13 +47,13 @@ TEST_F(HubPieces, MenuPadSlidesInAndPopsUpANewCapsule) {
     EXPECT_EQ(count("DrawRotaGraph2", {"31\t159\t45\t45\t0.2\t0\tsystem/presentmini.png#1"}), 2);
     EXPECT_GE(count("DrawRotaGraph2", {"31\t159\t45\t45\t1\t0\tsystem/presentmini.png#1"}), 62);
     EXPECT_EQ(count("DrawRotaGraph2", {"31\t159\t45\t45\t0.8\t0\tsystem/presentmini.png#1"}), 1);
-    EXPECT_EQ(quiz::state.last_prize, 1201);
+    EXPECT_EQ(avatar::state.last_prize, 1201);
 
     // A pad that slides out ends a running pop-up.
-    quiz::state.last_prize = 301;
+    avatar::state.last_prize = 301;
     frames(10, [] { menu_pad(1); });
     menu_pad(0);
-    EXPECT_EQ(quiz::state.last_prize, 1301);
+    EXPECT_EQ(avatar::state.last_prize, 1301);
     EXPECT_EQ(quiz::state.pad_popup_counter, 0);
     frames(20, [] { menu_pad(0); });
     EXPECT_EQ(quiz::state.hub_slide, 0);
@@ -180,7 +181,7 @@ TEST_F(HubPieces, SideButtonsSlideInFromTheRight) {
     for (int k = 0; k < 4; ++k)
         EXPECT_GE(count("DrawGraph", {"897\t" + std::to_string(154 + 48 * k) + "\tsystem/extbutton.png#" + std::to_string(k)}), 5);
     EXPECT_GE(count("DrawGraph", {"897\t346\tsystem/extbutton.png#5"}), 5);
-    quiz::state.paused = 1;
+    media::state.paused = 1;
     kit::clear_trace();
     side_button(4, 1);
     EXPECT_EQ(count("DrawGraph", {"897\t346\tsystem/extbutton.png#4"}), 1);
@@ -195,14 +196,14 @@ TEST_F(HubPieces, PitchIndicatorFollowsTheSong) {
     EXPECT_EQ(count("DrawRotaGraph2"), 0);
     shell::state.pitch_pos = 500;
     for (int n = 1; n <= 40; ++n) {
-        quiz::state.sing_timer = n;
+        avatar::state.sing_timer = n;
         pitch_indicator();
     }
     EXPECT_EQ(quiz::state.pitch_knob, 160);
     EXPECT_EQ(quiz::state.pitch_knob_timer, 26);
     EXPECT_EQ(count("DrawRotaGraph2", {"32\t479\t10\t95\t1\t0\tsystem/singingbar.png#0"}), 40);
     EXPECT_GE(count("DrawRotaGraph2", {"32\t559\t17\t17\t1\t0\tsystem/vlmemb.png#0"}), 20);
-    quiz::state.sing_timer = 0;
+    avatar::state.sing_timer = 0;
     kit::clear_trace();
     frames(20, [] { pitch_indicator(); });
     EXPECT_EQ(count("DrawRotaGraph2", {"system/singingbar.png#0"}), 12);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "media/media_state.h"
+#include "options/options_state.h"
 #include "shell/game_reset.h"
 #include "shell/shell_state.h"
 #include "slot/hud.h"
@@ -71,6 +73,36 @@ TEST(LedRing, PhasesRestartWithEachModeAndWrap) {
     for (int frame = 0; frame < 79; ++frame) led_ring(1);
     EXPECT_EQ(m.led_phase[0], 0);  // mode 1 runs a 79-frame cycle: 1..39, -39..0
     EXPECT_EQ(m.led_speed, 1);
+}
+
+// In the hub with the media view on, the reels leave upwards in 20 frames
+// when the player has any enabled track or picture, and come back in 20.
+TEST(ReelArea, SlidesOutOfTheHubOnlyWithMedia) {
+    const struct {
+        const char* name;
+        int tracks, pictures, view;
+        bool leaves;
+    } cases[] = {
+        {"tracks", 3, 0, 1, true},           {"pictures only", 0, 2, 1, true},
+        {"no media", 0, 0, 1, false},        {"media view off", 3, 2, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_game();
+        media::state.track_enabled_total = c.tracks;
+        media::state.picture_enabled_total = c.pictures;
+        options::state.hub_media_view = c.view;
+        shell::state.scene = 5;
+        for (int frame = 0; frame < 19; ++frame) reel_area_slide();
+        EXPECT_EQ(slot::state.reel_area_offset, c.leaves ? -1140 : 0);
+        reel_area_slide();
+        EXPECT_EQ(slot::state.reel_area_offset, c.leaves ? -1200 : 0);
+        reel_area_slide();
+        EXPECT_EQ(slot::state.reel_area_offset, c.leaves ? -1200 : 0);
+        shell::state.scene = 0;
+        for (int frame = 0; frame < 20; ++frame) reel_area_slide();
+        EXPECT_EQ(slot::state.reel_area_offset, 0);
+    }
 }
 
 TEST_F(SlotGame, LedRingDrawsItsPhaseFrames) {

@@ -104,6 +104,27 @@ TEST(Slide, GlidesUpAndSettlesOnTheRow) {
     }
 }
 
+// Each question of a game, and each new question after a wrong answer,
+// starts with nothing left over from the previous one.
+TEST(EnterScene, AQuestionSceneStartsClean) {
+    for (int k = 0; k <= 2; ++k) {
+        SCOPED_TRACE(k);
+        reset_game();
+        shell::state.answer_result = 1;
+        shell::state.answer_pending = 1;
+        quiz::state.correct_shown = 1;
+        quiz::state.no_score = 1;
+        quiz::state.panel_slide = 12;
+        enter_scene(k);
+        EXPECT_EQ(quiz::state.question_state, 1);
+        EXPECT_EQ(shell::state.answer_result, 0);
+        EXPECT_EQ(shell::state.answer_pending, 0);
+        EXPECT_EQ(quiz::state.correct_shown, 0);
+        EXPECT_EQ(quiz::state.no_score, 0);
+        EXPECT_EQ(quiz::state.panel_slide, 0);
+    }
+}
+
 TEST(Slide, NeverStartsOutsideTheGamesReels) {
     reset_game();
     for (int reel : {-1, 4}) {

@@ -1,0 +1,3 @@
+#include "avatar/celebration.h"
+
+void update_coin_burst() {}

@@ -1,0 +1,3 @@
+#include "media/player.h"
+
+void draw_time_line(int) {}

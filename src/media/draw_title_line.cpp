@@ -1,0 +1,3 @@
+#include "media/player.h"
+
+void draw_title_line(int, int) {}
