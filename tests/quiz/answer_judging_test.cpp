@@ -137,7 +137,9 @@ TEST_F(AnswerJudging, TheTimeAKeyIsHeldBeforeItsReleaseDoesNotCount) {
         const int limit = question_bank::state.quick_limit;
         const int start = question_bank::state.question_start_time;
         ASSERT_GT(limit, GetNowCount() - start + 200);
-        if (c.wait_past_limit) ASSERT_TRUE(run_frames(frames_of(limit) + 30));
+        if (c.wait_past_limit) {
+            ASSERT_TRUE(run_frames(frames_of(limit) + 30));
+        }
         const int pressed_at = GetNowCount();
         const int held = c.hold_past_limit ? frames_of(limit) + 60 : 2;
         const std::string key = digit(correct(), false);
