@@ -16,7 +16,7 @@ constexpr const char* word_questions = "dog\ninu\ncat\nneko\nbird\ntori\nfish\ns
 class AnswerJudging : public QuizTest {
 protected:
     void start_text_quiz(int wrong_wait_frames = 7) {
-        write("system/sys.txt", sys_txt(wrong_wait_frames));
+        write("system/sys.txt", sys_txt(wrong_wait_frames, 0));
         write("questions/words.txt", word_questions);
         write_quiz_assets();
         start();

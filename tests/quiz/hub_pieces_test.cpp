@@ -19,7 +19,7 @@ class HubPieces : public QuizTest {
 protected:
     void SetUp() override {
         QuizTest::SetUp();
-        write("system/sys.txt", sys_txt());
+        write("system/sys.txt", sys_txt(7, 0));
         write("questions/words.txt", "dog\ninu\ncat\nneko\nbird\ntori\nfish\nsakana\n");
         write_quiz_assets();
         start();

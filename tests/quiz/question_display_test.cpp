@@ -24,7 +24,7 @@ int text_width(const std::u16string& line, int face) {
 class QuestionDisplay : public QuizTest {
 protected:
     void start_with(const std::string& questions = "dog\ninu\ncat\nneko\nbird\ntori\nfish\nsakana\n") {
-        write("system/sys.txt", sys_txt());
+        write("system/sys.txt", sys_txt(7, 0));
         if (!questions.empty()) write("questions/words.txt", questions);
         write_quiz_assets();
         start();

@@ -17,7 +17,7 @@ protected:
     enum Kind { big_pictures, broken_pictures, sounds };
     // A media set of four files of one kind, the only set, and its first question.
     void start_media_quiz(Kind kind) {
-        write("system/sys.txt", sys_txt());
+        write("system/sys.txt", sys_txt(7, 0));
         write_quiz_assets();
         for (const char* name : {"bell", "drum", "gong", "horn"}) {
             const std::string n = name;

@@ -18,6 +18,7 @@
 #include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "slot/payout.h"
+#include "support/game_test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -94,13 +95,6 @@ void QuizTest::write_quiz_assets() const {
         write_sound(sound);
 }
 
-std::string sys_txt(int wrong_wait_frames, bool natural_size_pictures) {
-    std::ostringstream s;
-    s << "Reelwise Test\n-t\nhttps://example.org/\n\nDEFAULT\n0\n0\n" << wrong_wait_frames << "\n0\n"
-      << (natural_size_pictures ? 1 : 0) << "\n";
-    return s.str();
-}
-
 void QuizTest::start(int display_w, int display_h) {
     DxLib_End();
     kit::RunOptions o;
@@ -118,11 +112,7 @@ void QuizTest::start(int display_w, int display_h) {
     shell::state.window_mode = 0;
 }
 
-bool QuizTest::run_frames(int n) {
-    for (int i = 0; i < n; ++i)
-        if (!main_loop_frame()) return false;
-    return true;
-}
+bool QuizTest::run_frames(int n) { return ::run_frames(n); }
 
 namespace {
 
@@ -155,21 +145,7 @@ void QuizTest::to_question() {
     ASSERT_TRUE(until_question_ready());
 }
 
-void QuizTest::script(const std::string& lines) {
-    std::istringstream in(lines);
-    std::ostringstream out;
-    std::string line;
-    const int base = shell::state.frame_count;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        int f = 0;
-        std::string rest;
-        if (!(words >> f)) continue;
-        std::getline(words, rest);
-        out << base + f << rest << "\n";
-    }
-    ASSERT_TRUE(kit::load_input_script(out.str()));
-}
+void QuizTest::script(const std::string& lines) { script_from_next_frame(lines); }
 
 std::vector<std::string> fields_of(const std::string& line) {
     std::vector<std::string> out;
@@ -189,35 +165,9 @@ std::string QuizTest::font_label(int size, int type) {
     return label;
 }
 
-namespace {
-
-// `run` as whole tab-separated fields inside `args` (which starts with a tab).
-bool contains_fields(std::string_view args, std::string_view run) {
-    const std::string needle = "\t" + std::string(run);
-    for (size_t at = args.find(needle); at != std::string_view::npos; at = args.find(needle, at + 1)) {
-        const size_t end = at + needle.size();
-        if (end == args.size() || args[end] == '\t') return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 std::vector<std::string> QuizTest::trace(std::string_view name, std::initializer_list<std::string_view> fields,
                                          int from) {
-    std::vector<std::string> out;
-    for (const std::string& line : kit::trace_lines()) {
-        const size_t tab = line.find('\t');
-        if (tab == std::string::npos || std::stoi(line.substr(0, tab)) < from) continue;
-        const std::string_view rest = std::string_view(line).substr(tab + 1);
-        if (rest.substr(0, name.size()) != name || (rest.size() > name.size() && rest[name.size()] != '\t'))
-            continue;
-        bool all = true;
-        for (std::string_view f : fields)
-            if (!f.empty() && !contains_fields(rest.substr(name.size()), f)) all = false;
-        if (all) out.push_back(line);
-    }
-    return out;
+    return trace_matching(name, fields, from);
 }
 
 int QuizTest::frame() { return kit::current_frame(); }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/game_test_support.h"
+
 class QuizTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -51,7 +53,5 @@ private:
     std::filesystem::path previous_;
 };
 
-// The run folder's sys.txt with a wrong-answer mark of `wrong_wait_frames`.
-std::string sys_txt(int wrong_wait_frames = 7, bool natural_size_pictures = false);
 // Fields of one trace line (the frame number first).
 std::vector<std::string> fields_of(const std::string& line);

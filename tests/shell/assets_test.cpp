@@ -7,7 +7,7 @@
 #include "quiz/quiz_state.h"
 #include "shell/assets.h"
 #include "shell/shell_state.h"
-#include "shell_test_support.h"
+#include "support/game_test_support.h"
 
 namespace {
 

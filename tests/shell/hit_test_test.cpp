@@ -10,7 +10,7 @@
 #include "shell/game_reset.h"
 #include "shell/input.h"
 #include "shell/shell_state.h"
-#include "shell_test_support.h"
+#include "support/game_test_support.h"
 
 namespace {
 

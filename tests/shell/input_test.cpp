@@ -9,7 +9,7 @@
 #include "shell/input.h"
 #include "shell/shell_state.h"
 #include "shell/window.h"
-#include "shell_test_support.h"
+#include "support/game_test_support.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell_test_support.h"
+#include "support/game_test_support.h"
 
 class Scenario : public ::testing::Test {
 protected:

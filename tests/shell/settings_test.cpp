@@ -6,7 +6,7 @@
 #include "kit/text16.h"
 #include "shell/settings.h"
 #include "shell/shell_state.h"
-#include "shell_test_support.h"
+#include "support/game_test_support.h"
 
 namespace {
 

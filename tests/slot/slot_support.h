@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/shell_test_support.h"
+#include "support/game_test_support.h"
 
 class SlotGame : public ::testing::Test {
 protected:

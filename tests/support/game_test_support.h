@@ -1,4 +1,4 @@
-// Helpers of the shell's tests: a throw-away run folder to work in, the kit
+// Helpers of the game's scenario tests: a throw-away run folder to work in, the kit
 // started headless with its trace in memory, and trace queries.
 #pragma once
 
@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A fresh folder that becomes the working folder; removed again at the end.
 class RunFolder {
@@ -25,8 +26,9 @@ private:
     std::filesystem::path previous_;
 };
 
-// A complete sys.txt with the given line 8 (wrong-answer frames).
-std::string sys_txt(int wrong_wait_frames = 7);
+// A complete sys.txt with the given line 8 (wrong-answer frames) and line 7
+// (1: a hopeless third question is skipped).
+std::string sys_txt(int wrong_wait_frames = 7, int skip_hopeless_third = 1);
 // One question file of four pairs, enough for a game.
 constexpr std::string_view sample_questions = "dog\ninu\ncat\nneko\nbird\ntori\nfish\nsakana\n";
 
@@ -48,6 +50,8 @@ void script_from_next_frame(const std::string& lines);
 
 // Trace lines of function `name` whose arguments contain every one of
 // `fields` (each a run of whole tab-separated fields), from frame `from_frame` on.
+std::vector<std::string> trace_matching(std::string_view name, std::initializer_list<std::string_view> fields,
+                                        int from_frame = -1);
 int count_trace(std::string_view name, std::initializer_list<std::string_view> fields,
                 int from_frame = -1);
 inline int count_trace(std::string_view name, std::string_view fields = {}, int from_frame = -1) {

@@ -1,4 +1,4 @@
-#include "shell_test_support.h"
+#include "support/game_test_support.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -41,9 +41,10 @@ void RunFolder::copy_fixture(const std::string& fixture, const std::string& path
                   fs::copy_options::overwrite_existing);
 }
 
-std::string sys_txt(int wrong_wait_frames) {
+std::string sys_txt(int wrong_wait_frames, int skip_hopeless_third) {
     std::ostringstream s;
-    s << "Reelwise Test\n-t\nhttps://example.org/\n\nDEFAULT\n0\n1\n" << wrong_wait_frames << "\n0\n0\n";
+    s << "Reelwise Test\n-t\nhttps://example.org/\n\nDEFAULT\n0\n" << skip_hopeless_third << "\n"
+      << wrong_wait_frames << "\n0\n0\n";
     return s.str();
 }
 
@@ -108,8 +109,9 @@ bool contains_fields(std::string_view line, std::string_view fields) {
 
 }  // namespace
 
-int count_trace(std::string_view name, std::initializer_list<std::string_view> fields, int from_frame) {
-    int n = 0;
+std::vector<std::string> trace_matching(std::string_view name, std::initializer_list<std::string_view> fields,
+                                        int from_frame) {
+    std::vector<std::string> out;
     for (const std::string& line : kit::trace_lines()) {
         const size_t tab = line.find('\t');
         if (tab == std::string::npos || std::stoi(line.substr(0, tab)) < from_frame) continue;
@@ -119,7 +121,11 @@ int count_trace(std::string_view name, std::initializer_list<std::string_view> f
         bool all = true;
         for (std::string_view f : fields)
             if (!f.empty() && !contains_fields(rest.substr(name.size()), f)) all = false;
-        if (all) ++n;
+        if (all) out.push_back(line);
     }
-    return n;
+    return out;
+}
+
+int count_trace(std::string_view name, std::initializer_list<std::string_view> fields, int from_frame) {
+    return static_cast<int>(trace_matching(name, fields, from_frame).size());
 }
