@@ -96,19 +96,8 @@ void QuizTest::write_quiz_assets() const {
 }
 
 void QuizTest::start(int display_w, int display_h) {
-    DxLib_End();
-    kit::RunOptions o;
-    o.headless = true;
-    o.rasterise = false;
-    o.trace_in_memory = true;
-    o.seeded = true;
-    o.seed = 1;
-    o.screen_w = display_w;
-    o.screen_h = display_h;
-    kit::configure(o);
-    reset_game();
-    ASSERT_EQ(start_up(), 0);
-    ASSERT_TRUE(enter_main_loop());
+    start_headless_kit(display_w, display_h);
+    start_game_headless();
     shell::state.window_mode = 0;
 }
 
