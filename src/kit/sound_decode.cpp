@@ -13,14 +13,14 @@ namespace {
 constexpr size_t stream_piece = 1 << 20;
 
 PcmPtr decode_wav(SDL_RWops* rw) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav_format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 0, &spec, &buffer, &length)) return nullptr;
+    if (!SDL_LoadWAV_RW(rw, 0, &wav_format, &buffer, &length)) return nullptr;
     auto pcm = std::make_shared<Pcm>();
-    pcm->format = spec.format;
-    pcm->channels = spec.channels;
-    pcm->rate = spec.freq;
+    pcm->format = wav_format.format;
+    pcm->channels = wav_format.channels;
+    pcm->rate = wav_format.freq;
     if (pcm->channels > 0 && pcm->rate > 0 && pcm->frame_bytes() > 0) {
         length -= length % pcm->frame_bytes();
         pcm->bytes.assign(buffer, buffer + length);

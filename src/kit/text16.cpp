@@ -60,7 +60,7 @@ int read_number(const char16_t*& f, int limit) {
     return v;
 }
 
-// The narrow printf conversion for one numeric spec, e.g. "%-08.3f".
+// The narrow printf format for one numeric directive, e.g. "%-08.3f".
 void narrow_spec(const Spec& s, char conversion, char* out) {
     char* p = out;
     *p++ = '%';
@@ -151,7 +151,7 @@ size_t vformat16(char16_t* dst, size_t cap, const char16_t* format, va_list args
         // 'z' (size_t) is as wide as long here; 'h' arguments arrive as int.
         for (; *f == u'l' || *f == u'h' || *f == u'z'; ++f) s.longs += *f != u'h';
         char narrow[max_width + max_precision + 330];
-        char spec[32];
+        char narrow_format[32];
         int n = 0;
         switch (*f) {
         case u'd':
@@ -159,8 +159,8 @@ size_t vformat16(char16_t* dst, size_t cap, const char16_t* format, va_list args
             long long v = s.longs >= 2 ? va_arg(args, long long)
                           : s.longs == 1 ? va_arg(args, long)
                                          : va_arg(args, int);
-            narrow_spec(s, 'd', spec);
-            n = std::snprintf(narrow, sizeof narrow, spec, v);
+            narrow_spec(s, 'd', narrow_format);
+            n = std::snprintf(narrow, sizeof narrow, narrow_format, v);
             break;
         }
         case u'u':
@@ -169,8 +169,8 @@ size_t vformat16(char16_t* dst, size_t cap, const char16_t* format, va_list args
             unsigned long long v = s.longs >= 2 ? va_arg(args, unsigned long long)
                                    : s.longs == 1 ? va_arg(args, unsigned long)
                                                   : va_arg(args, unsigned);
-            narrow_spec(s, static_cast<char>(*f), spec);
-            n = std::snprintf(narrow, sizeof narrow, spec, v);
+            narrow_spec(s, static_cast<char>(*f), narrow_format);
+            n = std::snprintf(narrow, sizeof narrow, narrow_format, v);
             break;
         }
         case u'f':
@@ -178,8 +178,8 @@ size_t vformat16(char16_t* dst, size_t cap, const char16_t* format, va_list args
         case u'e':
         case u'g': {
             double v = va_arg(args, double);
-            narrow_spec(s, *f == u'F' ? 'f' : static_cast<char>(*f), spec);
-            n = std::snprintf(narrow, sizeof narrow, spec, v);
+            narrow_spec(s, *f == u'F' ? 'f' : static_cast<char>(*f), narrow_format);
+            n = std::snprintf(narrow, sizeof narrow, narrow_format, v);
             break;
         }
         case u's':
@@ -197,7 +197,7 @@ size_t vformat16(char16_t* dst, size_t cap, const char16_t* format, va_list args
             ++f;
             continue;
         default:
-            // Not a conversion we know: show it as written.
+            // Not a narrow_format we know: show it as written.
             while (start < f) out.put(*start++);
             continue;
         }
