@@ -6,7 +6,8 @@ BUILD_DIR=build-asan BUILD_TYPE=Debug scripts/build.sh -DREELWISE_SANITIZE=ON -D
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 900
 
 if ls fuzz/*.cpp >/dev/null 2>&1; then
-  CC=clang CXX=clang++ BUILD_DIR=build-fuzz BUILD_TYPE=RelWithDebInfo scripts/build.sh \
+  fuzz_targets=$(for f in fuzz/*.cpp; do printf 'fuzz_%s ' "$(basename "$f" .cpp)"; done)
+  CC=clang CXX=clang++ BUILD_DIR=build-fuzz BUILD_TYPE=RelWithDebInfo BUILD_TARGETS="$fuzz_targets" scripts/build.sh \
     -DREELWISE_FUZZ=ON -DREELWISE_TESTS=OFF -DREELWISE_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
     -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined"
