@@ -418,12 +418,7 @@ void lens_pair(cairo_t* cr, double r, Rgb rim, Rgb glass, double glass_alpha, bo
         }
         set(cr, glass, glass_alpha);
         cairo_fill_preserve(cr);
-        set(cr, pal::ink);
-        cairo_set_line_width(cr, 3.6);
-        cairo_stroke_preserve(cr);
-        set(cr, rim);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        ink_line(cr, rim, 2, 3.6);
     }
     cairo_move_to(cr, eye_back_x + r, eye_y - 1);
     cairo_line_to(cr, eye_front_x - r, eye_y - 1);

@@ -150,4 +150,13 @@ void arrow(cairo_t* cr, double cx, double cy, double s, int dir, Rgb base) {
     body(cr, base, 2);
 }
 
+void ink_line(cairo_t* cr, Rgb c, double width, double ink_width) {
+    set(cr, pal::ink);
+    cairo_set_line_width(cr, ink_width);
+    cairo_stroke_preserve(cr);
+    set(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 }  // namespace art

@@ -27,6 +27,8 @@ void shade(cairo_t* cr, Rgb base, double strength = 1.0);
 void outline(cairo_t* cr, double width);
 // shade + outline: the standard way to paint any solid shape.
 void body(cairo_t* cr, Rgb base, double width);
+// A line of colour c and `width` over a wider ink line; clears the path.
+void ink_line(cairo_t* cr, Rgb c, double width, double ink_width);
 // A flat fill of the current path, path kept.
 void flat(cairo_t* cr, Rgb c, double alpha = 1.0);
 // A soft white highlight in the upper-left of a box.

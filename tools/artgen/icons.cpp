@@ -17,15 +17,6 @@ void ink_fill(cairo_t* cr, Rgb fill, double edge) {
     cairo_fill(cr);
 }
 
-void ink_line(cairo_t* cr, Rgb fill, double width) {
-    set(cr, pal::ink);
-    cairo_set_line_width(cr, width + 3);
-    cairo_stroke_preserve(cr);
-    set(cr, fill);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
 void triangle(cairo_t* cr, double x, double y, double s, int dir) {
     const double t[] = {x + dir * s * 0.5, y, x - dir * s * 0.5, y - s * 0.55, x - dir * s * 0.5, y + s * 0.55};
     polygon(cr, t, 3);
@@ -75,7 +66,7 @@ void draw_icon(cairo_t* cr, Icon icon, double cx, double cy, double s, Rgb fill)
             break;
         case Icon::shrink:
             cairo_rectangle(cr, cx - 4 * u, cy - 3 * u, 8 * u, 6 * u);
-            ink_line(cr, fill, 1.8);
+            ink_line(cr, fill, 1.8, 1.8 + 3);
             cairo_rectangle(cr, cx - 1 * u, cy - 0.5 * u, 4 * u, 3 * u);
             ink_fill(cr, fill, 2);
             break;
@@ -87,13 +78,13 @@ void draw_icon(cairo_t* cr, Icon icon, double cx, double cy, double s, Rgb fill)
             for (int i = 1; i <= 2; ++i) {
                 cairo_new_sub_path(cr);
                 cairo_arc(cr, cx + 0.8 * u, cy, 1.8 * u * i, -0.8, 0.8);
-                ink_line(cr, fill, 1.8);
+                ink_line(cr, fill, 1.8, 1.8 + 3);
             }
             break;
         }
         case Icon::toggle:
             cairo_arc(cr, cx, cy, 3.5 * u, 0.6, 2 * M_PI - 0.3);
-            ink_line(cr, fill, 2.2);
+            ink_line(cr, fill, 2.2, 2.2 + 3);
             triangle(cr, cx + 3.6 * u, cy - 1.4 * u, 3 * u, 1);
             ink_fill(cr, fill, 2);
             break;
@@ -102,7 +93,7 @@ void draw_icon(cairo_t* cr, Icon icon, double cx, double cy, double s, Rgb fill)
             cairo_line_to(cr, cx + 3 * u, cy + 3 * u);
             cairo_move_to(cr, cx + 3 * u, cy - 3 * u);
             cairo_line_to(cr, cx - 3 * u, cy + 3 * u);
-            ink_line(cr, fill, 2.4 * u / 1.5);
+            ink_line(cr, fill, 1.6 * u, 1.6 * u + 3);
             break;
         case Icon::minus:
             cairo_rectangle(cr, cx - 3.6 * u, cy - 1.1 * u, 7.2 * u, 2.2 * u);

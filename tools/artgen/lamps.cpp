@@ -144,12 +144,7 @@ void hole_badges(Output& out) {
         cairo_move_to(cr, 8, 38);
         cairo_line_to(cr, 14, 46);
         cairo_line_to(cr, 25, 28);
-        set(cr, pal::ink);
-        cairo_set_line_width(cr, 7);
-        cairo_stroke_preserve(cr);
-        set(cr, pal::white);
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
+        ink_line(cr, pal::white, 4, 7);
         out.png(cv, "system/correct01.png");
     }
     {

@@ -143,12 +143,7 @@ void pet_tail(Output& out) {
             case 0:  // a cat's tail curling up
                 cairo_move_to(cr, 0, 0);
                 cairo_curve_to(cr, -8, -2, -12, -8, -8, -14);
-                set(cr, pal::ink);
-                cairo_set_line_width(cr, 7);
-                cairo_stroke_preserve(cr);
-                set(cr, p.fur);
-                cairo_set_line_width(cr, 4);
-                cairo_stroke(cr);
+                ink_line(cr, p.fur, 4, 7);
                 break;
             case 1:
                 ellipse(cr, -4, -6, 4, 8);

@@ -66,12 +66,7 @@ void trophy(cairo_t* cr) {
     cairo_arc(cr, -26, -14, 11, M_PI / 2, 3 * M_PI / 2);
     cairo_new_sub_path(cr);
     cairo_arc_negative(cr, 26, -14, 11, M_PI / 2, -M_PI / 2);
-    set(cr, pal::ink);
-    cairo_set_line_width(cr, 7);
-    cairo_stroke_preserve(cr);
-    set(cr, pal::gold);
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke(cr);
+    ink_line(cr, pal::gold, 3.5, 7);
     cairo_move_to(cr, -26, -28);
     cairo_line_to(cr, 26, -28);
     cairo_curve_to(cr, 26, 0, 14, 10, 6, 12);
@@ -125,12 +120,7 @@ void big_heart(cairo_t* cr) {
 void clover(cairo_t* cr) {
     cairo_move_to(cr, 2, 6);
     cairo_curve_to(cr, 6, 20, 12, 28, 18, 34);
-    set(cr, pal::ink);
-    cairo_set_line_width(cr, 7);
-    cairo_stroke_preserve(cr);
-    set(cr, pal::green);
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke(cr);
+    ink_line(cr, pal::green, 3.5, 7);
     for (int i = 0; i < 4; ++i) {
         cairo_save(cr);
         cairo_rotate(cr, i * M_PI / 2 + M_PI / 4);
@@ -145,12 +135,7 @@ void cherries(cairo_t* cr) {
     cairo_curve_to(cr, -10, -10, 0, -24, 10, -32);
     cairo_move_to(cr, 16, 18);
     cairo_curve_to(cr, 14, -4, 12, -20, 10, -32);
-    set(cr, pal::ink);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke_preserve(cr);
-    set(cr, pal::green);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    ink_line(cr, pal::green, 3, 6);
     ellipse(cr, 18, -30, 12, 6);
     body(cr, pal::mint, 2);
     for (const double x : {-14.0, 16.0}) {
