@@ -103,23 +103,9 @@ void QuizTest::start(int display_w, int display_h) {
 
 bool QuizTest::run_frames(int n) { return ::run_frames(n); }
 
-namespace {
-
-// Headless frames run far faster than 60 a second: let a background load of
-// the question's picture or sound finish in real time before the next frame.
-void wait_for_question_media() {
-    const question_bank::State& b = question_bank::state;
-    if (!b.picture_loading && !b.sound_loading) return;
-    const int handle = b.picture_loading ? b.question_image : b.question_sound;
-    for (int i = 0; i < 500 && CheckHandleASyncLoad(handle) == 1; ++i) SDL_Delay(10);
-}
-
-}  // namespace
-
 bool QuizTest::until_question_ready(int limit) {
     const shell::State& s = shell::state;
     for (int i = 0; i < limit; ++i) {
-        wait_for_question_media();
         if (s.scene <= 2 && quiz::state.question_state == 2 && s.scene_frames >= 25 && !media::state.media_loading &&
             s.wrong_wait == 0)
             return true;
