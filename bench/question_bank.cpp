@@ -13,8 +13,8 @@
 
 #include "kit/kit.h"
 #include "question_bank/question_bank.h"
-#include "shell/assets.h"
-#include "shell/shell_state.h"
+#include "core/assets.h"
+#include "core/shell_state.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include "kit/kit_run.h"
 #include "shell/game_reset.h"
 #include "shell/main_loop.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/startup.h"
 #include "slot/reels.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 namespace {
 

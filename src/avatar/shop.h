@@ -3,3 +3,5 @@
 
 // One frame; 1 once the shop has closed.
 int update_shop();
+// The hit regions of the shop.
+void shop_regions();

@@ -11,3 +11,5 @@ void apply_play_modes();
 int media_screen();
 // 1 when row k of the media screen's list of `kind` (0 music, 1 pictures) has an entry.
 int media_entry_exists(int kind, int k);
+// The hit regions of the media screen.
+void media_regions();

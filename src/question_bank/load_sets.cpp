@@ -5,7 +5,7 @@
 #include "platform/platform.h"
 #include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 using namespace question_bank;
 

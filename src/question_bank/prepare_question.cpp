@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "kit/kit.h"
-#include "media/media_state.h"
+#include "core/media_state.h"
 #include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
-#include "quiz/quiz_state.h"
-#include "shell/assets.h"
-#include "shell/shell_state.h"
-#include "shell/value_helpers.h"
+#include "core/quiz_state.h"
+#include "core/assets.h"
+#include "core/shell_state.h"
+#include "core/value_helpers.h"
 
 using namespace question_bank;
 

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "question_bank/question_bank_state.h"
+#include "core/question_bank_state.h"
 
 // ---- Loading (once at start-up) ----
 

@@ -3,7 +3,7 @@
 // words standing in for duplicates.
 #include "kit/kit.h"
 #include "question_bank/question_bank.h"
-#include "shell/value_helpers.h"
+#include "core/value_helpers.h"
 
 using namespace question_bank;
 

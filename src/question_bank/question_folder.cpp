@@ -2,7 +2,7 @@
 #include "platform/platform.h"
 #include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
-#include "shell/assets.h"
+#include "core/assets.h"
 
 using namespace question_bank;
 

@@ -3,7 +3,7 @@
 
 #include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
-#include "shell/value_helpers.h"
+#include "core/value_helpers.h"
 
 using namespace question_bank;
 

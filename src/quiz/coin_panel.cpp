@@ -1,10 +1,10 @@
 // The balance at the top right, and below it the pay-out of a winning game.
 #include "kit/kit.h"
 #include "quiz/hub_pieces.h"
-#include "quiz/quiz_state.h"
-#include "shell/assets.h"
-#include "shell/motion.h"
-#include "slot/slot_state.h"
+#include "core/quiz_state.h"
+#include "core/assets.h"
+#include "core/motion.h"
+#include "core/slot_state.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "kit/kit.h"
-#include "question_bank/question_bank_state.h"
+#include "core/question_bank_state.h"
 #include "quiz/question_screen.h"
-#include "quiz/quiz_state.h"
-#include "shell/assets.h"
-#include "shell/shell_state.h"
-#include "slot/slot_state.h"
+#include "core/quiz_state.h"
+#include "core/assets.h"
+#include "core/shell_state.h"
+#include "core/slot_state.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The blinking marker at the bottom right while a screen waits for a key.
 #include "kit/kit.h"
 #include "quiz/hub_pieces.h"
-#include "quiz/quiz_state.h"
-#include "shell/assets.h"
-#include "shell/shell_state.h"
+#include "core/quiz_state.h"
+#include "core/assets.h"
+#include "core/shell_state.h"
 
 namespace {
 

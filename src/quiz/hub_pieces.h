@@ -3,7 +3,12 @@
 // milestone picture and the jolt.
 #pragma once
 
-// dir 1 slides the pad in, 0 slides it out; input is blocked while it moves.
+// Directions of menu_pad.
+namespace pad {
+constexpr int out = 0;
+constexpr int in = 1;
+}  // namespace pad
+// pad::in slides the pad in, pad::out slides it out; input is blocked while it moves.
 void menu_pad(int dir);
 // Draws the marker while a screen waits for a key (next_page_marker).
 void draw_next_page_marker();

@@ -1,8 +1,8 @@
 // The jolt of the wind gag: the menu pad and the stage shake in steps of
 // three frames, dying down, for 30 frames.
 #include "quiz/hub_pieces.h"
-#include "quiz/quiz_state.h"
-#include "slot/slot_state.h"
+#include "core/quiz_state.h"
+#include "core/slot_state.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // The hub's menu pad slides down from the top; a capsule bought in the shop
 // pops up at its top-left corner the next time it is fully in.
-#include "avatar/avatar_state.h"
+#include "core/avatar_state.h"
 #include "kit/kit.h"
 #include "quiz/hub_pieces.h"
-#include "quiz/quiz_state.h"
-#include "shell/assets.h"
-#include "shell/motion.h"
-#include "shell/shell_state.h"
-#include "slot/slot_state.h"
+#include "core/quiz_state.h"
+#include "core/assets.h"
+#include "core/motion.h"
+#include "core/shell_state.h"
+#include "core/slot_state.h"
 
 namespace {
 
-constexpr int pad_in = 16;
+constexpr int pad_in_frames = 16;
 constexpr int pad_travel = 355;
 constexpr int pad_x = -5;
 constexpr int pad_top = -375;
@@ -37,8 +37,8 @@ constexpr int tier_of_prize = 100;
 constexpr int max_tier = 4;
 
 int pad_offset(int dir, int slide) {
-    if (dir == 1) return slide_int(slide, 0, pad_in, 0, pad_travel);
-    if (slide >= pad_in) return pad_travel;
+    if (dir == pad::in) return slide_int(slide, 0, pad_in_frames, 0, pad_travel);
+    if (slide >= pad_in_frames) return pad_travel;
     if (slide >= out_even_from) return static_cast<int>((slide - out_even_base) * out_step);
     return 0;
 }
@@ -60,7 +60,7 @@ void capsule_popup(int dir, int c) {
     quiz::State& q = quiz::state;
     const avatar::State& a = avatar::state;
     const bool waiting = a.last_prize >= 1 && a.last_prize < prize_revealed;
-    if (q.hub_slide != pad_in || !waiting) {
+    if (q.hub_slide != pad_in_frames || !waiting) {
         if (dir == 0 && q.pad_popup_counter > 0) end_popup();
         return;
     }
@@ -79,8 +79,8 @@ void capsule_popup(int dir, int c) {
 void menu_pad(int dir) {
     quiz::State& q = quiz::state;
     if (dir == 1) {
-        if (q.hub_slide < pad_in) ++q.hub_slide;
-        if (q.hub_slide < pad_in) shell::state.input_blocked = 1;
+        if (q.hub_slide < pad_in_frames) ++q.hub_slide;
+        if (q.hub_slide < pad_in_frames) shell::state.input_blocked = 1;
     } else {
         if (q.hub_slide > 0) --q.hub_slide;
         if (q.hub_slide > 0) shell::state.input_blocked = 1;

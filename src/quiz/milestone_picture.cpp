@@ -2,12 +2,12 @@
 // milestone, and rises away once the learner goes back to the hub.
 #include "kit/kit.h"
 #include "quiz/hub_pieces.h"
-#include "quiz/quiz_state.h"
-#include "shell/assets.h"
-#include "shell/input.h"
-#include "shell/motion.h"
-#include "shell/shell_state.h"
-#include "slot/slot_state.h"
+#include "core/quiz_state.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/motion.h"
+#include "core/shell_state.h"
+#include "core/slot_state.h"
 
 namespace {
 

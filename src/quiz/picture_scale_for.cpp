@@ -1,7 +1,7 @@
 // The drawing scale of a question picture: large pictures shrink and small
 // ones grow, in steps, by their width (wide pictures) or height (tall ones).
 #include "quiz/question_screen.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 namespace {
 

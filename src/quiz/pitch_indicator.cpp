@@ -2,13 +2,13 @@
 // height the learner clicked.
 #include <algorithm>
 
-#include "avatar/avatar_state.h"
+#include "core/avatar_state.h"
 #include "kit/kit.h"
 #include "quiz/hub_pieces.h"
-#include "quiz/quiz_state.h"
-#include "shell/assets.h"
-#include "shell/motion.h"
-#include "shell/shell_state.h"
+#include "core/quiz_state.h"
+#include "core/assets.h"
+#include "core/motion.h"
+#include "core/shell_state.h"
 
 namespace {
 

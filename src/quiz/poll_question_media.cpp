@@ -1,10 +1,10 @@
 // The background load of a question's picture or sound: the display waits at
 // reveal_frame 26 until it finishes, fails or runs too long.
 #include "kit/kit.h"
-#include "media/media_state.h"
-#include "question_bank/question_bank_state.h"
+#include "core/media_state.h"
+#include "core/question_bank_state.h"
 #include "quiz/question_screen.h"
-#include "quiz/quiz_state.h"
+#include "core/quiz_state.h"
 
 namespace {
 

@@ -18,3 +18,5 @@ void render_question_text();
 void poll_question_media();
 // The drawing scale of a question picture of w x h.
 double picture_scale_for(int w, int h);
+// The hit regions of the question screen.
+void question_regions();

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "kit/kit.h"
-#include "question_bank/question_bank_state.h"
+#include "core/question_bank_state.h"
 #include "quiz/question_screen.h"
-#include "quiz/quiz_state.h"
-#include "shell/assets.h"
+#include "core/quiz_state.h"
+#include "core/assets.h"
 
 namespace {
 

@@ -3,3 +3,5 @@
 
 // One frame; 1 once the screen has closed.
 int run_results_screen();
+// The hit regions of the results screen.
+void results_regions();

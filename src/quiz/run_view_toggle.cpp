@@ -1,10 +1,10 @@
 // Menu screen 88: the interface slides away so the learner can watch the
 // video or picture behind it, until a key or a click.
-#include "avatar/avatar_state.h"
+#include "core/avatar_state.h"
 #include "quiz/hub_pieces.h"
-#include "quiz/quiz_state.h"
-#include "shell/input.h"
-#include "shell/shell_state.h"
+#include "core/quiz_state.h"
+#include "core/input.h"
+#include "core/shell_state.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ int run_view_toggle() {
         q.ui_hidden = 1;
         if (q.view_toggle_counter < fully_hidden) ++q.view_toggle_counter;
         if (q.view_toggle_counter > 0) avatar::state.panel_open = 1;
-        hit_test(hit_screen_plain);
-        if ((any_answer_key() || s.hit_code == hit_outside) && q.view_toggle_counter > accepts_keys_after) {
+        hit_test(hit_screen::plain);
+        if ((any_answer_key() || s.hit_code == hit::outside) && q.view_toggle_counter > accepts_keys_after) {
             request_key_click(1);
             q.view_toggle_closing = 1;
         }

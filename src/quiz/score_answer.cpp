@@ -2,8 +2,8 @@
 // the statistics and streaks, and the review queue.
 #include "question_bank/question_bank.h"
 #include "quiz/question_screen.h"
-#include "quiz/quiz_state.h"
-#include "shell/shell_state.h"
+#include "core/quiz_state.h"
+#include "core/shell_state.h"
 
 namespace {
 

@@ -3,3 +3,5 @@
 
 // One frame; 1 once the panel has closed (the media screen follows).
 int run_set_panel();
+// The hit regions of the set panel.
+void set_panel_regions();

@@ -1,11 +1,11 @@
 // The hub's five side buttons slide in from the right edge when their
 // function is available.
 #include "kit/kit.h"
-#include "media/media_state.h"
+#include "core/media_state.h"
 #include "quiz/hub_pieces.h"
-#include "quiz/quiz_state.h"
-#include "shell/assets.h"
-#include "shell/motion.h"
+#include "core/quiz_state.h"
+#include "core/assets.h"
+#include "core/motion.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The title's avatar picture drops in from above and waits for a key.
 #include "kit/kit.h"
 #include "quiz/hub_pieces.h"
-#include "quiz/quiz_state.h"
-#include "shell/assets.h"
-#include "shell/motion.h"
-#include "shell/shell_state.h"
+#include "core/quiz_state.h"
+#include "core/assets.h"
+#include "core/motion.h"
+#include "core/shell_state.h"
 
 namespace {
 

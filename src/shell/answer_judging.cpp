@@ -1,16 +1,16 @@
 // An answer is registered when its key or click goes down and judged when
 // everything is released. Key 5, the replay region and a click outside every
 // region never start a judgement.
-#include "avatar/avatar_state.h"
+#include "core/avatar_state.h"
 #include "kit/kit.h"
 #include "question_bank/question_bank.h"
 #include "quiz/question_screen.h"
-#include "quiz/quiz_state.h"
-#include "shell/input.h"
+#include "core/quiz_state.h"
+#include "core/input.h"
 #include "shell/scenes.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "slot/reels.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 namespace {
 
@@ -50,16 +50,16 @@ void choose(int n) {
 // weak list, again on every frame.
 void press() {
     shell::State& s = shell::state;
-    const bool registered = s.hit_code != hit_question_outside && s.hit_code != hit_replay && !key5_down();
+    const bool registered = s.hit_code != hit::question_outside && s.hit_code != hit::replay && !key5_down();
     if (registered) {
         request_key_click(1);
         s.answer_pending = 1;
     }
-    if (s.hit_code == hit_question_outside) {
+    if (s.hit_code == hit::question_outside) {
         if (slot::state.shake_ready == 1) slot::state.shot_request = 1;
         return;
     }
-    if (s.hit_code == hit_weak_list) {
+    if (s.hit_code == hit::weak_list) {
         if (registered) use_weak_list_button();
         return;
     }
@@ -97,7 +97,7 @@ void release() {
     } else {
         m.time_badge = 0;
     }
-    if (s.scene == scene_result) enter_scene(scene_result);
+    if (s.scene == scene_code::result) enter_scene(scene_code::result);
     if (correct)
         enter_scene(s.scene);
     else

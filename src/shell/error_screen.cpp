@@ -1,5 +1,5 @@
 #include "kit/kit.h"
-#include "shell/assets.h"
+#include "core/assets.h"
 #include "shell/startup.h"
 
 namespace {

@@ -1,13 +1,14 @@
 #include "shell/game_reset.h"
 
-#include "avatar/avatar_state.h"
-#include "media/media_state.h"
-#include "options/options_state.h"
-#include "question_bank/question_bank_state.h"
-#include "quiz/quiz_state.h"
-#include "shell/assets.h"
-#include "shell/shell_state.h"
-#include "slot/slot_state.h"
+#include "core/avatar_state.h"
+#include "core/media_state.h"
+#include "core/options_state.h"
+#include "core/question_bank_state.h"
+#include "core/quiz_state.h"
+#include "core/assets.h"
+#include "core/shell_state.h"
+#include "core/slot_state.h"
+#include "shell/scenes.h"
 
 void reset_game() {
     shell::reset();
@@ -18,4 +19,5 @@ void reset_game() {
     avatar::reset();
     media::reset();
     options::reset();
+    register_hit_screens();
 }

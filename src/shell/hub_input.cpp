@@ -1,9 +1,11 @@
 // The hub's keys and regions (menu screen 0, input not blocked): the first
 // matching row applies.
-#include "avatar/avatar_state.h"
-#include "shell/input.h"
+#include "core/media_state.h"
+#include "core/hit_regions.h"
+#include "core/avatar_state.h"
+#include "core/input.h"
 #include "shell/scenes.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "slot/reward_events.h"
 
 namespace {
@@ -55,7 +57,7 @@ bool apply_row() {
         open(menu::tip);
         return true;
     }
-    if (choice_input(hit_exit)) {
+    if (choice_input(hit::exit)) {
         open(menu::exit);
         return true;
     }
@@ -80,10 +82,41 @@ void hub_input() {
         s.pitch_edge = 1;
         return;
     }
-    if (s.hit_code == hit_pitch_strip) {
+    if (s.hit_code == hit::pitch_strip) {
         if (s.pitch_edge == 1) sing();
         s.pitch_edge = 0;
         return;
     }
     s.pitch_edge = 1;
+}
+
+namespace {
+
+using namespace hit_regions;
+
+bool full_screen() { return shell::state.window_mode > 0; }
+bool media_shown() { return media::state.movie_playing || media::state.picture_shown; }
+bool media_playing() { return media::state.movie_playing || media::state.music_playing; }
+
+}  // namespace
+
+void add_hub_regions() {
+    const int yo = shell::state.y_offset;
+    const bool two_tracks = media::state.track_enabled_total >= 2;
+    add(-1, 156, 12, 54, true, 1);
+    add(-1, 156, 54, 96, true, 2);
+    add(-1, 156, 96, 138, true, 3);
+    add(-1, 156, 138, 180, true, 4);
+    add(-1, 156, 180, 222, true, 5);
+    add(-1, 156, 222, 264, true, 6);
+    add(215, 880, yo + 75, yo + 515, avatar::state.tip_offer == 1, 6, {-1, 222, 156, 264});
+    add(-1, 156, 264, 306, true, hit::exit);
+    add(-1, 60, yo + 354, yo + 544, true, hit::pitch_strip, {0, 0, 0, 0}, Action::pitch);
+    add(920, 970, 205, 245, media_shown(), 88, {929, 212, 953, 238});
+    add(920, 970, 157, 197, full_screen(), 9, {929, 164, 953, 190});
+    add(905, 935, 253, 293, two_tracks, 877, {916, 260, 935, 286});
+    add(935, 970, 253, 293, two_tracks, 8, {935, 260, 954, 286});
+    add(905, 935, 301, 341, media_playing(), 888, {916, 308, 935, 334}, Action::late_media);
+    add(935, 970, 301, 341, media_playing(), 889, {935, 308, 954, 334}, Action::late_media);
+    add(920, 970, 349, 389, media_playing(), 890, {929, 356, 953, 382}, Action::late_media);
 }

@@ -2,16 +2,16 @@
 
 #include "kit/kit.h"
 #include "kit/kit_run.h"
-#include "media/media_state.h"
+#include "core/media_state.h"
 #include "media/player.h"
 #include "platform/platform.h"
 #include "question_bank/question_bank.h"
-#include "shell/assets.h"
-#include "shell/input.h"
+#include "core/assets.h"
+#include "core/input.h"
 #include "shell/scenes.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/window.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ bool end_loop(int result) {
 
 SceneEnd run_scene() {
     switch (shell::state.scene) {
-    case scene_title: return title_scene();
-    case scene_hub: return hub_scene();
-    case scene_result: result_scene(); return SceneEnd::none;
+    case scene_code::title: return title_scene();
+    case scene_code::hub: return hub_scene();
+    case scene_code::result: result_scene(); return SceneEnd::none;
     default: question_scene(); return SceneEnd::none;
     }
 }
@@ -49,7 +49,7 @@ bool enter_main_loop() {
     shell::State& s = shell::state;
     shell::Assets& a = shell::assets;
     SetMainWindowText(s.title_text.c_str());
-    s.scene = scene_title;
+    s.scene = scene_code::title;
     media::state.music_step = music_volume_step(-1);
     media::state.movie_step = movie_volume_step(-1);
     if (s.bonus_coins_flag == 1) slot::state.coins += bonus_coins;

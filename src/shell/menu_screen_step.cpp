@@ -1,7 +1,7 @@
 // The hub's sub-screens, checked in this order each frame; a screen that
 // ends its step skips the checks after it. Every screen but 0 blocks the
 // hub's input while it runs.
-#include "avatar/avatar_state.h"
+#include "core/avatar_state.h"
 #include "avatar/shop.h"
 #include "kit/kit.h"
 #include "media/media_library.h"
@@ -9,16 +9,14 @@
 #include "options/exit_screen.h"
 #include "options/options_screen.h"
 #include "quiz/hub_pieces.h"
-#include "quiz/quiz_state.h"
+#include "core/quiz_state.h"
 #include "quiz/results_screen.h"
 #include "quiz/set_panel.h"
 #include "shell/scenes.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 namespace {
 
-constexpr int pad_in = 1;
-constexpr int pad_out = 0;
 constexpr int track_next = 1;
 constexpr int track_previous = 2;
 constexpr int leave_full_frames = 20;
@@ -26,14 +24,14 @@ constexpr int exit_wait_ms = 100;
 
 // A sub-screen in front of the hub: pad out, run it, back to the hub on 1.
 SceneEnd run_screen(int (*screen)()) {
-    menu_pad(pad_out);
+    menu_pad(pad::out);
     shell::state.input_blocked = 1;
     if (screen() == 1) shell::state.menu_screen = menu::hub;
     return SceneEnd::none;
 }
 
 SceneEnd leave_program(int (*screen)()) {
-    menu_pad(pad_out);
+    menu_pad(pad::out);
     shell::state.input_blocked = 1;
     if (screen() != 1) return SceneEnd::none;
     WaitTimer(exit_wait_ms);
@@ -45,31 +43,31 @@ SceneEnd leave_program(int (*screen)()) {
 
 SceneEnd menu_screen_step() {
     shell::State& s = shell::state;
-    if (s.menu_screen == menu::hub) menu_pad(pad_in);
+    if (s.menu_screen == menu::hub) menu_pad(pad::in);
     if (s.menu_screen == menu::game) {
-        menu_pad(pad_out);
+        menu_pad(pad::out);
         s.input_blocked = 1;
         if (quiz::state.hub_slide < 1) s.answer_pending = 1;
     }
     if (s.menu_screen == menu::tip) {
-        menu_pad(pad_out);
+        menu_pad(pad::out);
         s.input_blocked = 1;
         avatar::state.menu_walk_request = 1;
         if (s.tip_active == 0) s.menu_screen = menu::hub;
         return SceneEnd::none;
     }
     if (s.menu_screen == menu::previous_track) {
-        menu_pad(pad_in);
+        menu_pad(pad::in);
         s.input_blocked = 1;
         s.menu_screen = track_step(track_previous);
     }
     if (s.menu_screen == menu::next_track) {
-        menu_pad(pad_in);
+        menu_pad(pad::in);
         s.input_blocked = 1;
         s.menu_screen = track_step(track_next);
     }
     if (s.menu_screen == menu::leave_full) {
-        menu_pad(pad_in);
+        menu_pad(pad::in);
         s.input_blocked = 1;
         if (s.leave_full_counter == 0 && s.window_mode > 0) s.window_mode = -1;
         if (++s.leave_full_counter >= leave_full_frames) {
@@ -80,7 +78,7 @@ SceneEnd menu_screen_step() {
     }
     if (s.menu_screen == menu::results) return run_screen(run_results_screen);
     if (s.menu_screen == menu::set_panel) {
-        menu_pad(pad_out);
+        menu_pad(pad::out);
         s.input_blocked = 1;
         if (run_set_panel() == 1) {
             s.menu_screen = menu::media;

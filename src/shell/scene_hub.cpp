@@ -2,20 +2,20 @@
 #include "avatar/avatar.h"
 #include "avatar/celebration.h"
 #include "kit/kit.h"
-#include "media/media_state.h"
+#include "core/media_state.h"
 #include "media/player.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/question_screen.h"
-#include "quiz/quiz_state.h"
-#include "shell/assets.h"
-#include "shell/input.h"
+#include "core/quiz_state.h"
+#include "core/assets.h"
+#include "core/input.h"
 #include "shell/scenes.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "slot/hud.h"
 #include "slot/payout.h"
 #include "slot/reels.h"
 #include "slot/reward_events.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ SceneEnd hub_scene() {
     miss_gag(0);
     jolt();
     draw_next_page_marker();
-    hit_test(hit_screen_hub);
+    hit_test(hit_screen::hub);
     media_keys();
     if (!s.input_blocked) hub_input();
     if (s.hit_code == 0 && quiz::state.hub_slide <= 0 && s.menu_screen == menu::game) start_game();

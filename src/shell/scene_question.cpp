@@ -2,20 +2,20 @@
 #include "avatar/avatar.h"
 #include "avatar/celebration.h"
 #include "kit/kit.h"
-#include "media/media_state.h"
+#include "core/media_state.h"
 #include "media/player.h"
 #include "question_bank/question_bank.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/question_screen.h"
-#include "quiz/quiz_state.h"
-#include "shell/assets.h"
-#include "shell/input.h"
+#include "core/quiz_state.h"
+#include "core/assets.h"
+#include "core/input.h"
 #include "shell/scenes.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "slot/hud.h"
 #include "slot/reels.h"
 #include "slot/reward_events.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ void prepare_or_skip() {
     if ((r == reach_possible || m.reach_state == reach_possible) && q.question_state == 1 && !loading)
         start_question();
     if ((reach_check() == reach_hopeless || m.reach_state == reach_hopeless) && q.question_state == 1) {
-        s.scene = scene_result;
-        enter_scene(scene_result);
+        s.scene = scene_code::result;
+        enter_scene(scene_code::result);
         q.question_state = 0;
         m.late_stop = 1;
     }
@@ -115,9 +115,9 @@ void question_scene() {
     m.time_badge = 0;
     if (s.scene_frames < blocked_scene_frames) s.input_blocked = 1;
     if (s.wrong_wait > 0) draw_wrong_answer_mark(k);
-    if (s.wrong_wait == 0) hit_test(hit_screen_question);
+    if (s.wrong_wait == 0) hit_test(hit_screen::question);
 
-    if (!s.input_blocked && s.hit_code == hit_pitch_strip) {
+    if (!s.input_blocked && s.hit_code == hit::pitch_strip) {
         if (s.pitch_edge == 1) {
             sing();
             s.pitch_edge = 0;

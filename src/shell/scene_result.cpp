@@ -5,15 +5,15 @@
 #include "media/player.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/question_screen.h"
-#include "quiz/quiz_state.h"
-#include "shell/input.h"
+#include "core/quiz_state.h"
+#include "core/input.h"
 #include "shell/scenes.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "slot/hud.h"
 #include "slot/payout.h"
 #include "slot/reels.h"
 #include "slot/reward_events.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 namespace {
 
@@ -60,12 +60,12 @@ void result_scene() {
     if (!m.slide_busy) ++s.scene_frames;
     m.time_badge = 0;
     if (s.scene_frames < blocked_scene_frames) s.input_blocked = 1;
-    hit_test(hit_screen_plain);
+    hit_test(hit_screen::plain);
 
     if (!s.input_blocked && q.panel_slide <= 0 && (any_answer_key() || s.hit_code > 0)) {
         if (!s.answer_pending) request_key_click(1);
         s.answer_held = 0;
-        s.scene = scene_hub;
-        enter_scene(scene_hub);
+        s.scene = scene_code::hub;
+        enter_scene(scene_code::hub);
     }
 }

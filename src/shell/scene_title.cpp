@@ -4,11 +4,11 @@
 #include "media/player.h"
 #include "question_bank/question_bank.h"
 #include "quiz/hub_pieces.h"
-#include "quiz/quiz_state.h"
-#include "shell/assets.h"
-#include "shell/input.h"
+#include "core/quiz_state.h"
+#include "core/assets.h"
+#include "core/input.h"
 #include "shell/scenes.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "slot/hud.h"
 #include "slot/reels.h"
 
@@ -62,7 +62,7 @@ SceneEnd title_scene() {
         if (s.title_key_seen) ++s.title_after_key;
     }
     draw_next_page_marker();
-    hit_test(hit_screen_plain);
+    hit_test(hit_screen::plain);
     if ((any_answer_key() || s.hit_code > 0) && title_accepts_input()) {
         request_key_click(1);
         s.title_key_seen = 1;
@@ -72,8 +72,8 @@ SceneEnd title_scene() {
         if (s.settings_incomplete > 0) return SceneEnd::settings_incomplete;
         clear_question_text();
         normalise_weights();
-        s.scene = scene_hub;
-        enter_scene(scene_hub);
+        s.scene = scene_code::hub;
+        enter_scene(scene_code::hub);
     }
     return SceneEnd::none;
 }

@@ -1,28 +1,7 @@
 // The scene steps of the main loop, one per scene; shared only inside the shell.
 #pragma once
 
-// Scenes: 0, 1, 2 the questions of a game (that many reels stopped).
-constexpr int scene_result = 3;
-constexpr int scene_title = 4;
-constexpr int scene_hub = 5;
-
-// Menu screens of the hub (menu_screen).
-namespace menu {
-constexpr int hub = 0;
-constexpr int game = 1;
-constexpr int results = 4;
-constexpr int tip = 6;
-constexpr int next_track = 8;
-constexpr int exit = 10;
-constexpr int leave_full = 19;
-constexpr int set_panel = 33;
-constexpr int options = 44;
-constexpr int shop = 77;
-constexpr int view_toggle = 88;
-constexpr int media = 333;
-constexpr int previous_track = 877;
-constexpr int no_questions = -1;
-}  // namespace menu
+#include "core/codes.h"
 
 // Input stays blocked for the first frames of a scene or question.
 constexpr int blocked_scene_frames = 25;
@@ -54,3 +33,7 @@ void judge_answer();
 void draw_close_button();
 void draw_hover_highlight();
 bool positive_multiple(int value, int of);
+// The hit regions of the hub.
+void add_hub_regions();
+// Gives hit_test the region list of each screen (start-up and reset_game).
+void register_hit_screens();

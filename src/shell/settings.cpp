@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "kit/kit.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 namespace {
 

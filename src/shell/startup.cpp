@@ -10,17 +10,17 @@
 #include "media/media_library.h"
 #include "media/player.h"
 #include "options/options_screen.h"
-#include "options/options_state.h"
+#include "core/options_state.h"
 #include "options/save_file.h"
 #include "platform/platform.h"
 #include "question_bank/question_bank.h"
-#include "quiz/quiz_state.h"
-#include "shell/assets.h"
+#include "core/quiz_state.h"
+#include "core/assets.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/window.h"
 
 namespace {
@@ -147,6 +147,7 @@ int start_up() {
     s.question_set_limit = 24;
     clear_review_queue();
 
+    register_hit_screens();
     load_assets();
     SetCreateSoundDataType(DX_SOUNDDATATYPE_MEMPRESS);
     build_track_library();

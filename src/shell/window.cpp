@@ -1,9 +1,10 @@
 #include "shell/window.h"
 
+#include "core/codes.h"
 #include "kit/kit.h"
 #include "platform/platform.h"
-#include "shell/input.h"
-#include "shell/shell_state.h"
+#include "core/input.h"
+#include "core/shell_state.h"
 
 namespace {
 
@@ -16,23 +17,16 @@ constexpr int style_framed = 7;
 constexpr int z_order_normal = 0;
 constexpr int z_order_topmost = 3;
 
-// window_mode values
-constexpr int mode_windowed = 0;
-constexpr int mode_wanted_full = 1;
-constexpr int mode_enter_full = 2;
-constexpr int mode_full = 3;
-constexpr int mode_leave_full = -1;
-
 void on_window_created() {
     shell::State& s = shell::state;
     SetWindowStyleMode(style_borderless);
-    s.window_mode = s.window_mode == mode_wanted_full ? mode_enter_full : mode_leave_full;
+    s.window_mode = s.window_mode == window_mode::wanted_full ? window_mode::enter_full : window_mode::leave_full;
     SetWindowSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
 }
 
 void on_window_sized(uintptr_t wParam) {
     shell::State& s = shell::state;
-    if (wParam == SIZE_MAXIMIZED && s.window_mode == mode_windowed) s.window_mode = mode_enter_full;
+    if (wParam == SIZE_MAXIMIZED && s.window_mode == window_mode::windowed) s.window_mode = window_mode::enter_full;
     int right = 0;
     int bottom = 0;
     GetWindowClientSize(&right, &bottom);
@@ -68,24 +62,24 @@ void init_scales() {
 
 void apply_window_mode() {
     shell::State& s = shell::state;
-    if (s.window_mode == mode_enter_full && s.full_screen_applied <= 0) {
+    if (s.window_mode == window_mode::enter_full && s.full_screen_applied <= 0) {
         const int cx = GetSystemMetrics(SM_CXSCREEN);
         const int cy = GetSystemMetrics(SM_CYSCREEN);
         SetWindowStyleMode(style_borderless);
         SetWindowSizeChangeEnableFlag(FALSE, TRUE);
-        s.window_mode = mode_full;
+        s.window_mode = window_mode::full;
         s.saved_window_mode = 1;
         SetWindowZOrder(z_order_topmost);
         SetWindowSize(cx, cy);
         SetWindowPosition(0, 0);
         s.full_screen_applied = 1;
     }
-    if (s.window_mode == mode_leave_full && s.full_screen_applied >= 0) {
+    if (s.window_mode == window_mode::leave_full && s.full_screen_applied >= 0) {
         const int cx = GetSystemMetrics(SM_CXSCREEN);
         const int cy = GetSystemMetrics(SM_CYSCREEN);
         SetWindowStyleMode(style_framed);
         SetWindowSizeChangeEnableFlag(TRUE, TRUE);
-        s.window_mode = mode_windowed;
+        s.window_mode = window_mode::windowed;
         s.saved_window_mode = 0;
         SetWindowZOrder(z_order_normal);
         SetWindowSize(logical_w, s.screen_h);

@@ -1,9 +1,9 @@
 // How long the current answer press has been held: the answer time ends at
 // the press, not at the release.
 #include "kit/kit.h"
-#include "quiz/quiz_state.h"
+#include "core/quiz_state.h"
 #include "slot/reward_events.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 namespace {
 

@@ -1,26 +1,24 @@
 #include "avatar/celebration.h"
+#include "core/codes.h"
 #include "kit/kit.h"
 #include "media/player.h"
 #include "quiz/question_screen.h"
-#include "quiz/quiz_state.h"
-#include "shell/assets.h"
-#include "shell/shell_state.h"
+#include "core/quiz_state.h"
+#include "core/assets.h"
+#include "core/shell_state.h"
 #include "slot/hud.h"
 #include "slot/payout.h"
 #include "slot/reward_events.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 namespace {
 
-constexpr int hub_scene = 5;
-constexpr int result_scene = 3;
 constexpr int question_shown = 2;
 // Highlights of regions further right are drawn by the main loop, over the cabinet.
 constexpr int hud_highlight_max_right = 100;
 constexpr int led_slow = 1;
 constexpr int led_game = 2;
 constexpr int led_payout = 3;
-constexpr int media_screen = 333;  // shows its own title line
 constexpr int time_line_y = 72;
 constexpr int title_line_y = 80;
 
@@ -42,12 +40,12 @@ void cover_bands() {
 void media_lines() {
     const shell::State& s = shell::state;
     draw_time_line(s.y_offset + time_line_y);
-    if (s.menu_screen != media_screen) draw_title_line(shell::assets.text_font[3], s.y_offset + title_line_y);
+    if (s.menu_screen != menu::media) draw_title_line(shell::assets.text_font[3], s.y_offset + title_line_y);
 }
 
 int led_mode() {
     if (slot::state.paid) return led_payout;
-    return shell::state.scene < result_scene ? led_game : led_slow;
+    return shell::state.scene < scene_code::result ? led_game : led_slow;
 }
 
 }  // namespace
@@ -71,9 +69,9 @@ void draw_hud(int active) {
     led_ring(led_mode());
     lamp_banks();
     win_line_lights();
-    top_up(s.scene == hub_scene ? 1 : 0);
+    top_up(s.scene == scene_code::hub ? 1 : 0);
     draw_failure_banner();
-    lever(s.scene < result_scene ? 1 : 0);
+    lever(s.scene < scene_code::result ? 1 : 0);
     tip_card();
     riichi_badges();
 }

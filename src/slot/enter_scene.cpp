@@ -1,13 +1,13 @@
-#include "avatar/avatar_state.h"
+#include "core/avatar_state.h"
 #include "kit/kit.h"
-#include "media/media_state.h"
-#include "question_bank/question_bank_state.h"
-#include "quiz/quiz_state.h"
-#include "shell/shell_state.h"
+#include "core/media_state.h"
+#include "core/question_bank_state.h"
+#include "core/quiz_state.h"
+#include "core/shell_state.h"
 #include "slot/payout.h"
 #include "slot/reels.h"
 #include "slot/reward_events.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 void enter_scene(int k) {
     shell::State& s = shell::state;

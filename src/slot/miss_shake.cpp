@@ -1,7 +1,7 @@
 #include "kit/kit.h"
-#include "shell/assets.h"
+#include "core/assets.h"
 #include "slot/hud.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 namespace {
 

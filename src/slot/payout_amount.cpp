@@ -1,5 +1,5 @@
 #include "slot/payout.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "kit/kit.h"
-#include "shell/assets.h"
-#include "shell/shell_state.h"
+#include "core/assets.h"
+#include "core/shell_state.h"
 #include "slot/payout.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "slot/reels.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 int reach_check() {
     const slot::State& m = slot::state;

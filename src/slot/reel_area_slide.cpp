@@ -1,12 +1,12 @@
-#include "media/media_state.h"
-#include "options/options_state.h"
-#include "shell/shell_state.h"
+#include "core/codes.h"
+#include "core/media_state.h"
+#include "core/options_state.h"
+#include "core/shell_state.h"
 #include "slot/hud.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 namespace {
 
-constexpr int hub_scene = 5;
 constexpr int slide_per_frame = 60;
 constexpr int out_of_view = -1200;
 
@@ -16,7 +16,7 @@ void reel_area_slide() {
     int& offset = slot::state.reel_area_offset;
     const media::State& p = media::state;
     const bool media_present = p.track_enabled_total > 0 || p.picture_enabled_total > 0;
-    if (shell::state.scene == hub_scene && options::state.hub_media_view == 1 && media_present) {
+    if (shell::state.scene == scene_code::hub && options::state.hub_media_view == 1 && media_present) {
         offset = offset - slide_per_frame < out_of_view ? out_of_view : offset - slide_per_frame;
     } else {
         offset = offset + slide_per_frame > 0 ? 0 : offset + slide_per_frame;

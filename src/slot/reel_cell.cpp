@@ -1,5 +1,5 @@
 #include "slot/reels.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 // Row -1 of a reel standing at cell 0 is the strip's last cell, never one
 // before the strip.

@@ -1,9 +1,9 @@
 #include "kit/kit.h"
-#include "shell/assets.h"
-#include "shell/motion.h"
-#include "shell/shell_state.h"
+#include "core/assets.h"
+#include "core/motion.h"
+#include "core/shell_state.h"
 #include "slot/hud.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "media/player.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "slot/payout.h"
 #include "slot/reels.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 void start_game() {
     slot::State& m = slot::state;

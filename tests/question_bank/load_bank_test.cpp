@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bank_fixture.h"
-#include "shell/assets.h"
+#include "core/assets.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "bank_fixture.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
-#include "media/media_state.h"
-#include "shell/shell_state.h"
+#include "core/media_state.h"
+#include "core/shell_state.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 // milestone picture, side buttons, pitch indicator, jolt, and the title.
 #include <string>
 
-#include "avatar/avatar_state.h"
+#include "core/avatar_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
-#include "media/media_state.h"
+#include "core/media_state.h"
 #include "quiz/hub_pieces.h"
-#include "quiz/quiz_state.h"
+#include "core/quiz_state.h"
 #include "quiz_test_support.h"
-#include "shell/shell_state.h"
-#include "slot/slot_state.h"
+#include "core/shell_state.h"
+#include "core/slot_state.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "kit/text16.h"
-#include "media/media_state.h"
-#include "question_bank/question_bank_state.h"
+#include "core/media_state.h"
+#include "core/question_bank_state.h"
 #include "quiz/question_screen.h"
-#include "quiz/quiz_state.h"
+#include "core/quiz_state.h"
 #include "quiz_test_support.h"
-#include "shell/assets.h"
-#include "shell/shell_state.h"
-#include "slot/slot_state.h"
+#include "core/assets.h"
+#include "core/shell_state.h"
+#include "core/slot_state.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "kit/kit_run.h"
 #include "kit/text16.h"
-#include "media/media_state.h"
-#include "question_bank/question_bank_state.h"
-#include "quiz/quiz_state.h"
+#include "core/media_state.h"
+#include "core/question_bank_state.h"
+#include "core/quiz_state.h"
 #include "quiz_test_support.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // review queue) and the picture scales, without running frames.
 #include <gtest/gtest.h>
 
-#include "question_bank/question_bank_state.h"
+#include "core/question_bank_state.h"
 #include "quiz/question_screen.h"
-#include "quiz/quiz_state.h"
+#include "core/quiz_state.h"
 #include "shell/game_reset.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "question_bank/question_bank_state.h"
-#include "quiz/quiz_state.h"
+#include "core/question_bank_state.h"
+#include "core/quiz_state.h"
 #include "scenario_support.h"
-#include "shell/shell_state.h"
-#include "slot/slot_state.h"
+#include "core/shell_state.h"
+#include "core/slot_state.h"
 
 namespace {
 

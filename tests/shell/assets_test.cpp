@@ -4,9 +4,9 @@
 
 #include "kit/kit.h"
 #include "kit/kit_run.h"
-#include "quiz/quiz_state.h"
-#include "shell/assets.h"
-#include "shell/shell_state.h"
+#include "core/quiz_state.h"
+#include "core/assets.h"
+#include "core/shell_state.h"
 #include "support/game_test_support.h"
 
 namespace {

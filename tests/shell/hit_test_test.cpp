@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "avatar/avatar_state.h"
+#include "core/avatar_state.h"
 #include "kit/kit_run.h"
-#include "media/media_state.h"
-#include "question_bank/question_bank_state.h"
-#include "quiz/quiz_state.h"
+#include "core/media_state.h"
+#include "core/question_bank_state.h"
+#include "core/quiz_state.h"
 #include "shell/game_reset.h"
-#include "shell/input.h"
-#include "shell/shell_state.h"
+#include "core/input.h"
+#include "core/shell_state.h"
 #include "support/game_test_support.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "avatar/avatar_state.h"
+#include "core/avatar_state.h"
 #include "kit/kit.h"
-#include "media/media_state.h"
-#include "quiz/quiz_state.h"
+#include "core/media_state.h"
+#include "core/quiz_state.h"
 #include "scenario_support.h"
-#include "shell/shell_state.h"
-#include "slot/slot_state.h"
+#include "core/shell_state.h"
+#include "core/slot_state.h"
 
 namespace {
 

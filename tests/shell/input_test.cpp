@@ -5,9 +5,9 @@
 
 #include "kit/kit.h"
 #include "kit/kit_run.h"
-#include "shell/assets.h"
-#include "shell/input.h"
-#include "shell/shell_state.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/shell_state.h"
 #include "shell/window.h"
 #include "support/game_test_support.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/motion.h"
+#include "core/motion.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "scenario_support.h"
 
-#include "quiz/quiz_state.h"
-#include "shell/shell_state.h"
+#include "core/quiz_state.h"
+#include "core/shell_state.h"
 
 void Scenario::start(const std::string& settings, int display_w, int display_h) {
     folder.write("system/sys.txt", settings);

@@ -5,7 +5,7 @@
 
 #include "kit/text16.h"
 #include "shell/settings.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "support/game_test_support.h"
 
 namespace {

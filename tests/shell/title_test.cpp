@@ -3,10 +3,10 @@
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "kit/text16.h"
-#include "quiz/quiz_state.h"
+#include "core/quiz_state.h"
 #include "scenario_support.h"
-#include "shell/assets.h"
-#include "shell/shell_state.h"
+#include "core/assets.h"
+#include "core/shell_state.h"
 #include "shell/startup.h"
 
 namespace {

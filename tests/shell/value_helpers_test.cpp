@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/value_helpers.h"
+#include "core/value_helpers.h"
 
 namespace {
 

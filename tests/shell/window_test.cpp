@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "kit/kit.h"
-#include "quiz/quiz_state.h"
+#include "core/quiz_state.h"
 #include "scenario_support.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/window.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "media/media_state.h"
-#include "options/options_state.h"
+#include "core/media_state.h"
+#include "core/options_state.h"
 #include "shell/game_reset.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "slot/hud.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 #include "slot_support.h"
 
 namespace {

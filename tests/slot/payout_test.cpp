@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "shell/game_reset.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "slot/payout.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 #include "slot_support.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "quiz/quiz_state.h"
+#include "core/quiz_state.h"
 #include "shell/game_reset.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "slot/reels.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 #include "slot_support.h"
 
 namespace {

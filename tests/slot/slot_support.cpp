@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "kit/kit_run.h"
-#include "question_bank/question_bank_state.h"
-#include "quiz/quiz_state.h"
-#include "shell/shell_state.h"
+#include "core/question_bank_state.h"
+#include "core/quiz_state.h"
+#include "core/shell_state.h"
 #include "slot/reels.h"
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 namespace fs = std::filesystem;
 

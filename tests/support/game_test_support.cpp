@@ -9,7 +9,7 @@
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "shell/game_reset.h"
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 #include "shell/startup.h"
 
 namespace fs = std::filesystem;

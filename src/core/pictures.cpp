@@ -1,6 +1,6 @@
 // The pictures of system/, in their loading order, and the sound effects.
 #include "kit/kit.h"
-#include "shell/assets.h"
+#include "core/assets.h"
 
 namespace {
 

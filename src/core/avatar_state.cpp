@@ -1,4 +1,4 @@
-#include "avatar/avatar_state.h"
+#include "core/avatar_state.h"
 
 namespace avatar {
 

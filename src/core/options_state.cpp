@@ -1,4 +1,4 @@
-#include "options/options_state.h"
+#include "core/options_state.h"
 
 namespace options {
 

@@ -1,4 +1,4 @@
-#include "question_bank/question_bank_state.h"
+#include "core/question_bank_state.h"
 
 #include <memory>
 

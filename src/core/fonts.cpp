@@ -1,9 +1,9 @@
 // The fonts, in their creation order: the Georgia Bold faces by size, the
 // faces of system/sys.txt, one Mincho face, then the two answer faces.
 #include "kit/kit.h"
-#include "quiz/quiz_state.h"
-#include "shell/assets.h"
-#include "shell/shell_state.h"
+#include "core/quiz_state.h"
+#include "core/assets.h"
+#include "core/shell_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "shell/assets.h"
+#include "core/assets.h"
 
-#include "shell/shell_state.h"
+#include "core/shell_state.h"
 
 namespace shell {
 

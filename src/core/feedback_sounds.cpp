@@ -1,9 +1,9 @@
 // The key click and the confirmation chime: requested during a frame, played
 // by the main loop at its end, at most one of each in six frames.
 #include "kit/kit.h"
-#include "shell/assets.h"
-#include "shell/input.h"
-#include "shell/shell_state.h"
+#include "core/assets.h"
+#include "core/input.h"
+#include "core/shell_state.h"
 
 namespace {
 

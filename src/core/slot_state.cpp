@@ -1,4 +1,4 @@
-#include "slot/slot_state.h"
+#include "core/slot_state.h"
 
 namespace slot {
 

@@ -1,4 +1,4 @@
-#include "quiz/quiz_state.h"
+#include "core/quiz_state.h"
 
 namespace quiz {
 

@@ -1,6 +1,6 @@
 #include "kit/kit.h"
-#include "shell/input.h"
-#include "shell/shell_state.h"
+#include "core/input.h"
+#include "core/shell_state.h"
 
 namespace {
 
@@ -38,6 +38,6 @@ int choice_input(int n) {
     const shell::State& s = shell::state;
     if (n >= 1 && n <= 6)
         return down(digit_keys[n].main_row) || down(digit_keys[n].keypad) || s.hit_code == n;
-    if (n == hit_exit) return down(DIK_BACK) || s.hit_code == hit_exit;
+    if (n == hit::exit) return down(DIK_BACK) || s.hit_code == hit::exit;
     return 0;
 }

@@ -5,30 +5,14 @@
 
 #include <cstdint>
 
+#include "core/codes.h"
+
 // 1 while any key of the answer set is down (digits, keypad, Enter, Space,
 // Tab, Backspace, - / . and the keypad operators).
 int any_answer_key();
 // n = 1..6: main-row or keypad digit n down, or hit_code = n; n = 12:
 // Backspace down or hit_code = 12; else 0.
 int choice_input(int n);
-
-// Screens with hit regions.
-constexpr int hit_screen_plain = 0;      // title, game result, view toggle
-constexpr int hit_screen_question = 1;
-constexpr int hit_screen_hub = 2;
-constexpr int hit_screen_results = 3;
-constexpr int hit_screen_set_panel = 33;
-constexpr int hit_screen_options = 44;
-constexpr int hit_screen_shop = 77;
-constexpr int hit_screen_media = 333;
-
-// Hit codes with a meaning of their own.
-constexpr int hit_outside = 1;           // a press on no region
-constexpr int hit_question_outside = 50; // the same on the question screen
-constexpr int hit_replay = 5;
-constexpr int hit_weak_list = 6;
-constexpr int hit_exit = 12;
-constexpr int hit_pitch_strip = 501;
 
 // Sets hit_code for this frame (and hover_rect, shot_x, pitch_pos and
 // quit_requested as the regions say).

@@ -1,4 +1,4 @@
-#include "media/media_state.h"
+#include "core/media_state.h"
 
 namespace media {
 

@@ -1,7 +1,7 @@
 // The three small loaders (strips, tip cards, sound effects) and the effect volume.
 #include "kit/kit.h"
-#include "shell/assets.h"
-#include "shell/value_helpers.h"
+#include "core/assets.h"
+#include "core/value_helpers.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/motion.h"
+#include "core/motion.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // slots that the next hit_test reads.
 #include "kit/kit.h"
 #include "platform/platform.h"
-#include "shell/input.h"
-#include "shell/shell_state.h"
+#include "core/input.h"
+#include "core/shell_state.h"
 
 namespace {
 

@@ -1,0 +1,150 @@
+// The pointer against the hit regions of each screen. A region holds the
+// pointer when x1 < x <= x2 and y1 < y <= y2 (left and top edges excluded).
+// A press stores the first holding region's code; without a press the last
+// holding region's highlight becomes hover_rect.
+#include <cstdio>
+
+#include "core/hit_regions.h"
+#include "core/input.h"
+#include "core/quiz_state.h"
+#include "core/shell_state.h"
+#include "kit/kit.h"
+
+namespace hit_regions {
+
+namespace {
+
+struct Region {
+    int x1, x2, y1, y2;
+    bool enabled;
+    int code;
+    shell::Rect hl;
+    Action action;
+};
+
+Region regions[capacity];
+int region_count = 0;
+bool overflow_reported = false;
+
+// The screens with regions: their codes and the routines that add them.
+struct Screen {
+    int code;
+    Builder builder;
+};
+Screen screens[] = {
+    {hit_screen::question, nullptr}, {hit_screen::hub, nullptr},
+    {hit_screen::results, nullptr},  {hit_screen::set_panel, nullptr},
+    {hit_screen::options, nullptr},  {hit_screen::shop, nullptr},
+    {hit_screen::media, nullptr},
+};
+
+constexpr int pitch_top = 369;      // pitch_pos = y - y_offset - 369
+constexpr int media_button_delay = 20;
+
+bool full_screen() { return shell::state.window_mode > 0; }
+
+// Fills the region list of a screen; false for a screen without regions.
+bool build_regions(int screen) {
+    region_count = 0;
+    if (screen != hit_screen::plain) {
+        Builder builder = nullptr;
+        bool known = false;
+        for (const Screen& s : screens)
+            if (s.code == screen) {
+                builder = s.builder;
+                known = true;
+            }
+        if (!known) return false;
+        if (builder) builder();
+    }
+    // Every screen ends with the close corner of the full-screen form.
+    const int top = screen == hit_screen::results ? shell::state.y_offset : 0;
+    add(940, 960, top, top + 14, !quiz::state.ui_hidden && full_screen(), 0,
+        {940, top, 960, top + 14}, Action::close);
+    return true;
+}
+
+// The pointer of the frame: touch overrides the mouse; the highest pressed
+// slot of 0..5 wins (slots 6..9 are stored but never used here).
+bool read_pointer(int* x, int* y) {
+    constexpr int pointer_slots = 6;
+    for (int i = pointer_slots - 1; i >= 0; --i) {
+        const shell::TouchSlot& t = shell::state.touch_slots[i];
+        if (t.down == 1) {
+            *x = t.x;
+            *y = t.y;
+            return true;
+        }
+    }
+    GetMousePoint(x, y);
+    return (GetMouseInput() & MOUSE_INPUT_LEFT) != 0;
+}
+
+bool holds(const Region& r, int x, int y) {
+    return r.enabled && r.x1 < x && x <= r.x2 && r.y1 < y && y <= r.y2;
+}
+
+}  // namespace
+
+void add(int x1, int x2, int y1, int y2, bool enabled, int code, shell::Rect hl, Action action) {
+    if (region_count < capacity) {
+        regions[region_count++] = {x1, x2, y1, y2, enabled, code, hl, action};
+    } else if (!overflow_reported) {
+        overflow_reported = true;
+        std::fprintf(stderr, "reelwise: a screen has more than %d hit regions; the rest are ignored\n",
+                     capacity);
+    }
+}
+
+void add(int x1, int x2, int y1, int y2, bool enabled, int code) {
+    add(x1, x2, y1, y2, enabled, code, {x1, y1, x2, y2});
+}
+
+void add_button(int x1, int y1, bool enabled, int code) {
+    add(x1, x1 + 50, y1, y1 + 50, enabled, code, {x1 + 14, y1 + 14, x1 + 36, y1 + 36});
+}
+
+void set_builder(int screen, Builder builder) {
+    for (Screen& s : screens)
+        if (s.code == screen) s.builder = builder;
+}
+
+}  // namespace hit_regions
+
+void hit_test(int screen) {
+    using namespace hit_regions;
+    shell::State& s = shell::state;
+    s.hit_code = 0;
+    s.hover_rect = {};
+    int x = 0;
+    int y = 0;
+    const bool pressed = read_pointer(&x, &y);
+    s.hub_test_frames = screen == hit_screen::hub ? s.hub_test_frames + 1 : 0;
+    if (!build_regions(screen)) return;
+
+    for (int i = 0; i < region_count; ++i) {
+        const Region& r = regions[i];
+        if (!holds(r, x, y)) continue;
+        if (!pressed) {
+            s.hover_rect = r.hl;
+            continue;
+        }
+        switch (r.action) {
+        case Action::close: s.quit_requested = 1; return;
+        case Action::late_media:
+            if (s.hub_test_frames > media_button_delay) s.hit_code = r.code;
+            return;
+        case Action::pitch: s.pitch_pos = y - s.y_offset - pitch_top; break;
+        case Action::code: break;
+        }
+        s.hit_code = r.code;
+        return;
+    }
+    if (!pressed) return;
+    if (screen == hit_screen::question) {
+        s.hit_code = hit::question_outside;
+        s.shot_x = x;
+    } else {
+        s.hit_code = hit::outside;
+    }
+}
