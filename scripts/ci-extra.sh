@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# The sanitizer build with its tests, then every fuzz target for a minute.
+# The sanitizer build with its tests, the kit's loader and sound tests under
+# ThreadSanitizer, then every fuzz target for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=build-asan BUILD_TYPE=Debug scripts/build.sh -DREELWISE_SANITIZE=ON -DREELWISE_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 900
+
+BUILD_DIR=build-tsan BUILD_TYPE=Debug BUILD_TARGETS="test_kit test_kit_sound" scripts/build.sh \
+  -DREELWISE_TSAN=ON -DREELWISE_BENCH=OFF
+for t in test_kit test_kit_sound; do
+  TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp halt_on_error=1 second_deadlock_stack=1" build-tsan/tests/$t
+done
 
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   fuzz_targets=$(for f in fuzz/*.cpp; do printf 'fuzz_%s ' "$(basename "$f" .cpp)"; done)

@@ -18,7 +18,7 @@ int sum_ints(const int* values, int n) {
     return sum;
 }
 
-int format_text(char16_t* buffer, size_t cap, const char16_t* format, ...) {
+int format_text_args(char16_t* buffer, size_t cap, const char16_t* format, ...) {
     if (!buffer || cap == 0 || !format) return -1;
     va_list args;
     va_start(args, format);

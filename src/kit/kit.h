@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include "kit/text16.h"
+
 using KitColor = unsigned int;
 
 constexpr int TRUE = 1;
@@ -43,7 +45,6 @@ constexpr uintptr_t SIZE_MAXIMIZED = 2;
 using WindowHookProc = intptr_t (*)(void* window, unsigned message, uintptr_t wParam,
                                     intptr_t lParam, int* handled);
 
-int SetOutApplicationLogValidFlag(int flag);
 int SetWindowIconID(int id);              // the icon picture system/icon.png
 int SetMainWindowText(const char16_t* text);
 int ChangeWindowMode(int windowed);
@@ -126,8 +127,18 @@ int SetFontSpaceToHandle(int space, int font);
 int DrawStringToHandle(int x, int y, const char16_t* text, KitColor color, int font,
                        KitColor edge_color = 0);
 // printf-style over UTF-16: %d, %s (a const char16_t* argument), %.1f, %%.
-int DrawFormatStringToHandle(int x, int y, KitColor color, int font, const char16_t* format, ...);
-int GetDrawFormatStringWidthToHandle(int font, const char16_t* format, ...);
+int DrawFormatStringToHandle_args(int x, int y, KitColor color, int font, const char16_t* format, ...);
+int GetDrawFormatStringWidthToHandle_args(int font, const char16_t* format, ...);
+template <class... Args>
+int DrawFormatStringToHandle(int x, int y, KitColor color, int font, const char16_t* format, Args... args) {
+    kit::check_printf_arguments<Args...>();
+    return DrawFormatStringToHandle_args(x, y, color, font, format, args...);
+}
+template <class... Args>
+int GetDrawFormatStringWidthToHandle(int font, const char16_t* format, Args... args) {
+    kit::check_printf_arguments<Args...>();
+    return GetDrawFormatStringWidthToHandle_args(font, format, args...);
+}
 // Width of the first `length` units of text (a negative length: all of it).
 int GetDrawStringWidthToHandle(const char16_t* text, int length, int font);
 

@@ -37,6 +37,10 @@ int current_frame();  // -1 before the first main-loop frame
 // Returns false (and adds nothing) on a malformed script.
 bool load_input_script(const std::string& text);
 
+// A line of the game's own in the trace ("Note", routine, note): a routine
+// that is not built yet says so each time it runs.
+void trace_note(const char* routine, const char* note);
+
 // The in-memory trace (when trace_in_memory), one line per traced call.
 const std::vector<std::string>& trace_lines();
 void clear_trace();

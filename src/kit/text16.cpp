@@ -4,14 +4,14 @@
 
 #include <cstdio>
 
+#include "kit/encoding.h"
+
 namespace kit {
 
 namespace {
 
-constexpr char16_t replacement = 0xFFFD;
-
-bool is_high_surrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool is_low_surrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+using encoding::is_high_surrogate;
+using encoding::is_low_surrogate;
 
 // Appends units to a fixed buffer; everything past its end is dropped.
 struct Output {
@@ -208,7 +208,7 @@ size_t vformat16(char16_t* dst, size_t cap, const char16_t* format, va_list args
     return out.finish();
 }
 
-size_t format16(char16_t* dst, size_t cap, const char16_t* format, ...) {
+size_t format16_args(char16_t* dst, size_t cap, const char16_t* format, ...) {
     va_list args;
     va_start(args, format);
     size_t n = vformat16(dst, cap, format, args);
@@ -219,77 +219,16 @@ size_t format16(char16_t* dst, size_t cap, const char16_t* format, ...) {
 std::string to_utf8(std::u16string_view s) {
     std::string out;
     out.reserve(s.size());
-    for (size_t k = 0; k < s.size(); ++k) {
-        char32_t c = s[k];
-        if (is_high_surrogate(s[k]) && k + 1 < s.size() && is_low_surrogate(s[k + 1])) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (s[k + 1] - 0xDC00);
-            ++k;
-        } else if (is_high_surrogate(s[k]) || is_low_surrogate(s[k])) {
-            c = replacement;
-        }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (size_t k = 0; k < s.size();) encoding::append_utf8(encoding::next_code_point(s.data(), s.size(), k), out);
     return out;
 }
 
 std::u16string from_utf8(std::string_view s) {
-    std::u16string out;
-    out.reserve(s.size());
-    size_t k = 0;
-    while (k < s.size()) {
-        unsigned char b = s[k];
-        if (b < 0x80) {
-            out += static_cast<char16_t>(b);
-            ++k;
-            continue;
-        }
-        // Length and the allowed range of the second byte (no overlong forms,
-        // no surrogates, nothing above U+10FFFF).
-        int need = 0;
-        unsigned char lo = 0x80, hi = 0xBF;
-        char32_t c = 0;
-        if (b >= 0xC2 && b <= 0xDF) need = 1, c = b & 0x1F;
-        else if (b >= 0xE0 && b <= 0xEF) need = 2, c = b & 0x0F, lo = b == 0xE0 ? 0xA0 : 0x80, hi = b == 0xED ? 0x9F : 0xBF;
-        else if (b >= 0xF0 && b <= 0xF4) need = 3, c = b & 0x07, lo = b == 0xF0 ? 0x90 : 0x80, hi = b == 0xF4 ? 0x8F : 0xBF;
-        ++k;
-        if (need == 0) {
-            out += replacement;
-            continue;
-        }
-        int got = 0;
-        while (got < need && k < s.size()) {
-            unsigned char t = s[k];
-            if (t < (got == 0 ? lo : 0x80) || t > (got == 0 ? hi : 0xBF)) break;
-            c = (c << 6) | (t & 0x3F);
-            ++k;
-            ++got;
-        }
-        // A broken sequence becomes one replacement for its valid prefix.
-        if (got < need) {
-            out += replacement;
-            continue;
-        }
-        if (c >= 0x10000) {
-            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(c);
-        }
-    }
+    // Every byte gives at most one unit, a four-byte sequence two.
+    std::u16string out(s.size() + 1, u'\0');
+    const size_t n = encoding::decode_utf8(reinterpret_cast<const unsigned char*>(s.data()), s.size(),
+                                           out.data(), out.size());
+    out.resize(n);
     return out;
 }
 

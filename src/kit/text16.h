@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace kit {
 
@@ -21,7 +22,25 @@ size_t copy16(char16_t* dst, size_t cap, const char16_t* src);
 // optional width and precision (%.1f, %3d, %02d), %%. Output is cut at the
 // buffer's end. Returns the number of units written.
 size_t vformat16(char16_t* dst, size_t cap, const char16_t* format, va_list args);
-size_t format16(char16_t* dst, size_t cap, const char16_t* format, ...);
+size_t format16_args(char16_t* dst, size_t cap, const char16_t* format, ...);
+
+// What a printf-style argument may be: a number or a pointer (the characters
+// of a text). A text object passed in place of its characters does not compile.
+template <class T>
+constexpr bool printf_argument =
+    std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T> || std::is_null_pointer_v<T>;
+
+template <class... Args>
+constexpr void check_printf_arguments() {
+    static_assert((printf_argument<Args> && ...),
+                  "printf-style arguments are numbers or character pointers; pass .c_str() of a text");
+}
+
+template <class... Args>
+size_t format16(char16_t* dst, size_t cap, const char16_t* format, Args... args) {
+    check_printf_arguments<Args...>();
+    return format16_args(dst, cap, format, args...);
+}
 
 std::string to_utf8(std::u16string_view s);      // invalid surrogates become U+FFFD
 std::u16string from_utf8(std::string_view s);    // invalid bytes become U+FFFD

@@ -150,7 +150,7 @@ int DrawStringToHandle(int x, int y, const char16_t* text, KitColor color, int f
     return 0;
 }
 
-int DrawFormatStringToHandle(int x, int y, KitColor color, int font, const char16_t* format, ...) {
+int DrawFormatStringToHandle_args(int x, int y, KitColor color, int font, const char16_t* format, ...) {
     va_list args;
     va_start(args, format);
     size_t n = vformat16(formatted, format_capacity, format, args);
@@ -163,7 +163,7 @@ int DrawFormatStringToHandle(int x, int y, KitColor color, int font, const char1
     return 0;
 }
 
-int GetDrawFormatStringWidthToHandle(int font, const char16_t* format, ...) {
+int GetDrawFormatStringWidthToHandle_args(int font, const char16_t* format, ...) {
     const Font* f = live_font(font);
     if (!f) return -1;
     va_list args;

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kit/encoding.h"
 #include "kit/kit_internal.h"
 
 namespace kit::text {
@@ -152,17 +153,8 @@ const CachedText* cached_text(int instance, int space, const char16_t* text, siz
 // Drops the strings of an instance that closes (its slot may be reused).
 void forget_font_texts(int instance);
 
-inline bool is_high_surrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-inline bool is_low_surrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
-// The code point at text[k], moving k past it; half a pair is U+FFFD.
-inline char32_t next_code_point(const char16_t* text, size_t n, size_t& k) {
-    char16_t u = text[k++];
-    if (is_high_surrogate(u) && k < n && is_low_surrogate(text[k]))
-        return 0x10000 + ((u - 0xD800) << 10) + (text[k++] - 0xDC00);
-    if (is_high_surrogate(u) || is_low_surrogate(u)) return 0xFFFD;
-    return u;
-}
+using encoding::is_high_surrogate;
+using encoding::next_code_point;
 
 // Lays a text out as every draw and measure does: `each(c, pen_x, line_y)`
 // for each character (line_y counts down from the first line's baseline),

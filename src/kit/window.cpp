@@ -29,7 +29,6 @@ void show_window() {
 
 }  // namespace kit
 
-int SetOutApplicationLogValidFlag(int) { return 0; }
 
 int SetMainWindowText(const char16_t* text) {
     kit::Trace t("SetMainWindowText");

@@ -23,14 +23,9 @@ struct OSVERSIONINFOW {
 // Reports a system new enough for touch (6.2 or later).
 int GetVersionExW(OSVERSIONINFOW* info);
 
-// No meaning here; kept so start-up reads as designed.
-constexpr uint32_t HIGH_PRIORITY_CLASS = 0x80;
-void* GetCurrentProcess();
-int SetPriorityClass(void* process, uint32_t priority_class);
-uint16_t GlobalAddAtomW(const char16_t* name);
-int SetPropW(void* window, const char16_t* name, void* data);
-uint16_t GlobalDeleteAtom(uint16_t atom);
-int UnregisterTouchWindow(void* window);
+// Makes the folder that holds the program the current folder when it holds
+// the game's system/ folder; false (and nothing changed) otherwise.
+bool enter_program_folder();
 
 // Returns at once in headless runs, whose clock is virtual.
 void Sleep(uint32_t ms);

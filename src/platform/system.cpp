@@ -1,5 +1,5 @@
-// Display metrics, the version report and the Windows calls that have no
-// meaning on this platform.
+// Display metrics, the version report, sleeping and screen-to-client
+// conversion.
 #include <chrono>
 #include <thread>
 
@@ -44,12 +44,6 @@ int GetVersionExW(OSVERSIONINFOW* info) {
     return 1;
 }
 
-void* GetCurrentProcess() { return nullptr; }
-int SetPriorityClass(void*, uint32_t) { return 1; }
-uint16_t GlobalAddAtomW(const char16_t*) { return 0; }
-int SetPropW(void*, const char16_t*, void*) { return 1; }
-uint16_t GlobalDeleteAtom(uint16_t) { return 0; }
-int UnregisterTouchWindow(void*) { return 1; }
 
 // Headless runs go as fast as they can (their clock is virtual), so the
 // frame pacing and the pause before shutting down do not wait there.

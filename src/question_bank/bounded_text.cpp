@@ -1,5 +1,6 @@
 #include "question_bank/bounded_text.h"
 
+#include "kit/encoding.h"
 #include "kit/text16.h"
 
 namespace question_bank {
@@ -21,7 +22,7 @@ size_t copy_units(char16_t* dst, size_t cap, const char16_t* src, size_t count) 
     const size_t limit = count < cap - 1 ? count : cap - 1;
     while (n < limit && src[n] != 0) ++n;
     // A high surrogate whose partner did not fit stays out.
-    if (n > 0 && src[n] != 0 && src[n - 1] >= 0xD800 && src[n - 1] <= 0xDBFF) --n;
+    if (n > 0 && src[n] != 0 && kit::encoding::is_high_surrogate(src[n - 1])) --n;
     std::u16string_view(src, n).copy(dst, n);
     dst[n] = 0;
     return n;

@@ -2,12 +2,10 @@
 // byte-order mark goes through the kit's text reader; every other file is
 // read as 8-bit lines of at most 269 bytes (line feed included), decoded as
 // UTF-8 when the file is valid UTF-8 and as CP932 otherwise.
-#include <iconv.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <string>
 
+#include "kit/encoding.h"
 #include "kit/kit.h"
 #include "platform/platform.h"
 #include "question_bank/question_bank.h"
@@ -23,116 +21,12 @@ constexpr int max_lines = 2 * max_text_pairs;
 // Enough bytes for every line that can be used: each line is at most 269
 // bytes plus the CR of a CR LF, after a UTF-8 byte-order mark.
 constexpr size_t max_file_bytes = max_lines * (max_line_bytes + 1) + 3;
-constexpr char16_t replacement = 0xFFFD;
 
 // Loading scratch: the file being read (loading runs once, on one thread).
 unsigned char file_bytes[max_file_bytes];
 
-bool is_continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-
-// The code point of the well-formed UTF-8 sequence at s[i], moving i past
-// it; -1 (and i past one byte) for a byte that starts no valid sequence,
-// -2 (i unchanged) for a sequence cut by the end of the bytes.
-long next_utf8(const unsigned char* s, size_t n, size_t& i) {
-    const unsigned char b = s[i];
-    if (b < 0x80) {
-        ++i;
-        return b;
-    }
-    int extra;
-    long cp, min;
-    if (b >= 0xC2 && b <= 0xDF) extra = 1, cp = b & 0x1F, min = 0x80;
-    else if (b >= 0xE0 && b <= 0xEF) extra = 2, cp = b & 0x0F, min = 0x800;
-    else if (b >= 0xF0 && b <= 0xF4) extra = 3, cp = b & 0x07, min = 0x10000;
-    else {
-        ++i;
-        return -1;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        if (i + k >= n) return -2;
-        if (!is_continuation(s[i + k])) {
-            ++i;
-            return -1;
-        }
-        cp = (cp << 6) | (s[i + k] & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return -1;
-    }
-    i += extra + 1;
-    return cp;
-}
-
-// Valid UTF-8 throughout; a sequence cut by the end counts as valid only
-// when the bytes were cut from a longer file.
-bool valid_utf8(const unsigned char* s, size_t n, bool cut) {
-    for (size_t i = 0; i < n;) {
-        const long cp = next_utf8(s, n, i);
-        if (cp == -1) return false;
-        if (cp == -2) return cut;
-    }
-    return true;
-}
-
-// Decodes one line into a row text (270 units hold any 269-byte line).
-void decode_utf8_line(const unsigned char* s, size_t n, char16_t* out, size_t cap) {
-    size_t len = 0;
-    for (size_t i = 0; i < n && len + 1 < cap;) {
-        long cp = next_utf8(s, n, i);
-        if (cp == -2) {  // a cut sequence at the end
-            cp = -1;
-            i = n;
-        }
-        if (cp < 0) {
-            out[len++] = replacement;
-        } else if (cp >= 0x10000) {
-            if (len + 2 >= cap) break;
-            cp -= 0x10000;
-            out[len++] = static_cast<char16_t>(0xD800 + (cp >> 10));
-            out[len++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-        } else {
-            out[len++] = static_cast<char16_t>(cp);
-        }
-    }
-    out[len] = 0;
-}
-
-bool is_cp932_lead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
-iconv_t cp932_converter() {
-    static iconv_t converter = iconv_open("UTF-16LE", "CP932");
-    return converter;
-}
-
-// Decodes one CP932 line; bytes that map to nothing become U+FFFD.
-void decode_cp932_line(const unsigned char* s, size_t n, char16_t* out, size_t cap) {
-    size_t len = 0;
-    iconv_t cd = cp932_converter();
-    if (cd == reinterpret_cast<iconv_t>(-1)) {  // no converter: keep ASCII only
-        for (size_t i = 0; i < n && len + 1 < cap; ++i) out[len++] = s[i] < 0x80 ? s[i] : replacement;
-        out[len] = 0;
-        return;
-    }
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    char* in = const_cast<char*>(reinterpret_cast<const char*>(s));
-    size_t in_left = n;
-    unsigned char wide[2 * row_text_size];
-    while (in_left > 0 && len + 1 < cap) {
-        char* dst = reinterpret_cast<char*>(wide);
-        size_t dst_left = 2 * (cap - 1 - len);
-        const size_t r = iconv(cd, &in, &in_left, &dst, &dst_left);
-        const size_t produced = (dst - reinterpret_cast<char*>(wide)) / 2;
-        for (size_t k = 0; k < produced; ++k)
-            out[len++] = static_cast<char16_t>(wide[2 * k] | (wide[2 * k + 1] << 8));
-        if (r != static_cast<size_t>(-1) || errno == E2BIG) break;
-        // EILSEQ or EINVAL (a lead byte without its trail): one byte becomes U+FFFD.
-        if (len + 1 < cap) out[len++] = replacement;
-        ++in;
-        --in_left;
-    }
-    out[len] = 0;
-}
+using kit::encoding::is_cp932_lead;
+using kit::encoding::is_utf8_continuation;
 
 // Length of the next line in bytes (its line feed included): what fgets
 // would return in a 270-byte buffer, moved back so that no character is cut.
@@ -143,7 +37,7 @@ size_t next_line_length(const unsigned char* s, size_t n, bool utf8) {
     }
     if (len == n) return len;
     if (utf8) {
-        while (len > 1 && is_continuation(s[len])) --len;
+        while (len > 1 && is_utf8_continuation(s[len])) --len;
     } else {
         size_t i = 0;
         while (i < len) {
@@ -169,7 +63,7 @@ size_t drop_cr_before_lf(unsigned char* s, size_t n) {
 // Splits the bytes into lines and pairs them. `cut`: the bytes are the start
 // of a longer file, so a character cut by their end does not make them invalid.
 int parse_lines(const unsigned char* bytes, size_t size, bool cut, QuestionSet& set) {
-    const bool utf8 = valid_utf8(bytes, size, cut);
+    const bool utf8 = kit::encoding::valid_utf8(bytes, size, cut);
     if (utf8 && size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
         bytes += 3;
         size -= 3;
@@ -183,9 +77,9 @@ int parse_lines(const unsigned char* bytes, size_t size, bool cut, QuestionSet& 
         QuestionRow& row = set.rows[q];
         char16_t* out = answer_line ? row.answer.text : row.question.text;
         if (utf8)
-            decode_utf8_line(bytes + at, text_len, out, row_text_size);
+            kit::encoding::decode_utf8(bytes + at, text_len, out, row_text_size);
         else
-            decode_cp932_line(bytes + at, text_len, out, row_text_size);
+            kit::encoding::decode_cp932(bytes + at, text_len, out, row_text_size);
         at += len;
         if (answer_line) ++q;
         answer_line = !answer_line;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "kit/encoding.h"
 #include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
 
@@ -21,7 +22,7 @@ void split_even(int line_length) {
     size_t a = line_length < 0 ? 0 : static_cast<size_t>(line_length);
     if (a > length) a = length;
     // The break moves one unit on rather than part a surrogate pair.
-    if (a > 0 && a < length && text[a - 1] >= 0xD800 && text[a - 1] <= 0xDBFF) ++a;
+    if (a > 0 && a < length && kit::encoding::is_high_surrogate(text[a - 1])) ++a;
     copy_units(s.question_line1.text, long_text_size, text, a);
     s.question_line2.set(text + a);
 }

@@ -6,6 +6,7 @@
 #include "core/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/shell_state.h"
+#include "core/stage_layout.h"
 #include "quiz/question_screen.h"
 
 using namespace hit_regions;
@@ -15,11 +16,9 @@ void question_regions() {
     const int eh = shell::state.extra_h;
     const int s = quiz::state.panel_extra;
     const bool sound = question_bank::state.media_kind == media_kind::sound;
-    add(502 - s, 970, eh + 371, eh + 413, true, 1);
-    add(502 - s, 970, eh + 413, eh + 455, true, 2);
-    add(502 - s, 970, eh + 455, eh + 497, true, 3);
-    add(502 - s, 970, eh + 497, eh + 539, true, 4);
+    for (int n = 1; n <= stage::answer_rows; ++n)
+        add(stage::answer_x0 - s, 970, eh + stage::answer_row_top(n), eh + stage::answer_row_top(n + 1), true, n);
     add(382, 579, yo + 245, yo + 300, sound, hit::replay);
-    add(20, 95, yo + 36, yo + 116, true, hit::weak_list);
+    add(stage::weak_x0, stage::weak_x1, yo + stage::weak_y0, yo + stage::weak_y1, true, hit::weak_list);
     add(-1, 60, yo + 354, yo + 544, true, hit::pitch_strip, {0, 0, 0, 0}, Action::pitch);
 }

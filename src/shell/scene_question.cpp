@@ -2,6 +2,7 @@
 #include "avatar/avatar.h"
 #include "avatar/celebration.h"
 #include "kit/kit.h"
+#include "core/stage_layout.h"
 #include "core/media_state.h"
 #include "media/player.h"
 #include "question_bank/question_bank.h"
@@ -59,7 +60,7 @@ void prepare_or_skip() {
 
 void draw_wrong_answer_mark(int k) {
     shell::State& s = shell::state;
-    DrawGraph(502 - quiz::state.panel_extra, s.extra_h + 329 + 42 * question_bank::state.correct_choice,
+    DrawGraph(stage::answer_x0 - quiz::state.panel_extra, s.extra_h + stage::answer_row_top(question_bank::state.correct_choice),
               shell::assets.seikaiwaku, TRUE);
     ++s.wrong_wait;
     s.input_blocked = 1;

@@ -4,6 +4,8 @@
 #include "shell/startup.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "kit/kit.h"
 #include "kit/kit_run.h"
@@ -38,11 +40,6 @@ constexpr int text_canvas_w = 770;
 constexpr int text_canvas_h = 64;
 constexpr int answer_canvas_w = 707;
 constexpr int answer_canvas_h = 194;
-
-// Windows' tablet flags that turn off press-and-hold, pen tap and barrel
-// feedback, the touch-UI switches, flicks and smooth scrolling.
-constexpr const char16_t* tablet_property = u"MicrosoftTabletPenServiceProperty";
-constexpr uintptr_t tablet_flags = 0x198319;
 
 constexpr const char* usage =
     "usage: reelwise [--headless] [--seed N] [--frames N] [--screen WxH] [--input FILE]\n"
@@ -92,24 +89,30 @@ void configure_kit() {
     SetAlwaysRunFlag(TRUE);
 }
 
-void turn_off_tablet_gestures() {
-    void* window = GetMainWindowHandle();
-    const uint16_t atom = GlobalAddAtomW(tablet_property);
-    SetPropW(window, tablet_property, reinterpret_cast<void*>(tablet_flags));
-    GlobalDeleteAtom(atom);
-    UnregisterTouchWindow(window);
+// Paths given on the command line name files from where the program was
+// started, before it moves to its own folder.
+void make_paths_absolute(kit::RunOptions& run) {
+    auto absolute = [](std::string& path) {
+        std::error_code error;
+        if (!path.empty()) path = std::filesystem::absolute(path, error).string();
+    };
+    absolute(run.input_path);
+    absolute(run.trace_path);
+    for (auto& shot : run.shots) absolute(shot.second);
 }
 
 }  // namespace
 
 int reelwise_main(int argc, char** argv) {
-    const CommandLine c = parse_command_line(argc, argv);
+    CommandLine c = parse_command_line(argc, argv);
     if (!c.ok) {
         std::fprintf(stderr, "reelwise: %s\n%s", c.error.c_str(), usage);
         return 2;
     }
+    make_paths_absolute(c.run);
     kit::configure(c.run);
     shell::state.frame_limit = c.frames;
+    enter_program_folder();
     return run_program();
 }
 
@@ -121,8 +124,6 @@ int start_up() {
     s.os_version = version.dwMajorVersion + version.dwMinorVersion * 0.1;
     // The touch decoder is built into the platform layer.
     if (s.os_version >= touch_min_version) s.touch_lib_state = touch_ready;
-    SetPriorityClass(GetCurrentProcess(), HIGH_PRIORITY_CLASS);
-    SetOutApplicationLogValidFlag(FALSE);
     read_settings();
 
     set_save_defaults();
@@ -134,7 +135,6 @@ int start_up() {
     if (DxLib_Init() == -1) return -1;
     SetMouseDispFlag(TRUE);
     SetDrawScreen(DX_SCREEN_BACK);
-    turn_off_tablet_gestures();
     s.frame_ms = measure_frame_interval();
 
     SetDrawMode(DX_DRAWMODE_BILINEAR);

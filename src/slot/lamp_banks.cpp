@@ -3,6 +3,7 @@
 #include "core/shell_state.h"
 #include "slot/hud.h"
 #include "core/slot_state.h"
+#include "core/stage_layout.h"
 
 namespace {
 
@@ -37,27 +38,27 @@ void blink(slot::Lamp& lamp, const BlinkStep (&steps)[N]) {
 
 void stop_buttons(bool paid) {
     slot::State& m = slot::state;
-    const int y = shell::state.y_offset + 465 + 2 * m.shake_y;
+    const int y = shell::state.y_offset + stage::stop_y + 2 * m.shake_y;
     for (int k = 0; k < slot::reel_count; ++k) {
         slot::Lamp& lamp = m.stop_lamp[k];
         if (paid)
             blink(lamp, button_blink);
         else
             normal(lamp, shell::state.scene < k + 1);
-        DrawGraph(316 + 126 * k + 2 * m.shake_x, y, shell::assets.button01[lamp.level / 4], TRUE);
+        DrawGraph(stage::stop_x0 + stage::stop_dx * k + 2 * m.shake_x, y, shell::assets.button01[lamp.level / 4], TRUE);
     }
 }
 
 void power_meter(bool paid) {
     slot::State& m = slot::state;
-    const int y = shell::state.y_offset + 3 + 2 * m.shake_y;
+    const int y = shell::state.y_offset + stage::power_y + 2 * m.shake_y;
     for (int k = 0; k < slot::power_lamps; ++k) {
         slot::Lamp& lamp = m.power_lamp[k];
         if (paid)
             blink(lamp, button_blink);
         else
             normal(lamp, m.power >= 4 - k);
-        DrawGraph(586 - 104 * k + 2 * m.shake_x, y, shell::assets.power[k + 4 * (lamp.level / 4)], TRUE);
+        DrawGraph(stage::power_x0 + stage::power_dx * k + 2 * m.shake_x, y, shell::assets.power[k + 4 * (lamp.level / 4)], TRUE);
     }
 }
 
@@ -76,9 +77,11 @@ void pay_line_lamps(bool paid) {
             normal(lamp, lit[k]);
         if (lamp.level <= 0) continue;
         const int handle = shell::assets.linelight[lamp.level / 4];
-        const int right_y = paid ? 322 - 94 * k : 134 + 94 * k;
-        DrawGraph(34 + 2 * m.shake_x, y_offset + 134 + 94 * k, handle, TRUE);
-        DrawGraph(834 + 2 * m.shake_x, y_offset + right_y, handle, TRUE);
+        const int down_y = stage::line_y0 + stage::line_dy * k;
+        const int up_y = stage::line_y0 + stage::line_dy * (slot::pay_rows - 1 - k);
+        const int right_y = paid ? up_y : down_y;
+        DrawGraph(stage::line_left_x + 2 * m.shake_x, y_offset + down_y, handle, TRUE);
+        DrawGraph(stage::line_right_x + 2 * m.shake_x, y_offset + right_y, handle, TRUE);
     }
 }
 

@@ -26,13 +26,10 @@ protected:
     static std::string digit(int n, bool keypad) { return (keypad ? "NUMPAD" : "") + std::to_string(n); }
     int correct() const { return question_bank::state.correct_choice; }
     int a_wrong_choice() const { return correct() % 4 + 1; }
-    // The middle of answer row n on a 600-pixel screen (extra_h 60).
-    static std::string row_point(int n) { return "700 " + std::to_string(60 + 371 + 42 * (n - 1) + 20); }
+    static std::string row_point(int n) { return answer_row_point(n); }
     // Frames of the wrong-answer mark on row `row` (the correct one).
     static int marks_from(int from, int row) {
-        const std::string y = std::to_string(shell::state.extra_h + 329 + 42 * row);
-        return count("DrawGraph", {std::to_string(502 - quiz::state.panel_extra) + "\t" + y, "system/seikaiwaku.png#0"},
-                     from);
+        return count("DrawGraph", {answer_row_mark_at(row), "system/seikaiwaku.png#0"}, from);
     }
 };
 
@@ -191,8 +188,7 @@ TEST_F(AnswerJudging, WeakListButtonSkipsTheQuestionWithoutPenalty) {
     start_text_quiz();
     const std::u16string line(question_bank::state.question_line1.c_str());
     const int right_row = correct();
-    // The weak-list button at the top left (y_offset 30).
-    script("0 move 50 100\n0 press\n3 release\n");
+    script("0 move " + weak_button_point() + "\n0 press\n3 release\n");
     ASSERT_TRUE(run_frames(4));
     const int after = frame();
     EXPECT_EQ(question_bank::state.weak_count, 1);

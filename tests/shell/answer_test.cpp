@@ -34,7 +34,7 @@ protected:
     static int correct() { return question_bank::state.correct_choice; }
     static int wrong() { return correct() % 4 + 1; }
     void click_weak_list_button(int hold) {
-        script_from_next_frame("0 move 50 80\n0 press\n" + std::to_string(hold) + " release\n");
+        script_from_next_frame("0 move " + weak_button_point() + "\n0 press\n" + std::to_string(hold) + " release\n");
     }
 };
 
@@ -62,8 +62,7 @@ TEST_F(Answer, WrongChoiceMarksTheCorrectRowThenAsksAgain) {
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(slot::state.power, 3);
     ASSERT_TRUE(run_frames(10));
-    const std::string at = std::to_string(502 - quiz::state.panel_extra) + "\t" + std::to_string(329 + 42 * row);
-    EXPECT_EQ(count_trace("DrawGraph", {at, "system/seikaiwaku.png#0"}, frame), 7);
+    EXPECT_EQ(count_trace("DrawGraph", {answer_row_mark_at(row), "system/seikaiwaku.png#0"}, frame), 7);
     EXPECT_EQ(shell::state.scene, 0);
     EXPECT_EQ(shell::state.wrong_wait, 0);
     ASSERT_TRUE(question_ready());

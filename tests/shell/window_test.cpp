@@ -8,25 +8,34 @@
 
 namespace {
 
-TEST(ScreenSize, FollowsTheDisplaysAspectRatio) {
-    const struct {
-        int cx, cy, screen_h, y_offset;
-    } cases[] = {
-        {1920, 1080, 540, 0}, {1920, 1200, 600, 30}, {1280, 1024, 720, 90}, {1024, 768, 720, 90},
-        {2560, 1080, 540, 0}, {0, 0, 540, 0},        {1920, 0, 540, 0},     {0, 1080, 540, 0},
-    };
-    for (const auto& c : cases) {
-        start_headless_kit(c.cx, c.cy);
-        if (c.cx == 0 || c.cy == 0) {
-            EXPECT_EQ(screen_height_for(c.cx, c.cy), c.screen_h);
-            continue;
-        }
-        compute_screen_size();
-        EXPECT_EQ(shell::state.screen_h, c.screen_h) << c.cx << "x" << c.cy;
-        EXPECT_EQ(shell::state.extra_h, c.screen_h - 540);
-        EXPECT_EQ(shell::state.y_offset, c.y_offset);
+struct DisplayCase {
+    int cx, cy, screen_h, y_offset;
+};
+void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.cx << " x " << c.cy << " display"; }
+
+class ScreenSize : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(ScreenSize, FollowsTheDisplaysAspectRatio) {
+    const DisplayCase& c = GetParam();
+    start_headless_kit(c.cx, c.cy);
+    if (c.cx == 0 || c.cy == 0) {
+        EXPECT_EQ(screen_height_for(c.cx, c.cy), c.screen_h);
+        return;
     }
+    compute_screen_size();
+    EXPECT_EQ(shell::state.screen_h, c.screen_h);
+    EXPECT_EQ(shell::state.extra_h, c.screen_h - 540);
+    EXPECT_EQ(shell::state.y_offset, c.y_offset);
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, ScreenSize,
+                         ::testing::Values(DisplayCase{1920, 1080, 540, 0}, DisplayCase{1920, 1200, 600, 30},
+                                           DisplayCase{1280, 1024, 720, 90}, DisplayCase{1024, 768, 720, 90},
+                                           DisplayCase{2560, 1080, 540, 0}, DisplayCase{0, 0, 540, 0},
+                                           DisplayCase{1920, 0, 540, 0}, DisplayCase{0, 1080, 540, 0}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.cx) + "x" + std::to_string(info.param.cy);
+                         });
 
 class WindowForms : public Scenario {};
 

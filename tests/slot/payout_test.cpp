@@ -75,6 +75,9 @@ struct WinCase {
     int power;
     int payout;
 };
+void PrintTo(const WinCase& c, std::ostream* os) {
+    *os << c.wrong_answers << " wrong, power " << c.power << ", pays " << c.payout;
+}
 
 class Win : public SlotGame, public ::testing::WithParamInterface<WinCase> {};
 
@@ -116,7 +119,10 @@ TEST_P(Win, PaysTheLinesWithThePowerMultiplier) {
     EXPECT_EQ(m.power, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Power, Win, ::testing::Values(WinCase{0, 4, 1500}, WinCase{2, 2, 600}));
+INSTANTIATE_TEST_SUITE_P(Power, Win, ::testing::Values(WinCase{0, 4, 1500}, WinCase{2, 2, 600}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.wrong_answers) + "WrongAnswers";
+                         });
 
 // From 3 coins exactly two free coins land; then the other sprites vanish.
 // Free coins never raise the best balance.

@@ -43,6 +43,7 @@ struct StopCase {
     int flash_frames;  // each of the seven flash pictures is shown this many frames
     int rows_back;
 };
+void PrintTo(const StopCase& c, std::ostream* os) { *os << (c.quick ? "quick" : "slow") << " answer"; }
 
 class ReelStop : public SlotGame, public ::testing::WithParamInterface<StopCase> {};
 
@@ -72,7 +73,8 @@ TEST_P(ReelStop, FirstReel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SlowAndQuick, ReelStop,
-                         ::testing::Values(StopCase{false, 1, 0, 0}, StopCase{true, 0, 2, 3}));
+                         ::testing::Values(StopCase{false, 1, 0, 0}, StopCase{true, 0, 2, 3}),
+                         [](const auto& info) { return info.param.quick ? "QuickAnswerSlides" : "SlowAnswerStops"; });
 
 // The slide moves the cells steadily upwards and lands them exactly on a
 // row, `steps` rows further along the strip, at the schedule's last frame.
@@ -182,6 +184,7 @@ struct SkipCase {
     int skip_hopeless_third;
     int third_question_asked;
 };
+void PrintTo(const SkipCase& c, std::ostream* os) { *os << "skip_hopeless_third " << c.skip_hopeless_third; }
 
 class HopelessThird : public SlotGame, public ::testing::WithParamInterface<SkipCase> {};
 
@@ -215,7 +218,10 @@ TEST_P(HopelessThird, SecondAnswerWithoutReach) {
     EXPECT_LT(slot::state.score, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shortcut, HopelessThird, ::testing::Values(SkipCase{1, 0}, SkipCase{0, 1}));
+INSTANTIATE_TEST_SUITE_P(Shortcut, HopelessThird, ::testing::Values(SkipCase{1, 0}, SkipCase{0, 1}),
+                         [](const auto& info) {
+                             return info.param.skip_hopeless_third ? "SkipOn" : "SkipOff";
+                         });
 
 // With reel scale 0 the spinning reels are hidden and the stopped ones stand
 // small at the right, the latest at x 840.

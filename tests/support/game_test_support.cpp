@@ -1,3 +1,5 @@
+#include "core/quiz_state.h"
+#include "core/stage_layout.h"
 #include "support/game_test_support.h"
 
 #include <gtest/gtest.h>
@@ -128,4 +130,19 @@ std::vector<std::string> trace_matching(std::string_view name, std::initializer_
 
 int count_trace(std::string_view name, std::initializer_list<std::string_view> fields, int from_frame) {
     return static_cast<int>(trace_matching(name, fields, from_frame).size());
+}
+
+std::string answer_row_point(int n) {
+    const int top = shell::state.extra_h + stage::answer_row_top(n);
+    return "700 " + std::to_string(top + stage::answer_row_h / 2);
+}
+
+std::string weak_button_point() {
+    const int y = shell::state.y_offset + (stage::weak_y0 + stage::weak_y1) / 2;
+    return std::to_string((stage::weak_x0 + stage::weak_x1) / 2) + " " + std::to_string(y);
+}
+
+std::string answer_row_mark_at(int n) {
+    return std::to_string(stage::answer_x0 - quiz::state.panel_extra) + "\t" +
+           std::to_string(shell::state.extra_h + stage::answer_row_top(n));
 }

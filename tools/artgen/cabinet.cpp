@@ -4,14 +4,14 @@
 
 #include "draw.h"
 #include "families.h"
-#include "layout.h"
+#include "core/stage_layout.h"
 #include "text.h"
 
 namespace art {
 
 namespace {
 
-using namespace layout;
+using namespace stage;
 
 struct CabinetColours {
     Rgb body, trim, deck;

@@ -5,14 +5,14 @@
 
 #include "draw.h"
 #include "families.h"
-#include "layout.h"
+#include "core/stage_layout.h"
 #include "text.h"
 
 namespace art {
 
 namespace {
 
-using namespace layout;
+using namespace stage;
 
 // A lamp colour at brightness 0 (off) .. 1 (fully lit).
 Rgb lamp_colour(Rgb lit, double b) { return mix(darken(mix(lit, pal::navy, 0.55), 0.35), lit, b); }

@@ -4,7 +4,7 @@
 
 #include "draw.h"
 #include "families.h"
-#include "layout.h"
+#include "core/stage_layout.h"
 #include "symbols.h"
 #include "text.h"
 
@@ -13,7 +13,7 @@ namespace art {
 namespace {
 
 void reel_cells(Output& out) {
-    const int w = layout::reel_w, h = layout::reel_h;
+    const int w = stage::reel_w, h = stage::reel_h;
     Canvas cv(w * symbol_count, h);
     for (int k = 0; k < symbol_count; ++k) {
         cv.cell(k, w, h, [&](cairo_t* cr) {

@@ -1,9 +1,10 @@
-// Where the game draws things on the 960 x 540 stage, as far as the
-// pictures must line up with them. Stage coordinates unless a name says
-// otherwise.
+// Where things sit on the 960 x 540 stage: the game draws there, the art
+// generator lines its pictures up with it and the tests address regions by
+// these names. Stage coordinates unless a name says otherwise; every
+// 540-pixel layout is drawn y_offset lower on a taller screen.
 #pragma once
 
-namespace art::layout {
+namespace stage {
 
 // The cabinet picture is drawn at (0, -20).
 constexpr int cabinet_dy = 20;  // picture y = stage y + cabinet_dy
@@ -41,6 +42,12 @@ constexpr int weak_x0 = 20, weak_x1 = 95, weak_y0 = 36, weak_y1 = 116;
 constexpr int review_hole_y0 = 58, review_hole_y1 = 108;
 constexpr int correct_hole_y0 = 196, correct_hole_y1 = 250;
 
+// The answer panel's rows: from x 502 (less the panel's extra width) to the
+// right edge, row n (1..4) from answer_row_y0 + answer_row_h (n - 1); they
+// keep to the bottom, so they are drawn extra_h (not y_offset) lower.
+constexpr int answer_x0 = 502, answer_row_y0 = 371, answer_row_h = 42, answer_rows = 4;
+constexpr int answer_row_top(int n) { return answer_row_y0 + answer_row_h * (n - 1); }
+
 // Lever at (48, 420) at rest, pulled down to y 492.
 constexpr int lever_x = 48, lever_rest_y = 420, lever_w = 52, lever_h = 130, lever_knob_r = 19;
 // Coin slot: back plate at (810, 476), front lip at (836, 505); coins land at x 882.
@@ -48,4 +55,4 @@ constexpr int slot_back_x = 810, slot_back_y = 476, slot_back_w = 150, slot_back
 constexpr int slot_front_x = 836, slot_front_y = 505, slot_front_w = 100, slot_front_h = 35;
 constexpr int coin_drop_x = 882;
 
-}  // namespace art::layout
+}  // namespace stage
