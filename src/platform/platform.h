@@ -87,7 +87,7 @@ bool resolve_shortcut(const char16_t* path, char16_t* target, size_t cap);
 
 // ---- Save files ---------------------------------------------------------------
 enum class ExactRead {
-    missing,     // no file, or it cannot be opened
+    missing,     // no file, it cannot be opened, or it is no regular file
     exact,       // the file held exactly the expected bytes, now in the buffer
     wrong_size,  // shorter, longer or unreadable; the buffer holds nothing meaningful
 };

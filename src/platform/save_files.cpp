@@ -85,6 +85,12 @@ int rename_no_replace(const std::string& from, const std::string& to) {
 ExactRead read_exact_file(const char16_t* path, void* buffer, size_t size) {
     const int fd = ::open(utf8_path(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return ExactRead::missing;
+    // A folder or device of that name is no save file, and not the learner's to move.
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return ExactRead::missing;
+    }
     const bool exact = read_all(fd, static_cast<unsigned char*>(buffer), size) && at_end(fd);
     ::close(fd);
     return exact ? ExactRead::exact : ExactRead::wrong_size;
