@@ -51,9 +51,9 @@ void open_or_close() {
         quiz::state.next_page_marker = 0;
         --r.open_progress;
     } else {
-        quiz::state.next_page_marker = r.open_progress >= accepts_input_from ? 1 : 0;
         if (r.open_delay < open_delay) ++r.open_delay;
         else if (r.open_progress < fully_open) ++r.open_progress;
+        quiz::state.next_page_marker = r.open_progress >= accepts_input_from ? 1 : 0;
     }
     if (r.open_progress > 0) {
         avatar::state.panel_open = 1;

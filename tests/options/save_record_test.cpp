@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/media_state.h"
 #include "core/options_state.h"
@@ -344,6 +345,25 @@ TEST_F(SaveRecord, BadFileThatCannotBeMovedIsNeverOverwritten) {
     EXPECT_EQ(slot::state.coins, 0);
     EXPECT_FALSE(write_main_save());
     EXPECT_EQ(read_file(save_file), bad);
+}
+
+// Once the pictures are loaded, a worn costume past its strip and a tip card
+// past the last one fall back to the first.
+TEST_F(SaveRecord, WornCostumesAndTipFitTheLoadedPictures) {
+    load();
+    shell::assets.part_count[2] = 3;
+    shell::assets.part_count[3] = 4;
+    shell::assets.tip_count = 7;
+    avatar::state.worn[2] = 2;
+    avatar::state.worn[3] = 4;
+    avatar::state.tip_index = 7;
+    fit_save_to_assets();
+    EXPECT_EQ(avatar::state.worn[2], 2);
+    EXPECT_EQ(avatar::state.worn[3], 0);
+    EXPECT_EQ(avatar::state.tip_index, 7);
+    avatar::state.tip_index = 8;
+    fit_save_to_assets();
+    EXPECT_EQ(avatar::state.tip_index, 0);
 }
 
 TEST_F(SaveRecord, MissingFileKeepsTheDefaultsAndSetsNothingAside) {
