@@ -14,6 +14,10 @@ struct State {
     int track_enabled_total = 0;   // tracks of the enabled folders
     int picture_enabled_total = 0; // pictures of the enabled folders
     int paused = 0;                // the current track is paused
+
+    // ---- Options of the options screen kept in the media settings file ----
+    int resume_option = 1;         // 1 remembers the playback position at exit
+    int repeat_option = 0;         // 1 repeats the current track
 };
 
 extern State state;

@@ -1,9 +1,17 @@
 #include "core/options_state.h"
 
+#include <memory>
+
 namespace options {
+
+State::State() = default;
 
 State state;
 
-void reset() { state = State{}; }
+void reset() {
+    // In place: the save record is too large for a temporary on the stack.
+    std::destroy_at(&state);
+    std::construct_at(&state);
+}
 
 }  // namespace options

@@ -1,12 +1,66 @@
-// What the options screen and the save files remember.
+// What the options screen, the exit screens and the main save file remember.
 #pragma once
+
+#include <array>
 
 namespace options {
 
+// The main save file is a fixed image of this many bytes.
+constexpr int save_size = 273904;
+
+// The large avatar of the speech window, posed once per frame for the avatar
+// drawing (angles in radians, positions in avatar pixels).
+struct TalkPose {
+    int face_frame = 0;
+    double body_angle = 0;
+    int hip_drop = 48;
+    double far_arm_angle = 0.85;
+    double near_arm_angle = -0.8;
+    double far_leg_angle = 0.45;
+    double near_leg_angle = -0.45;
+    int facing = -1;
+    double origin_x = 0;
+    int origin_y = 0;
+    double scale = 1.25;
+};
+
 struct State {
+    // Out of line on purpose: keeps the large record out of the program file.
+    State();
+
     int effect_volume_level = 7;   // 0..10
     int effect_volume = 135;       // 0..255, given to every sound effect
-    int hub_media_view = 1;
+    int hub_media_view = 1;        // the hub may slide the reels away for the media
+
+    // ---- Main save file ----
+    // The image read at start-up; fields the game does not use ride along in it
+    // untouched until the next write.
+    std::array<unsigned char, save_size> save_record{};
+    int save_blocked = 0;          // a bad file could not be set aside: it must not be replaced
+    int save_failed = 0;           // the exit screen's save did not reach the disk
+
+    // ---- Options screen ----
+    int options_state = 0;         // 0 open or opening, 1 closing
+    int options_delay = 0;         // 0..5
+    int options_slide = 0;         // 0..16
+    int pending_code = 0;          // hit code of an arrow being held, 0 none
+    int style_preview = 0;
+
+    // ---- Exit and no-question screens ----
+    int exit_frames = 0;
+    int no_question_frames = 0;
+    int window_frames = 0;         // 0..50, frames since the speech window appeared
+    int talk_sink = 0;             // the speech window is up: the regular avatar ducks
+    int bob_x = 0;
+    int bob_y = 0;
+    int bob_x_limit = 10;
+    int bob_y_limit = 10;
+    int bob_x_dir = 1;             // 1 rising, -1 falling
+    int bob_y_dir = 1;
+    int glide = 12;
+    int anchor_dx = 0;             // where the speech window hangs, from the avatar
+    int anchor_dy = 0;
+    TalkPose talk_pose;
 };
 
 extern State state;

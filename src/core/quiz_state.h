@@ -9,6 +9,28 @@ constexpr int side_buttons = 5;
 constexpr int base_panel_width = 488;  // the answer panel without extra width
 constexpr int payout_panel_linger = 25; // frames the pay-out panel stays after the win
 
+// The results and past-questions screen.
+struct ResultsScreen {
+    int open_progress = 0;         // 0..20
+    int open_delay = 0;            // 0..5
+    int closing = 0;
+    int page = 0;                  // 0..8, the past-question record shown
+    int page_reveal = 0;           // -1..open_progress: the window's zoom; content from 8
+    int reveal_bounced = 0;        // a page switch has shrunk the window to nothing
+    int page_switch = 0;           // a page switch runs
+    int answer_font = 2;           // text_font index of the page's answer, 0 or 2
+    int page_loaded = 0;           // the page's picture or sound is loaded
+    int page_image = -1;
+    int page_sound = -1;
+    int page_has_sound = 0;        // the page offers its sound (hit region 5)
+    int next_page_request = 0;
+    int replay_request = 0;
+    int sway = -60;                // the avatar's idle sway, -60..60
+    int pet_rise = 0;              // 0..10
+    int avatar_y = 0;              // where the avatar and its pet stand this frame
+    int pet_y = 0;
+};
+
 struct State {
     // ---- Question screen ----
     int question_state = 0;        // 1 a new question is due, 2 a question is shown, 0 none
@@ -60,7 +82,7 @@ struct State {
     int jolt_counter = 0;          // 0..30
 
     // ---- Results screen ----
-    int page_has_sound = 0;        // the page offers its sound (hit region 5)
+    ResultsScreen results;
 };
 
 extern State state;

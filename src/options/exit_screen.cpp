@@ -1,5 +1,36 @@
+// Menu screen 10: everything is stored on the first frame, then the avatar
+// says goodbye for 99 frames and the program ends.
 #include "options/exit_screen.h"
 
+#include "core/assets.h"
+#include "core/codes.h"
+#include "core/options_state.h"
+#include "core/shell_state.h"
+#include "options/save_file.h"
+
+namespace {
+
+constexpr int last_frame = 100;
+constexpr int window_x = 850;
+constexpr int window_y = 290;
+
+}  // namespace
+
 int exit_screen() {
-    return 1;
+    options::State& o = options::state;
+    if (o.exit_frames == 0) {
+        o.save_failed = write_main_save() ? 0 : 1;
+        o.exit_frames = 1;
+    }
+    ++o.exit_frames;
+    shell::state.input_blocked = 1;
+    message_window(o.anchor_dx + window_x, o.anchor_dy + window_y,
+                   o.save_failed ? u"Save failed." : u"Save completed.", u"I hope to see you again.", u"",
+                   shell::assets.georgia_32);
+    return o.exit_frames >= last_frame ? 1 : 0;
+}
+
+void save_on_close() {
+    if (options::state.exit_frames > 0 || shell::state.menu_screen == menu::no_questions) return;
+    write_main_save();
 }

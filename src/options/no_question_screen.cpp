@@ -1,5 +1,23 @@
+// Menu screen -1: no usable question file was found; the avatar says so for
+// 249 frames and the program ends without saving.
+#include "core/assets.h"
+#include "core/options_state.h"
+#include "core/shell_state.h"
 #include "options/exit_screen.h"
 
+namespace {
+
+constexpr int last_frame = 250;
+constexpr int window_x = 850;
+constexpr int window_y = 290;
+
+}  // namespace
+
 int no_question_screen() {
-    return 1;
+    options::State& o = options::state;
+    ++o.no_question_frames;
+    shell::state.input_blocked = 1;
+    message_window(o.anchor_dx + window_x, o.anchor_dy + window_y, u"有効な問題ファイルが", u"見つからないので",
+                   u"とりあえず終了します・・・", shell::assets.text_font[3]);
+    return o.no_question_frames >= last_frame ? 1 : 0;
 }

@@ -1,8 +1,104 @@
-#include "core/hit_regions.h"
+// Menu screen 44: a panel drops in from above with ten settings, each changed
+// by its arrows when the button is let go.
 #include "options/options_screen.h"
 
+#include "core/assets.h"
+#include "core/avatar_state.h"
+#include "core/hit_regions.h"
+#include "core/input.h"
+#include "core/motion.h"
+#include "core/options_state.h"
+#include "core/question_bank_state.h"
+#include "core/quiz_state.h"
+#include "core/shell_state.h"
+#include "kit/kit.h"
+#include "options/options_panel.h"
+
+namespace {
+
+constexpr int open_delay = 5;
+constexpr int slide_in = 16;
+constexpr int panel_x = 5;
+constexpr int panel_lift = 30;        // the panel picture starts above the first row
+constexpr int hidden_panel_y = -360;
+constexpr int sample_from_slide = 5;
+constexpr int first_arrow_code = 10;
+constexpr int last_arrow_code = 99;
+constexpr int silent_code = 92;
+// The two dead right arrows of rows 8 and 9 lie right of this and below the next.
+constexpr int highlight_right_limit = 350;
+constexpr int highlight_bottom_limit = 400;
+constexpr int close_corner_bottom = 15;
+
+void close_options() {
+    options::State& o = options::state;
+    o.style_preview = 0;
+    o.options_slide = 0;
+    o.options_state = 0;
+    o.options_delay = 0;
+    o.pending_code = 0;
+    quiz::state.next_page_marker = 0;
+    question_bank::state.question_start_time = GetNowCount();
+    avatar::state.panel_open = 0;
+}
+
+void open_or_close() {
+    options::State& o = options::state;
+    shell::state.input_blocked = 1;
+    if (o.options_state == 0) {
+        quiz::state.next_page_marker = 1;
+        if (o.options_delay < open_delay) ++o.options_delay;
+        else if (o.options_slide < slide_in) ++o.options_slide;
+        o.hub_media_view = 0;
+    } else {
+        quiz::state.next_page_marker = 0;
+        o.hub_media_view = 1;
+        --o.options_slide;
+    }
+}
+
+void read_arrows() {
+    options::State& o = options::state;
+    const int code = shell::state.hit_code;
+    if ((any_answer_key() || code == hit::outside) && o.options_slide >= slide_in && o.options_state == 0) {
+        request_key_click(1);
+        o.options_state = 1;
+    }
+    if (code >= first_arrow_code && code <= last_arrow_code && o.options_slide >= slide_in && o.pending_code == 0) {
+        o.pending_code = code;
+    } else if (code < first_arrow_code && o.pending_code != 0) {
+        const int released = o.pending_code;
+        o.pending_code = 0;
+        run_option_action(released);
+        if (released != silent_code) request_key_click(1);
+    }
+}
+
+void draw_highlight() {
+    const shell::Rect& r = shell::state.hover_rect;
+    if (r.y2 > close_corner_bottom && (r.x2 <= highlight_right_limit || r.y2 <= highlight_bottom_limit))
+        DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, shell::assets.mousescr, TRUE);
+}
+
+}  // namespace
+
 int options_screen() {
-    return 1;
+    options::State& o = options::state;
+    if (o.options_state == 1 && o.options_slide == 1) {
+        close_options();
+        return 1;
+    }
+    open_or_close();
+    if (o.options_slide >= 1) {
+        const int y = slide_int(o.options_slide, 0, slide_in, hidden_panel_y, 0);
+        DrawGraph(panel_x, y - panel_lift, shell::assets.menupad03, TRUE);
+        draw_option_values(y);
+    }
+    if (o.style_preview && o.options_slide >= sample_from_slide) draw_style_sample();
+    hit_test(hit_screen::options);
+    read_arrows();
+    draw_highlight();
+    return 0;
 }
 
 void options_regions() {

@@ -1,9 +1,17 @@
-// The main save file system/save_rwz.dat.
+// The main save file system/save_rwz.dat: coins, costumes, set weights, the
+// weak list, the options and the window form.
 #pragma once
 
-// The saved values back to their defaults.
+constexpr const char16_t* save_path = u"system/save_rwz.dat";
+
+// The record and the values kept in it back to a new learner's defaults.
 void set_save_defaults();
-// Reads the save file into its owners; a missing file keeps the defaults.
+// Reads the save file into the values' owners, made safe for use. A missing
+// file keeps the defaults; a file of the wrong size keeps them too and is
+// set aside under another name so that no later save replaces it.
 void read_main_save();
-// Writes every saved value.
-void write_main_save();
+// The worn costumes and the tip card brought within the loaded pictures.
+void fit_save_to_assets();
+// Writes every saved value; false when the file could not be replaced whole
+// (the previous file then stays as it was).
+bool write_main_save();

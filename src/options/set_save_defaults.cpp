@@ -1,3 +1,10 @@
+#include "core/options_state.h"
 #include "options/save_file.h"
+#include "options/save_record.h"
 
-void set_save_defaults() {}
+void set_save_defaults() {
+    SaveRecord& r = options::state.save_record;
+    fill_default_record(r);
+    options::state.save_blocked = 0;
+    record_to_owners(r);
+}

@@ -79,3 +79,20 @@ int IsTextUnicode(const void* buffer, int size, int* result);
 // included (a cut path would name another folder), gives an empty result and
 // false. The target is not checked for existence.
 bool resolve_shortcut(const char16_t* path, char16_t* target, size_t cap);
+
+// ---- Save files ---------------------------------------------------------------
+enum class ExactRead {
+    missing,     // no file, it cannot be opened, or it is no regular file
+    exact,       // the file held exactly the expected bytes, now in the buffer
+    wrong_size,  // shorter, longer or unreadable; the buffer holds nothing meaningful
+};
+// Reads a file that must be exactly `size` bytes long.
+ExactRead read_exact_file(const char16_t* path, void* buffer, size_t size);
+// Writes `size` bytes to a temporary file beside `path`, checks that every
+// byte was written, flushes it to the disk and renames it over `path`, so the
+// old file is replaced whole or not at all. False on any failure, with the
+// old file untouched and no temporary file left behind.
+bool replace_file(const char16_t* path, const void* data, size_t size);
+// Renames `path` to "<path>.bad-N" with the first N from 1 that names no
+// file, never replacing one; false when the file cannot be moved.
+bool set_file_aside(const char16_t* path);

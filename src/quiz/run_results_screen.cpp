@@ -1,15 +1,143 @@
-#include "core/shell_state.h"
-#include "core/quiz_state.h"
+// Menu screen 4: the statistics of the run and the nine questions asked last,
+// one page each. Enter or a click on the page turns it; any other key closes.
+#include "core/assets.h"
+#include "core/avatar_state.h"
 #include "core/hit_regions.h"
+#include "core/input.h"
+#include "core/question_bank_state.h"
+#include "core/quiz_state.h"
+#include "core/shell_state.h"
+#include "kit/kit.h"
+#include "quiz/results_parts.h"
 #include "quiz/results_screen.h"
 
+namespace {
+
+constexpr int open_delay = 5;
+constexpr int fully_open = 20;
+constexpr int accepts_input_from = 12;
+constexpr int page_count = 9;
+constexpr int page_area = 3;
+constexpr int close_corner_bottom = 15;
+
+bool enter_down() {
+    const char* keys = shell::state.key_state;
+    return keys[DIK_RETURN] != 0 || keys[DIK_NUMPADENTER] != 0;
+}
+
+void close_results() {
+    quiz::ResultsScreen& r = quiz::state.results;
+    // The page's picture and sound stay loaded until the next visit replaces them.
+    const int image = r.page_image;
+    const int sound = r.page_sound;
+    r = quiz::ResultsScreen{};
+    r.page_image = image;
+    r.page_sound = sound;
+    quiz::state.next_page_marker = 0;
+    avatar::state.panel_open = 0;
+    question_bank::state.question_start_time = GetNowCount();
+}
+
+// The dimming layer darkens in three steps as the screen opens.
+void draw_dimming(int progress) {
+    const int frame = progress <= 3 ? 0 : progress <= 6 ? 1 : 2;
+    DrawExtendGraph(0, 0, shell::state.screen_w, shell::state.screen_h, shell::assets.blackmatflashx3[frame], TRUE);
+}
+
+void open_or_close() {
+    quiz::ResultsScreen& r = quiz::state.results;
+    shell::state.input_blocked = 1;
+    if (r.closing) {
+        quiz::state.next_page_marker = 0;
+        --r.open_progress;
+    } else {
+        if (r.open_delay < open_delay) ++r.open_delay;
+        else if (r.open_progress < fully_open) ++r.open_progress;
+        quiz::state.next_page_marker = r.open_progress >= accepts_input_from ? 1 : 0;
+    }
+    if (r.open_progress > 0) {
+        avatar::state.panel_open = 1;
+        draw_dimming(r.open_progress);
+    }
+}
+
+// A page switch shrinks the window to nothing and grows it back to the
+// opening's size; otherwise the window follows the opening.
+void update_reveal() {
+    quiz::ResultsScreen& r = quiz::state.results;
+    if (!r.page_switch) {
+        r.page_reveal = r.open_progress;
+        return;
+    }
+    if (!r.reveal_bounced) {
+        if (--r.page_reveal < 0) r.reveal_bounced = 1;
+        return;
+    }
+    if (++r.page_reveal >= r.open_progress) {
+        r.page_reveal = r.open_progress;
+        r.page_switch = 0;
+        r.reveal_bounced = 0;
+    }
+}
+
+void start_page_switch() {
+    quiz::ResultsScreen& r = quiz::state.results;
+    r.page = (r.page + 1) % page_count;
+    r.page_switch = 1;
+    r.reveal_bounced = 0;
+    r.page_reveal = 1;
+}
+
+void read_input() {
+    quiz::ResultsScreen& r = quiz::state.results;
+    const int code = shell::state.hit_code;
+    const bool enter = enter_down();
+    if ((any_answer_key() || code == hit::outside) && !enter && !r.closing) {
+        request_key_click(1);
+        r.closing = 1;
+    }
+    const bool turning = enter || code == page_area;
+    if (turning && !r.page_switch) r.next_page_request = 1;
+    if (!turning && r.next_page_request) {
+        r.next_page_request = 0;
+        start_page_switch();
+    }
+    if (code == hit::replay && !r.page_switch) r.replay_request = 1;
+    if (code != hit::replay && r.replay_request) {
+        r.replay_request = 0;
+        PlaySoundMem(r.page_sound, DX_PLAYTYPE_BACK, TRUE);
+    }
+}
+
+void draw_highlight() {
+    const shell::Rect& h = shell::state.hover_rect;
+    if (h.y2 > close_corner_bottom) DrawExtendGraph(h.x1, h.y1, h.x2, h.y2, shell::assets.mousescr, TRUE);
+}
+
+}  // namespace
+
 int run_results_screen() {
-    return 1;
+    quiz::ResultsScreen& r = quiz::state.results;
+    if (r.closing && r.open_progress == 1) {
+        close_results();
+        return 1;
+    }
+    open_or_close();
+    update_reveal();
+    if (r.open_progress > 0) {
+        draw_results_frame();
+        draw_results_page();
+        place_results_avatar();
+    }
+    hit_test(hit_screen::results);
+    if (r.open_progress >= accepts_input_from) read_input();
+    draw_highlight();
+    return 0;
 }
 
 void results_regions() {
     using namespace hit_regions;
     const int yo = shell::state.y_offset;
-    add(216, 413, yo + 361, yo + 416, quiz::state.page_has_sound != 0, 5);
-    add(40, 920, yo + 270, yo + 520, true, 3, {688, yo + 438, 906, yo + 514});
+    add(216, 413, yo + 361, yo + 416, quiz::state.results.page_has_sound != 0, hit::replay);
+    add(40, 920, yo + 270, yo + 520, true, page_area, {688, yo + 438, 906, yo + 514});
 }

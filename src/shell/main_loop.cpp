@@ -4,6 +4,7 @@
 #include "kit/kit_run.h"
 #include "core/media_state.h"
 #include "media/player.h"
+#include "options/exit_screen.h"
 #include "platform/platform.h"
 #include "question_bank/question_bank.h"
 #include "core/assets.h"
@@ -22,6 +23,13 @@ constexpr int min_frame_ms = 16;
 bool end_loop(int result) {
     shell::state.loop_result = result;
     return false;
+}
+
+// The window is closing (the desktop's close or the close corner): the
+// learner's progress is saved first, without a goodbye.
+bool close_window() {
+    save_on_close();
+    return end_loop(0);
 }
 
 SceneEnd run_scene() {
@@ -57,7 +65,9 @@ bool enter_main_loop() {
     a.message_font = a.text_font[0];
     a.message_colour = a.white;
     a.question_font = a.plain_font[3];
-    return ProcessMessage() == 0;
+    if (ProcessMessage() == 0) return true;
+    save_on_close();
+    return false;
 }
 
 bool main_loop_frame() {
@@ -82,10 +92,10 @@ bool main_loop_frame() {
 
     request_confirm_sound(0);
     request_key_click(0);
-    if (s.quit_requested == 1) return end_loop(0);
+    if (s.quit_requested == 1) return close_window();
     pace_frame();
     ScreenFlip();
-    if (ProcessMessage() != 0) return end_loop(0);
+    if (ProcessMessage() != 0) return close_window();
     if (s.frame_limit > 0 && s.frame_count >= s.frame_limit) return end_loop(0);
     return true;
 }

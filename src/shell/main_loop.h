@@ -3,7 +3,8 @@
 #pragma once
 
 // Runs the loop until the program is to end: 0 normally, 1 when the settings
-// file was incomplete (the text-file error screen follows). Never saves.
+// file was incomplete (the text-file error screen follows). Saves only when
+// the window is closed; the exit screen saves on its own.
 int run_main_loop();
 // The loop's entry actions; false when the window is already closed.
 bool enter_main_loop();

@@ -149,6 +149,7 @@ int start_up() {
 
     register_hit_screens();
     load_assets();
+    fit_save_to_assets();
     SetCreateSoundDataType(DX_SOUNDDATATYPE_MEMPRESS);
     build_track_library();
     build_picture_library();

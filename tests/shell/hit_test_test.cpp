@@ -91,7 +91,7 @@ TEST_F(HitTest, QuestionScreenOutsideClickRecordsItsX) {
 }
 
 TEST_F(HitTest, ResultsSoundButtonWhenThePageHasSound) {
-    quiz::state.page_has_sound = 1;
+    quiz::state.results.page_has_sound = 1;
     EXPECT_EQ(press(3, 300, 400), 5);
 }
 

@@ -1,3 +1,0 @@
-#include "options/options_screen.h"
-
-void look_up_effect_volume() {}

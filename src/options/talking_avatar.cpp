@@ -1,0 +1,74 @@
+// The large avatar beside the speech window: a slow bob on both axes, a glide
+// in from the right over its first 12 frames, and the window's anchor offsets.
+#include "core/options_state.h"
+#include "core/slot_state.h"
+#include "kit/kit.h"
+#include "options/exit_screen.h"
+
+namespace {
+
+constexpr int min_limit = 10;
+constexpr int limit_spread = 100;
+constexpr int glide_frames = 12;
+constexpr int glide_far = 130;
+constexpr double glide_step = 9.923076923076923;
+constexpr double bob_share = 0.14;
+constexpr int glide_back = 12;
+constexpr int avatar_centre_x = 450;
+constexpr int avatar_ground = 220;
+constexpr int bob_y_divisor = 14;
+
+// Slower near the turning points: 1 within 10 of the limit, 2 within 20, 3 within 30, else 4.
+int bob_speed(int position, int limit) {
+    const int distance = limit - (position < 0 ? -position : position);
+    if (distance < 10) return 1;
+    if (distance < 20) return 2;
+    if (distance < 30) return 3;
+    return 4;
+}
+
+void bob(int& position, int& limit, int& direction) {
+    const int speed = bob_speed(position, limit);
+    if (direction > 0) {
+        position += speed;
+        if (position >= limit) {
+            direction = -1;
+            limit = GetRand(limit_spread) + min_limit;
+        }
+    } else {
+        position -= speed;
+        if (position <= -limit) direction = 1;
+    }
+}
+
+double glide_offset(options::State& o) {
+    --o.glide;
+    if (o.glide <= 0) {
+        o.glide = 0;
+        return 1;
+    }
+    if (o.glide > glide_frames) return glide_far;
+    return static_cast<int>(o.glide * glide_step + 1);
+}
+
+// The pose the avatar drawing takes this frame; everything but the face and
+// the origin is fixed for the talking avatar.
+void pose_talking_avatar(int face, double x, int bob_y) {
+    options::TalkPose& p = options::state.talk_pose;
+    p = options::TalkPose{};
+    p.face_frame = face;
+    p.origin_x = (x + avatar_centre_x) * 2;
+    p.origin_y = (bob_y / bob_y_divisor + slot::state.shake_y) * 2 + avatar_ground;
+}
+
+}  // namespace
+
+void talking_avatar(int face) {
+    options::State& o = options::state;
+    bob(o.bob_x, o.bob_x_limit, o.bob_x_dir);
+    bob(o.bob_y, o.bob_y_limit, o.bob_y_dir);
+    const double x = bob_share * o.bob_x + glide_offset(o) - glide_back;
+    o.anchor_dx = static_cast<int>(x);
+    o.anchor_dy = static_cast<int>(bob_share * o.bob_y);
+    pose_talking_avatar(face, x, o.bob_y);
+}
