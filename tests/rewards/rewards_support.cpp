@@ -16,7 +16,6 @@ void Rewards::start(int sets, int tips, const std::string& settings) {
     const fs::path art = fs::path(REELWISE_RUN_DIR) / "system";
     const fs::path system = folder.path() / "system";
     fs::remove_all(system);
-    fs::remove_all(folder.path() / "questions");
     fs::create_directories(system / "talk");
     for (const fs::directory_entry& e : fs::directory_iterator(art))
         if (e.is_regular_file() && e.path().extension() != ".txt" && e.path().extension() != ".dat")
@@ -83,7 +82,7 @@ void Rewards::answer(bool right) {
 
 void Rewards::answer_many(int n, bool right) {
     for (int i = 0; i < n; ++i) {
-        if (shell::state.scene > 2) leave_result();
+        if (shell::state.scene == 3) leave_result();
         if (shell::state.scene == 5) start_game_by_key();
         ASSERT_TRUE(question_ready());
         answer(right);
