@@ -113,7 +113,6 @@ void streak_event(int fire) {
     const int streak = quiz::state.correct_streak;
     const bool present = a.present_tier > 0;
     if (m.correct_badge == 0) m.remembered_streak = 0;
-    m.event_pose.face_frame = 0;
     update_trigger(fire, present);
 
     // One celebration per streak value.
