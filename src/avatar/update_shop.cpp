@@ -1,8 +1,131 @@
-#include "core/hit_regions.h"
+// The capsule shop slides in from the left over the hub. A row bought on
+// release pays the price, draws the prize and closes the shop; the shop then
+// stays, slid away, until the present celebration has handed the capsule
+// over, so one visit buys at most one capsule.
 #include "avatar/shop.h"
+#include "core/assets.h"
+#include "core/avatar_state.h"
+#include "core/codes.h"
+#include "core/hit_regions.h"
+#include "core/input.h"
+#include "core/motion.h"
+#include "core/question_bank_state.h"
+#include "core/quiz_state.h"
+#include "core/shell_state.h"
+#include "core/slot_state.h"
+#include "kit/kit.h"
+
+namespace {
+
+constexpr int prices[avatar::shop_tiers] = {100, 300, 500, 1200};
+
+constexpr int slide_in = 16;
+constexpr int open_delay = 5;
+constexpr int slide_after_delay = 4;  // the panel moves once the delay has passed this
+constexpr int accepts_input_above = 15;
+constexpr int panel_hidden_x = -360;
+constexpr int panel_dx = -30;
+constexpr int panel_y = 5;
+constexpr int price_centre = 148;     // the row's price field, from the panel's x
+constexpr int first_row_y = 70;
+constexpr int row_step = 50;
+constexpr int price_rise = 10;        // the price sits this much above the row's y
+
+// Hit codes of the rows are 11, 21, 31, 41 (tier x 10 + 1).
+constexpr int row_codes_from = 10;
+constexpr int row_codes_to = 99;
+constexpr int row_code_per_tier = 10;
+
+// Draws `text` (a format of one int) centred on x.
+void centred(int x, int y, KitColor colour, int font, const char16_t* format, int value) {
+    const int w = GetDrawFormatStringWidthToHandle(font, format, value);
+    DrawFormatStringToHandle(x - w / 2, y, colour, font, format, value);
+}
+
+void draw_panel(int slide) {
+    const avatar::State& a = avatar::state;
+    const shell::Assets& art = shell::assets;
+    const int x = slide_int(slide, 0, slide_in, panel_hidden_x, 0);
+    DrawGraph(x + panel_dx, panel_y, art.shop, TRUE);
+    for (int i = 0; i < avatar::shop_tiers; ++i) {
+        const int y = first_row_y + row_step * i;
+        if (a.stock[i] == 1) {
+            centred(x + price_centre, y - price_rise, art.white, art.georgia_38, u"%d", prices[i]);
+        } else {
+            const int w = GetDrawStringWidthToHandle(u"Sold Out", -1, art.georgia_28);
+            DrawStringToHandle(x + price_centre - w / 2, y, u"Sold Out", art.red, art.georgia_28);
+        }
+    }
+}
+
+// A row pressed and then let go: buy when the tier has stock, no present is
+// still waiting and the coins suffice.
+void buy(int code) {
+    avatar::State& a = avatar::state;
+    const int tier = code / row_code_per_tier;
+    if (code % row_code_per_tier != 1 || tier < 1 || tier > avatar::shop_tiers) return;
+    const int price = prices[tier - 1];
+    if (a.stock[tier - 1] != 1 || a.present_tier != 0 || slot::state.coins < price) return;
+    slot::state.coins -= price;
+    draw_capsule(tier);
+    a.stock_stale = 1;
+    a.present_tier = tier;
+    a.shop_closing = 1;
+}
+
+int close_shop() {
+    avatar::State& a = avatar::state;
+    a.shop_slide = 0;
+    a.shop_delay = 0;
+    a.shop_closing = 0;
+    a.shop_latch = 0;
+    a.panel_open = 0;
+    quiz::state.next_page_marker = 0;
+    // Time spent shopping is not counted as answer time.
+    question_bank::state.question_start_time = GetNowCount();
+    return 1;
+}
+
+}  // namespace
 
 int update_shop() {
-    return 1;
+    avatar::State& a = avatar::state;
+    shell::State& s = shell::state;
+    if (a.shop_closing) {
+        if (a.shop_slide == 0 && a.present_tier == 0) return close_shop();
+        s.input_blocked = 1;
+        if (a.shop_slide > 0) --a.shop_slide;
+    } else {
+        quiz::state.next_page_marker = 1;
+        s.input_blocked = 1;
+        if (a.shop_delay < open_delay) ++a.shop_delay;
+        if (a.shop_delay > slide_after_delay && a.shop_slide < slide_in) ++a.shop_slide;
+    }
+    if (a.shop_slide > 0) draw_panel(a.shop_slide);
+
+    hit_test(hit_screen::shop);
+    const bool open = a.shop_slide > accepts_input_above;
+    if ((any_answer_key() || s.hit_code == hit::outside) && open && !a.shop_closing) {
+        request_key_click(1);
+        a.shop_closing = 1;
+    }
+    const bool on_row = s.hit_code >= row_codes_from && s.hit_code <= row_codes_to;
+    if (on_row && open) {
+        if (a.shop_latch == 0) a.shop_latch = s.hit_code;
+    } else if (s.hit_code < row_codes_from && a.shop_latch != 0) {
+        buy(a.shop_latch);
+        a.shop_latch = 0;
+        request_key_click(1);
+    }
+    if (a.stock_stale) {
+        for (int i = 0; i < avatar::shop_tiers; ++i) a.stock[i] = draw_capsule(-(i + 1));
+        a.stock_stale = 0;
+    }
+    if (open) {
+        const shell::Rect& r = s.hover_rect;
+        DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, shell::assets.mousescr, TRUE);
+    }
+    return 0;
 }
 
 void shop_regions() {

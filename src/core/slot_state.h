@@ -18,6 +18,22 @@ struct Lamp {
     int blink = 0;
 };
 
+// The part of the avatar's pose that a reward event sets (the avatar's own
+// pose record has these fields under the same names).
+struct EventPose {
+    double origin_x = 0;
+    double origin_y = 0;
+    double body_angle = 0;
+    double scale = 1;
+    int facing = 1;
+    double far_arm_angle = 0;
+    double near_arm_angle = 0;
+    double far_leg_angle = 0;
+    double near_leg_angle = 0;
+    double hip_drop = 48;
+    int face_frame = 0;
+};
+
 struct State {
     // ---- Coins and pay-out ----
     int coins = 0;
@@ -86,6 +102,40 @@ struct State {
     int correct_flash = 0;
     int shot_request = 0;          // starts the miss shake
     int shake_ready = 0;
+    int correct_badge_offset = 28; // 0 shown .. 28 raised under the cabinet
+    int review_badge_offset = 28;
+    int review_banner_counter = 0; // 0..13
+    int weak_banner_counter = 0;   // 0..13
+    EventPose event_pose;          // the avatar as the celebration or the gag poses it
+
+    // ---- Streak celebration (also presents a bought capsule) ----
+    int celebration_trigger = 0;
+    int celebration_shown = 0;     // 0..20
+    int celebration_hold = 0;      // 0..30
+    int remembered_streak = 0;     // the streak already celebrated; 0 forgotten
+    int celebration_latch = 0;     // due while the assist shot runs
+    int celebration_showing = 0;   // the avatar ducks while set
+
+    // ---- Miss gag ----
+    int gag_active = 0;
+    int gag_delay = 0;
+    int gag_frame = 0;             // 0..40
+    int gag_running = 0;           // the avatar ducks while set
+    int gag_blow = 0;              // 1 on the blow frame only (the pet reacts)
+
+    // ---- Answer-time badge ----
+    int time_badge_shown = 0;
+    int time_badge_counter = 0;    // 0..55
+    int time_badge_width = 0;      // 0..170
+    int time_seconds = 0;          // the answer time shown, as seconds and tenths
+    int time_tenths = 0;
+    int time_half_width = 0;       // half the width of that text
+    int time_slow = 0;             // the time reached the review threshold
+
+    // ---- Tip card ----
+    int tip_level = 0;             // 0..9
+    int tip_bob_phase = 0;         // 0..509
+    int tip_wait = 0;              // frames a requested tip has waited for the avatar
 
     // ---- Answer timer ----
     int last_free_ms = 0;          // the latest frame with no answer press held

@@ -1,10 +1,169 @@
-#include "core/shell_state.h"
-#include "core/question_bank_state.h"
+// The set panel (titled "OPTIONS"): every loaded question set with its
+// weight and a minus and plus button, the costume buttons that dress the
+// avatar standing beside the lists, and the reveal of a newly won costume.
+#include <cstdlib>
+
+#include "core/assets.h"
+#include "core/avatar_state.h"
+#include "core/codes.h"
 #include "core/hit_regions.h"
+#include "core/input.h"
+#include "core/question_bank_state.h"
+#include "core/quiz_state.h"
+#include "core/shell_state.h"
+#include "kit/kit.h"
+#include "question_bank/question_bank.h"
 #include "quiz/set_panel.h"
+#include "quiz/set_panel_view.h"
+
+namespace {
+
+SetPanelAvatar avatar_routines;
+
+constexpr int fully_open = 20;
+constexpr int open_delay = 5;
+constexpr int accepts_input_from = 12;  // keys and buttons act once open this far
+
+constexpr int weight_codes_from = 1000;  // 1000 + 10 x set number + 1 (minus) or 2 (plus)
+constexpr int weight_codes_to = 1999;
+constexpr int costume_codes_from = 2000;  // 2000 + kind
+constexpr int costume_codes_to = 2010;
+constexpr int minus = 1;
+constexpr int plus = 2;
+constexpr int lowest_weight = -10;
+constexpr int highest_weight = 10;
+
+constexpr int press_none = 0;
+constexpr int press_weight = 1;
+constexpr int press_costume = 2;
+
+// The dimming layer: frame 0 of the mat for open_progress 1..3, 1 for 4..6, 2 from 7.
+int dim_frame(int p) { return p <= 3 ? 0 : p <= 6 ? 1 : 2; }
+
+void dim(int p) {
+    if (p < 1) return;
+    DrawExtendGraph(0, 0, shell::state.screen_w, shell::state.screen_h,
+                    shell::assets.blackmatflashx3[dim_frame(p)], TRUE);
+}
+
+// The avatar walks in from the right edge with the panel and sways a little
+// once it stands; the pet stops 33 pixels to its right.
+constexpr int figure_y = 170;
+constexpr int pet_y = 258;
+constexpr int walk_frames = 4;
+constexpr int walk_step = 20;
+constexpr int avatar_entry = 960;
+constexpr int pet_entry = 993;
+constexpr int settle_frames = 8;
+constexpr int avatar_settle[] = {860, 850, 860, 864};  // open_progress 5..8
+constexpr int pet_settle[] = {893, 883, 893, 897};
+constexpr int avatar_stand = 860;
+constexpr int pet_stand = 893;
+constexpr int sway_reach = 60;
+constexpr double sway_scale = 0.02;
+
+void draw_figure(int p) {
+    quiz::State& q = quiz::state;
+    int x = 0;
+    int pet_x = 0;
+    if (p <= walk_frames) {
+        x = avatar_entry - walk_step * p;
+        pet_x = pet_entry - walk_step * p;
+    } else if (p <= settle_frames) {
+        x = avatar_settle[p - walk_frames - 1];
+        pet_x = pet_settle[p - walk_frames - 1];
+    } else {
+        if (++q.sway_step > sway_reach) q.sway_step = -sway_reach;
+        x = avatar_stand + static_cast<int>(sway_scale * std::abs(q.sway_step));
+        pet_x = pet_stand;
+    }
+    if (avatar_routines.draw_figure) avatar_routines.draw_figure(x, figure_y, pet_x, pet_y);
+}
+
+void change_weight(int code) {
+    int& weight = question_bank::state.set_weight[(code - weight_codes_from) / 10 - 1];
+    if (code % 10 == minus && weight > lowest_weight) --weight;
+    if (code % 10 == plus && weight < highest_weight) ++weight;
+    normalise_weights();
+}
+
+// Buttons act on release, on the button where the press began.
+void buttons() {
+    quiz::State& q = quiz::state;
+    const int code = shell::state.hit_code;
+    if (q.open_progress < accepts_input_from) return;
+    const bool on_weight = code >= weight_codes_from && code <= weight_codes_to;
+    if (on_weight && q.press_state == press_none) {
+        q.pressed_button = code;
+        q.press_state = press_weight;
+    } else if (!on_weight && q.press_state == press_weight) {
+        q.press_state = press_none;
+        request_key_click(1);
+        change_weight(q.pressed_button);
+    }
+    if (code >= costume_codes_from && code <= costume_codes_to) {
+        if (q.press_state == press_none) {
+            q.pressed_button = code;
+            q.press_state = press_costume;
+        }
+    } else if (code < costume_codes_from && q.press_state == press_costume) {
+        q.press_state = press_none;
+        request_key_click(1);
+        if (avatar_routines.next_owned_variant)
+            avatar_routines.next_owned_variant(q.pressed_button - costume_codes_from);
+    }
+}
+
+int close_panel() {
+    quiz::State& q = quiz::state;
+    q.next_page_marker = 0;
+    q.open_progress = 0;
+    q.set_panel_delay = 0;
+    q.set_panel_closing = 0;
+    q.press_state = press_none;
+    // Time spent in the panel is not counted as answer time.
+    question_bank::state.question_start_time = GetNowCount();
+    avatar::state.panel_open = 0;
+    return 1;
+}
+
+}  // namespace
+
+void set_panel_avatar(const SetPanelAvatar& avatar) { avatar_routines = avatar; }
 
 int run_set_panel() {
-    return 1;
+    quiz::State& q = quiz::state;
+    shell::State& s = shell::state;
+    if (q.set_panel_closing && q.open_progress <= 1) return close_panel();
+    s.input_blocked = 1;
+    dim(q.open_progress);
+    if (!q.set_panel_closing) {
+        q.next_page_marker = 1;
+        if (q.set_panel_delay < open_delay) {
+            ++q.set_panel_delay;
+        } else if (q.open_progress < fully_open) {
+            ++q.open_progress;
+        }
+    } else {
+        --q.open_progress;
+    }
+    if (q.open_progress > 0) {
+        draw_figure(q.open_progress);
+        set_panel_lists();
+        set_panel_reveal();
+    }
+
+    hit_test(hit_screen::set_panel);
+    if ((any_answer_key() || s.hit_code == hit::outside) && q.open_progress >= accepts_input_from &&
+        !q.set_panel_closing) {
+        request_key_click(1);
+        q.set_panel_closing = 1;
+    }
+    buttons();
+    const shell::Rect& r = s.hover_rect;
+    if (r.y2 > 15) DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, shell::assets.mousescr, TRUE);
+    if (q.open_progress > 0) avatar::state.panel_open = 1;
+    return 0;
 }
 
 void set_panel_regions() {

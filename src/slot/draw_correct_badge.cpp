@@ -1,3 +1,17 @@
+// The badge of a right answer drops in beside the reels; it rises back under
+// the cabinet after a wrong one.
+#include "core/assets.h"
+#include "core/slot_state.h"
+#include "slot/badge_slide.h"
 #include "slot/reward_events.h"
 
-void draw_correct_badge() {}
+namespace {
+
+constexpr int base_y = 92;
+
+}  // namespace
+
+void draw_correct_badge() {
+    slot::State& m = slot::state;
+    badge_slide(m.correct_badge_offset, m.correct_badge == 1, base_y, shell::assets.correct01);
+}

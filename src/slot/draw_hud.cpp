@@ -5,6 +5,7 @@
 #include "quiz/question_screen.h"
 #include "core/quiz_state.h"
 #include "core/assets.h"
+#include "core/avatar_state.h"
 #include "core/shell_state.h"
 #include "slot/hud.h"
 #include "slot/payout.h"
@@ -72,6 +73,6 @@ void draw_hud(int active) {
     top_up(s.scene == scene_code::hub ? 1 : 0);
     draw_failure_banner();
     lever(s.scene < scene_code::result ? 1 : 0);
-    tip_card();
+    tip_card(avatar::state.tip_offer);
     riichi_badges();
 }

@@ -1,3 +1,10 @@
+// The banner of a missed question asked again.
+#include "core/assets.h"
+#include "core/question_bank_state.h"
+#include "core/slot_state.h"
+#include "slot/banner_drop.h"
 #include "slot/reward_events.h"
 
-void review_banner() {}
+void review_banner() {
+    banner_drop(slot::state.review_banner_counter, question_bank::state.review_flag, shell::assets.nigate);
+}

@@ -1,7 +1,10 @@
 // Reward events and quiz badges.
 #pragma once
 
-// The streak celebration; fire starts it.
+#include "core/slot_state.h"
+
+// The streak celebration; fire starts it. A capsule waiting in present_tier
+// is presented by the same celebration.
 void streak_event(int fire);
 // The miss gag; fire starts it, and every frame advances it.
 void miss_gag(int fire);
@@ -19,5 +22,13 @@ void sing();
 void draw_correct_badge();
 // The badge of a review question.
 void draw_review_badge();
-// The avatar's tip card in the hub.
-void tip_card();
+// The avatar's tip card in the hub; active while the avatar offers a tip.
+void tip_card(int active);
+
+// The avatar's rig draws the pose a reward event gives it: the avatar's pose
+// record takes the fields of `pose`, then its joints, shadow and body are
+// drawn, and with_pet 1 also runs the pet's frame. The shell hands the rig in.
+using EventFigure = void (*)(const slot::EventPose& pose, int with_pet);
+void set_event_figure(EventFigure figure);
+// Draws slot::state.event_pose through the rig handed in (nothing without one).
+void draw_event_figure(int with_pet);

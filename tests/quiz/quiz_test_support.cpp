@@ -107,7 +107,7 @@ bool QuizTest::until_question_ready(int limit) {
     const shell::State& s = shell::state;
     for (int i = 0; i < limit; ++i) {
         if (s.scene <= 2 && quiz::state.question_state == 2 && s.scene_frames >= 25 && !media::state.media_loading &&
-            s.wrong_wait == 0)
+            s.wrong_wait == 0 && !s.input_blocked)
             return true;
         if (!main_loop_frame()) return false;
     }
