@@ -1,0 +1,25 @@
+#include <algorithm>
+
+#include "kit/kit.h"
+#include "media/player.h"
+
+namespace {
+
+constexpr int step_back_ms = 5000;  // the next start plays the last seconds again
+constexpr int resume_next_start = 1;
+
+}  // namespace
+
+void remember_position() {
+    media::State& m = media::state;
+    if (m.resume_option != 1) return;
+    int at = -1;
+    if (m.movie_playing)
+        at = TellMovieToGraph(m.movie);
+    else if (m.music_playing)
+        at = GetSoundCurrentTime(m.sound);
+    else
+        return;
+    m.resume_state = resume_next_start;
+    m.resume_position = std::max(at - step_back_ms, 0);
+}
