@@ -1,6 +1,7 @@
 // A bar rising from the bottom of the stage with the name of a track or
 // picture that could not be loaded; it stays for about five seconds.
 #include "core/assets.h"
+#include "core/shell_state.h"
 #include "kit/kit.h"
 #include "media/player.h"
 
@@ -57,8 +58,12 @@ void draw_failure_banner() {
         return;
     }
     if (m.banner_frames == 2) take_failed_file();
-    const shell::Assets& a = shell::assets;
+    // Down, the bar lies just below the stage; on a taller screen that is
+    // no longer off the screen, so it is drawn only while it has risen.
     const int up = lift(m.banner_frames);
-    DrawGraph(0, bar_y - up, a.unsupported, TRUE);
-    DrawFormatStringToHandle(text_x, text_y - up, a.message_colour, a.message_font, u"%s", failed_file());
+    if (up == 0) return;
+    const shell::Assets& a = shell::assets;
+    const int yo = shell::state.y_offset;
+    DrawGraph(0, yo + bar_y - up, a.unsupported, TRUE);
+    DrawFormatStringToHandle(text_x, yo + text_y - up, a.message_colour, a.message_font, u"%s", failed_file());
 }

@@ -31,6 +31,8 @@ constexpr int picture_codes = 2000;
 constexpr int codes_per_kind = 1000;
 
 int list_font() { return shell::assets.text_font[1]; }
+// The mode fills its box: larger than the names.
+int mode_font() { return shell::assets.text_font[3]; }
 
 // Each folder name is drawn once into its own small screen.
 void make_name_screens() {
@@ -51,7 +53,7 @@ void make_name_screens() {
 
 void draw_mode(int x, int y, int mode) {
     const shell::Assets& a = shell::assets;
-    const int font = list_font();
+    const int font = mode_font();
     const bool on = mode >= 0;
     const KitColor colour = on ? a.white : a.grey;
     if (mode == 0 || mode == media::mode_off) {

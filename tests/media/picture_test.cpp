@@ -177,16 +177,32 @@ TEST_F(Picture, AFailedPictureKeepsThePreviousOneAndShowsTheBanner) {
         if (first < 0) first = std::stoi(f[0]);
         bar_y.push_back(std::stoi(f[3]));
     }
-    ASSERT_EQ(bar_y.size(), 350u);
-    const int expected_up[] = {0, 12, 24, 36, 48, 60};
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(bar_y[k], 544 - expected_up[k]) << "frame " << k + 1;
-    EXPECT_EQ(bar_y[294], 484);
-    EXPECT_EQ(bar_y[295], 496);
-    EXPECT_EQ(bar_y[298], 532);
-    EXPECT_EQ(bar_y[299], 544);
-    EXPECT_EQ(count_trace("DrawFormatStringToHandle", {"175\t503"}, first + 5), 290) << "the name beside the bar";
+    ASSERT_EQ(bar_y.size(), 298u) << "shown on frames 2 to 299 of 350";
+    const int expected_up[] = {12, 24, 36, 48, 60, 60};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(bar_y[k], 544 - expected_up[k]) << "frame " << k + 2;
+    EXPECT_EQ(bar_y[293], 484);
+    EXPECT_EQ(bar_y[294], 496);
+    EXPECT_EQ(bar_y[297], 532);
+    EXPECT_EQ(count_trace("DrawFormatStringToHandle", {"175\t503"}, first + 4), 290) << "the name beside the bar";
+    const std::vector<std::string> names = trace_matching("DrawFormatStringToHandle", {"175\t503"}, first);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(fields_of(names[0]).back(), "img/b_bad.png");
     EXPECT_EQ(media::state.failed_picture_id, -1);
     EXPECT_EQ(media::state.banner_frames, 0);
+}
+
+TEST_F(Picture, TheBannerRisesFromTheBottomOfATallerStage) {
+    write_junk("img/bad.png");
+    start(1920, 1440);  // a 720-pixel screen: y_offset 90
+    media::state.player_started = 1;
+    reach_hub();
+    const int from = frame() + 1;
+    update_picture(1);
+    ASSERT_TRUE(run_frames(8));
+    const std::vector<std::string> bars = trace_matching("DrawGraph", {"system/unsupported.png#0"}, from);
+    ASSERT_GE(bars.size(), 5u);
+    EXPECT_EQ(fields_of(bars[0])[3], "622") << "first risen 12 pixels above the stage bottom";
+    EXPECT_EQ(fields_of(bars[4])[3], "574") << "fully risen: 60 pixels";
 }
 
 }  // namespace
