@@ -1,4 +1,4 @@
-// The media player's own costs, apart from decoding (which the kit does):
+// The media player's costs:
 //   BuildMediaLibraries  start-up with full libraries: bgm/ and img/ each
 //                        with ten shortcut folders and their own, 1001
 //                        files in every folder

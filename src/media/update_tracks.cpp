@@ -194,7 +194,9 @@ void update_tracks() {
     const int sound_state = m.sound != -1 ? CheckSoundMem(m.sound) : -1;
     const int movie_state = m.movie != -1 ? GetMovieStateToGraph(m.movie) : -1;
     // A stream that breaks off while playing counts like a file that would not load.
-    if (m.track_load_state == 0 && ((m.music_playing && sound_state == -1) || (m.movie_playing && movie_state == -1))) {
+    const bool sound_broke = m.music_playing && m.sound != -1 && sound_state == -1;
+    const bool movie_broke = m.movie_playing && m.movie != -1 && movie_state == -1;
+    if (m.track_load_state == 0 && (sound_broke || movie_broke)) {
         count_failure();
         if (m.failure_count >= media::failures_to_stop) return;
     }

@@ -164,11 +164,14 @@ TEST_F(Player, ATrackThatBreaksOffCountsAsAFailure) {
 
 TEST_F(Player, AnExtensionInCapitalsIsPassedOver) {
     write_wav("bgm/SONG.WAV");
+    write_wav("bgm/tune.wav");
     start_playing();
-    ASSERT_TRUE(run_frames(30));
-    EXPECT_TRUE(loaded_tracks().empty());
+    ASSERT_TRUE(run_frames(120));
+    const Tracks t = loaded_tracks();
+    EXPECT_GE(t.size(), 3u);
+    for (const std::string& track : t) EXPECT_EQ(track, "bgm/tune.wav");
     EXPECT_EQ(media::state.failure_count, 0);
-    EXPECT_EQ(media::state.media_loading, 0);
+    EXPECT_EQ(media::state.failed_track_id, -1) << "passed over, not failed";
 }
 
 TEST_F(Player, ATrackStartsAtTheMusicVolume) {
