@@ -23,6 +23,14 @@ constexpr int no_previous_track = 10000;
 constexpr int picture_history_size = 20;
 constexpr int failures_to_stop = 5;               // failed track loads in a row that stop the player
 constexpr int untouched_id = -1;                  // no failed file to show
+constexpr int id_per_folder = 10000;              // file ids: folder x 10000 + index
+
+// The resume record's state.
+namespace resume {
+constexpr int none = 0;
+constexpr int next_start = 1;  // resume at the next start
+constexpr int running = 2;     // the remembered track is being resumed
+}  // namespace resume
 
 using Path = FixedText<path_size>;
 

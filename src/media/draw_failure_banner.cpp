@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int banner_frames = 350;
-constexpr int id_per_folder = 10000;
 constexpr int bar_y = 544;
 constexpr int text_x = 175;
 constexpr int text_y = 563;
@@ -34,8 +33,8 @@ void take_failed_file() {
         id = m.failed_picture_id;
         m.banner_kind = media::picture_kind;
     }
-    m.banner_folder = id / id_per_folder;
-    m.banner_index = id % id_per_folder;
+    m.banner_folder = id / media::id_per_folder;
+    m.banner_index = id % media::id_per_folder;
 }
 
 const char16_t* failed_file() {

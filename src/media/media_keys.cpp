@@ -11,9 +11,6 @@ constexpr int seek_ms = 30000;
 constexpr int back_code = 888;
 constexpr int forward_code = 889;
 constexpr int pause_code = 890;
-constexpr int pause_or_play = 1;
-constexpr int forward = 2;
-constexpr int back = 3;
 
 }  // namespace
 
@@ -23,11 +20,11 @@ void media_keys() {
     const int code = shell::state.hit_code;
     if (code == pause_code && m.media_key_lock >= lock_frames) {
         m.media_key_lock = 0;
-        player_control(pause_or_play, 0);
+        player_control(player_command::pause_or_play, 0);
         request_key_click(1);
     } else if ((code == back_code || code == forward_code) && m.media_key_lock >= seek_lock_frames) {
         m.media_key_lock = 0;
-        player_control(code == back_code ? back : forward, seek_ms);
+        player_control(code == back_code ? player_command::back : player_command::forward, seek_ms);
         request_key_click(1);
     }
 }

@@ -47,8 +47,6 @@ constexpr int default_music_volume = 180;
 constexpr int default_movie_volume = 8976;
 constexpr int max_music_volume = 255;
 constexpr int max_movie_volume = 10000;
-constexpr int resuming = 2;
-constexpr int resume_next_start = 1;
 
 struct Record {
     int32_t ints[record_ints] = {};
@@ -121,8 +119,8 @@ void check_read_values(State& m) {
     if (m.music_volume < 0 || m.music_volume > max_music_volume) m.music_volume = default_music_volume;
     if (m.movie_volume < 0 || m.movie_volume > max_movie_volume) m.movie_volume = default_movie_volume;
     // An exit during a resume stored 2: it is still a position to resume at.
-    if (m.resume_state == resuming) m.resume_state = resume_next_start;
-    if (m.resume_state != resume_next_start) m.resume_state = 0;
+    if (m.resume_state == media::resume::running) m.resume_state = media::resume::next_start;
+    if (m.resume_state != media::resume::next_start) m.resume_state = media::resume::none;
     if (m.resume_position < 0) m.resume_position = 0;
 }
 

@@ -10,7 +10,12 @@ void create_player();
 void update_tracks();
 // One frame of the background picture; request 1 asks for a new one.
 void update_picture(int request);
-// 0 resume, 1 pause / play, 2 forward by amount ms, 3 back by amount ms.
+namespace player_command {
+constexpr int resume = 0;
+constexpr int pause_or_play = 1;
+constexpr int forward = 2;  // by `amount` ms
+constexpr int back = 3;     // by `amount` ms
+}  // namespace player_command
 void player_control(int command, int amount);
 // The background picture.
 void draw_picture_view();

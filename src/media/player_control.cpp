@@ -7,11 +7,7 @@
 
 namespace {
 
-constexpr int resume = 0;
-constexpr int pause_or_play = 1;
-constexpr int forward = 2;
-constexpr int back = 3;
-constexpr int resuming = 2;
+using namespace player_command;
 constexpr int resume_margin_ms = 1000;  // a resume past the end starts this far before it
 constexpr int end_margin_ms = 100;      // a move past the end lands this far before it
 constexpr int title_replay_from = 5;
@@ -35,7 +31,7 @@ void play_sound_from(int ms) {
 
 void resume_track() {
     media::State& m = media::state;
-    if (m.resume_state != resuming) return;
+    if (m.resume_state != media::resume::running) return;
     m.position = m.resume_position;
     if (m.movie_playing) {
         SeekMovieToGraph(m.movie, m.position);
@@ -46,7 +42,7 @@ void resume_track() {
         if (m.position > total) m.position = std::max(total - resume_margin_ms, 0);
         play_sound_from(m.position);
     }
-    m.resume_state = 0;
+    m.resume_state = media::resume::none;
 }
 
 void toggle_pause() {

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int step_back_ms = 5000;  // the next start plays the last seconds again
-constexpr int resume_next_start = 1;
 
 }  // namespace
 
@@ -20,6 +19,6 @@ void remember_position() {
         at = GetSoundCurrentTime(m.sound);
     else
         return;
-    m.resume_state = resume_next_start;
+    m.resume_state = media::resume::next_start;
     m.resume_position = std::max(at - step_back_ms, 0);
 }

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int loading = 1;
 constexpr int ready = 2;
-constexpr int id_per_folder = 10000;
 constexpr int min_side = 2;
 constexpr int stage_w = 960;
 
@@ -38,7 +37,7 @@ void start_loading() {
     m.picture_folder = folder;
     m.picture_index = index;
     DeleteGraph(m.picture_image);
-    m.picture_id = folder * id_per_folder + index;
+    m.picture_id = folder * media::id_per_folder + index;
     SetUseASyncLoadFlag(TRUE);
     m.picture_image = LoadGraph(lib.files[folder][index]);
     SetUseASyncLoadFlag(FALSE);

@@ -13,13 +13,11 @@ namespace {
 constexpr int loading_sound = 1;
 constexpr int loading_movie = 2;
 constexpr int skip_previous = 2;
-constexpr int resuming = 2;
-constexpr int resume_next_start = 1;
-constexpr int id_per_folder = 10000;
 constexpr int sound_buffers = 3;
 constexpr int max_draws = 12;
 constexpr int min_movie_side = 11;  // smaller sides count as 10
 constexpr int small_movie_side = 10;
+constexpr int stage_w = 960;
 
 void release_track() {
     media::State& m = media::state;
@@ -59,7 +57,7 @@ int random_track_number() {
 bool resume_fits() {
     const media::State& m = media::state;
     const media::Library& lib = m.libraries[media::track_kind];
-    return m.resume_state == resume_next_start && m.resume_folder >= 0 && m.resume_folder < lib.folder_count &&
+    return m.resume_state == media::resume::next_start && m.resume_folder >= 0 && m.resume_folder < lib.folder_count &&
            m.resume_index >= 0 && m.resume_index < lib.enabled_counts[m.resume_folder];
 }
 
@@ -103,7 +101,7 @@ void start_next_track() {
     if (resume_fits()) {
         folder = m.resume_folder;
         index = m.resume_index;
-        m.resume_state = resuming;
+        m.resume_state = media::resume::running;
     } else {
         const bool repeat = m.repeat_option && m.previous_track_number != media::no_previous_track;
         n = repeat ? m.previous_track_number : random_track_number();
@@ -120,20 +118,22 @@ void start_next_track() {
     const char16_t* path = lib.files[folder][index];
     m.current_folder = folder;
     m.current_index = index;
-    m.track_id = folder * id_per_folder + index;
+    m.track_id = folder * media::id_per_folder + index;
     m.title_text.set(file_name_of(path));
     m.title_counter = 1;
-    if (m.resume_state != resuming) {
+    if (m.resume_state != media::resume::running) {
         m.resume_folder = folder;
         m.resume_index = index;
         m.last_track_number = n;
-        m.resume_state = 0;
+        m.resume_state = media::resume::none;
     }
     start_loading(path);
     m.previous_track_number = m.last_track_number;
     m.skip_direction = 0;
 }
 
+// The scale that fits the video into the stage, in whole thousandths
+// rounded down, so the video never spills over the stage.
 void fit_movie() {
     media::State& m = media::state;
     int w = 0;
@@ -142,9 +142,8 @@ void fit_movie() {
     if (w < min_movie_side) w = small_movie_side;
     if (h < min_movie_side) h = small_movie_side;
     const int screen_h = shell::state.screen_h;
-    const int by_height = screen_h * 1000 / h;
-    const int by_width = 960000 / w;
-    m.movie_scale = (screen_h * 100 / h < 96000 / w ? by_height : by_width) * 0.001;
+    const bool height_limits = screen_h * 100 / h < stage_w * 100 / w;
+    m.movie_scale = (height_limits ? screen_h * 1000 / h : stage_w * 1000 / w) * 0.001;
     m.movie_half_w = w / 2;
     m.movie_half_h = h / 2;
 }

@@ -142,6 +142,27 @@ TEST_F(Picture, HidingTheInterfaceGrowsThePictureToTheStage) {
     EXPECT_EQ(quiz::state.ui_hidden, 1);
 }
 
+// The video view, fed directly: its fit scale times the zoom, over a black
+// stage while growing.
+TEST_F(Picture, AGrowingVideoFillsABlackStage) {
+    start();
+    media::State& m = media::state;
+    m.movie_playing = 1;
+    m.movie_scale = 0.5;
+    m.movie_half_w = 960;
+    m.movie_half_h = 540;
+    const std::string video = "480\t272\t960\t540";
+    for (int k = 0; k < 3; ++k) draw_movie_view(1);
+    draw_movie_view(0);
+    std::vector<std::string> scales;
+    for (const std::string& line : trace_matching("DrawRotaGraph2", {video})) scales.push_back(fields_of(line)[6]);
+    EXPECT_EQ(scales, (std::vector<std::string>{"0.385", "0.375", "0.4", "0.375"}));
+    EXPECT_EQ(count_trace("DrawBox", {"0\t0\t960\t540\t1,1,1"}), 3);
+    m.movie_playing = 0;
+    draw_movie_view(1);
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {video}), 4) << "nothing without a video";
+}
+
 TEST_F(Picture, NoPictureWhileAVideoPlays) {
     write_picture("img/a.png", 64, 48);
     start_in_hub();
