@@ -16,6 +16,10 @@ constexpr int last_frame = 26;       // the slide-in ends here
 constexpr int old_shown_below = 25;  // the old picture is drawn while t < 25
 constexpr int centre_x = 480;
 constexpr int stage_mid = 272;
+constexpr int stage_w = 960;
+constexpr int frame_bottom = 544;
+constexpr int max_zoom = 10;
+constexpr int first_framed_zoom = 2;
 
 // New picture offset u for t = 11..18; 272 from 19 on, 30 (t - 1) before.
 constexpr int settle[8] = {280, 285, 280, 275, 270, 269, 270, 271};
@@ -71,9 +75,10 @@ void draw_picture_view() {
         draw_slot(m.current_slot, yo + 2 * new_offset(t) - stage_mid, scale);
         return;
     }
-    if (z >= 2) {
-        const int g = 10 - z;
-        DrawBox(2 * g, yo + 2 * g, 960 + 2 * z - 20, yo + 524 + 2 * z, frame_colour(z), TRUE);
+    // The frame closes in from a 20-pixel margin as the picture grows.
+    if (z >= first_framed_zoom) {
+        const int g = max_zoom - z;
+        DrawBox(2 * g, yo + 2 * g, stage_w - 2 * g, yo + frame_bottom - 2 * g, frame_colour(z), TRUE);
     }
     draw_slot(m.current_slot, shell::state.screen_h / 2, scale);
 }
