@@ -1,20 +1,96 @@
-#include "core/shell_state.h"
+// Menu screen 333, after the set panel: a black mat fades in over the hub and
+// the media folders are listed with their play modes until a key or a click
+// outside the lists.
+#include "core/assets.h"
+#include "core/avatar_state.h"
 #include "core/hit_regions.h"
+#include "core/input.h"
+#include "core/question_bank_state.h"
+#include "core/quiz_state.h"
+#include "core/shell_state.h"
+#include "kit/kit.h"
 #include "media/media_library.h"
+#include "media/media_lists.h"
+#include "media/player.h"
+
+namespace {
+
+constexpr int open_delay = 5;
+constexpr int open_level = 20;
+constexpr int title_line_y = 2;
+
+// Mat frame 0 for levels 1..3, 1 for 4..6, 2 from 7 on.
+int mat_frame(int level) { return level <= 3 ? 0 : level <= 6 ? 1 : 2; }
+
+void draw_mat(int level) {
+    if (level < 1) return;
+    const shell::State& s = shell::state;
+    DrawExtendGraph(0, 0, s.screen_w, s.screen_h, shell::assets.blackmatflashx3[mat_frame(level)], TRUE);
+}
+
+// Any answer key counts as a click outside the lists; one key click per press.
+void read_keys() {
+    media::State& m = media::state;
+    if (!any_answer_key()) {
+        m.screen_key_down = 0;
+        return;
+    }
+    shell::state.hit_code = hit::outside;
+    if (!m.screen_key_down) request_key_click(1);
+    m.screen_key_down = 1;
+}
+
+int close_screen() {
+    media::State& m = media::state;
+    m.screen_level = 0;
+    m.screen_delay = 0;
+    m.screen_closing = 0;
+    m.screen_key_down = 0;
+    quiz::state.next_page_marker = 0;
+    question_bank::state.question_start_time = GetNowCount();
+    avatar::state.panel_open = 0;
+    return 1;
+}
+
+}  // namespace
 
 int media_screen() {
-    return 1;
+    media::State& m = media::state;
+    shell::State& s = shell::state;
+    s.input_blocked = 1;
+    if (m.screen_closing) {
+        if (m.screen_level <= 1) return close_screen();
+        --m.screen_level;
+    } else {
+        quiz::state.next_page_marker = 1;
+        if (m.screen_delay < open_delay)
+            ++m.screen_delay;
+        else if (m.screen_level < open_level)
+            ++m.screen_level;
+    }
+    if (m.screen_level > 0) avatar::state.panel_open = 1;
+    draw_mat(m.screen_level);
+    draw_title_line(shell::assets.text_font[3], s.y_offset + title_line_y);
+    if (m.screen_level < 1) return 0;
+    hit_test(hit_screen::media);
+    read_keys();
+    draw_media_lists();
+    if (s.hit_code == hit::outside) m.screen_closing = 1;
+    return 0;
+}
+
+int media_entry_exists(int kind, int k) {
+    const media::Library& lib = media::state.libraries[kind];
+    return k < lib.folder_count && lib.full_counts[k] > 0 ? 1 : 0;
 }
 
 void media_regions() {
     using namespace hit_regions;
     const int yo = shell::state.y_offset;
-    constexpr int music = 0;
-    constexpr int pictures = 1;
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < media::screen_rows; ++k) {
         const int f = yo + 97 + 44 * k;
-        const bool m = media_entry_exists(music, k) != 0;
-        const bool p = media_entry_exists(pictures, k) != 0;
+        const bool m = media_entry_exists(media::track_kind, k) != 0;
+        const bool p = media_entry_exists(media::picture_kind, k) != 0;
         add(265, 315, f - 38, f + 12, m, 1001 + 10 * k, {279, f - 26, 301, f});
         add(315, 400, f - 38, f + 12, m, 1000 + 10 * k, {317, f - 32, 398, f + 6});
         add(400, 450, f - 38, f + 12, m, 1002 + 10 * k, {414, f - 26, 436, f});

@@ -41,7 +41,10 @@ TEST_F(Hub, KeysAndRegionsOpenTheirScreens) {
     for (const auto& c : cases) {
         fresh_hub();
         shell::state.window_mode = 3;
+        // A picture shown (the player keeps it so while one has been readied) and two tracks.
         media::state.picture_shown = 1;
+        media::state.picture_readied = 1;
+        media::state.picture_enabled_total = 1;
         media::state.track_enabled_total = 2;
         avatar::state.tip_offer = 1;
         if (c.key)

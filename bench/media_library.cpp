@@ -1,0 +1,176 @@
+// The media player's costs:
+//   BuildMediaLibraries  start-up with full libraries: bgm/ and img/ each
+//                        with ten shortcut folders and their own, 1001
+//                        files in every folder
+//   HubFrame             whole main-loop frames of the idle hub, headless,
+//                        paced at 60 per second, with music playing and a
+//                        picture behind the stage or with no media at all:
+//                        the difference is the player's share (mixing and
+//                        decoding included, as the process's CPU time counts
+//                        every thread); logic alone, or drawn by the
+//                        offscreen renderer
+// Counters: cpu_us_per_frame, core_share_60fps (CPU time over wall time:
+// the share of one core) and allocs_per_frame.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/shell_state.h"
+#include "kit/kit.h"
+#include "kit/kit_run.h"
+#include "media/media_library.h"
+#include "core/media_state.h"
+#include "media/player.h"
+#include "shell/game_reset.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+#include "slot/reels.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+constexpr double frame_us_at_60 = 1e6 / 60.0;
+constexpr int hub_scene = 5;
+
+namespace fs = std::filesystem;
+
+// bgm/ and img/ with ten shortcuts each and 1001 files in every folder, made once.
+const fs::path& library_folder() {
+    static const fs::path root = [] {
+        char pattern[] = "/tmp/media-bench-XXXXXX";
+        const fs::path dir = mkdtemp(pattern);
+        const struct {
+            const char* own;
+            const char* exts[3];
+        } kinds[] = {{"bgm", {"mp3", "wav", "mp4"}}, {"img", {"jpg", "png", "bmp"}}};
+        for (const auto& k : kinds) {
+            fs::create_directories(dir / k.own);
+            for (int f = 0; f <= 10; ++f) {
+                const fs::path folder = f == 10 ? dir / k.own : dir / (std::string(k.own) + "_" + std::to_string(f));
+                fs::create_directories(folder);
+                if (f < 10) fs::create_directory_symlink(folder, dir / k.own / ("s" + std::to_string(f) + ".lnk"));
+                for (int i = 0; i < 1001; ++i)
+                    std::ofstream(folder / ("item" + std::to_string(1000 - i) + "." + k.exts[i % 3]));
+            }
+        }
+        std::atexit([] { fs::remove_all(root); });
+        return dir;
+    }();
+    return root;
+}
+
+void BM_BuildMediaLibraries(benchmark::State& bench) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(library_folder());
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        media::reset();
+        bench.ResumeTiming();
+        build_track_library();
+        build_picture_library();
+        apply_play_modes();
+        benchmark::DoNotOptimize(media::state.track_enabled_total);
+    }
+    fs::current_path(previous);
+    if (media::state.track_enabled_total != 11 * 1001 || media::state.picture_enabled_total != 11 * 1001)
+        bench.SkipWithError("the libraries did not fill");
+}
+BENCHMARK(BM_BuildMediaLibraries)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A run folder of the generated art and sample questions, with or without
+// the sample media of bgm/ and img/ (two music loops, two pictures).
+fs::path run_folder(bool with_media) {
+    const fs::path dir = library_folder() / (with_media ? "run_media" : "run_plain");
+    if (fs::exists(dir)) return dir;
+    fs::create_directories(dir);
+    std::vector<const char*> parts = {"system", "questions"};
+    if (with_media) parts.insert(parts.end(), {"bgm", "img"});
+    for (const char* part : parts) fs::create_directory_symlink(fs::path(REELWISE_RUN_DIR) / part, dir / part);
+    return dir;
+}
+
+double cpu_us() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// Main-loop frames in the idle hub at 60 per second, with music playing and a
+// picture behind the stage or without any media; the difference in the
+// process's CPU time (every thread) is what the player costs.
+void BM_HubFrame(benchmark::State& bench, bool with_media, bool rasterise) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(run_folder(with_media));
+    kit::RunOptions o;
+    o.headless = true;
+    o.rasterise = rasterise;
+    o.seeded = true;
+    o.screen_w = 1920;
+    o.screen_h = 1080;
+    kit::configure(o);
+    reset_game();
+    create_player();
+    if (start_up() != 0 || !enter_main_loop()) {
+        bench.SkipWithError("the game did not start (no run folder)");
+        DxLib_End();
+        fs::current_path(previous);
+        return;
+    }
+    shell::state.scene = hub_scene;
+    enter_scene(hub_scene);
+    update_picture(1);
+    for (int i = 0; i < 90; ++i) main_loop_frame();  // the picture has slid in, caches are warm
+    const media::State& m = media::state;
+    if (with_media && (!m.music_playing || !m.picture_shown)) bench.SkipWithError("no music or no picture");
+    const long allocations_before = allocations.load();
+    const double cpu_before = cpu_us();
+    const auto start = std::chrono::steady_clock::now();
+    auto next = start;
+    for (auto _ : bench) {
+        shell::state.last_flip_time = GetNowCount() - 1000;  // paced here, in real time
+        if (!main_loop_frame()) {
+            bench.SkipWithError("the main loop ended");
+            break;
+        }
+        // Frames at 60 per second, so that the sound's own threads work at their real pace.
+        next += std::chrono::microseconds(static_cast<long>(frame_us_at_60));
+        std::this_thread::sleep_until(next);
+    }
+    const double wall_us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    const double frames = static_cast<double>(bench.iterations());
+    const double cpu = cpu_us() - cpu_before;
+    bench.counters["cpu_us_per_frame"] = cpu / frames;
+    bench.counters["core_share_60fps"] = cpu / wall_us;
+    bench.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - allocations_before) / frames;
+    DxLib_End();
+    fs::current_path(previous);
+}
+
+BENCHMARK_CAPTURE(BM_HubFrame, logic_without_media, false, false)->UseRealTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_HubFrame, logic_with_media, true, false)->UseRealTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_HubFrame, rendered_without_media, false, true)->UseRealTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_HubFrame, rendered_with_media, true, true)->UseRealTime()->MinTime(3.0);
+
+}  // namespace
+
+// Counting every allocation of the process; the per-frame count must stay 0.
+// The replacement pair below is matched; the compiler cannot see that.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }

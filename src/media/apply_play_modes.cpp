@@ -1,3 +1,0 @@
-#include "media/media_library.h"
-
-void apply_play_modes() {}

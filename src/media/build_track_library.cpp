@@ -1,3 +1,0 @@
-#include "media/media_library.h"
-
-void build_track_library() {}

@@ -1,3 +1,0 @@
-#include "media/player.h"
-
-void draw_time_line(int) {}

@@ -1,3 +1,0 @@
-#include "media/media_library.h"
-
-int media_entry_exists(int, int) { return 0; }

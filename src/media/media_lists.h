@@ -1,0 +1,4 @@
+// The two folder lists of the media screen: drawn, and acted on, each frame.
+#pragma once
+
+void draw_media_lists();

@@ -1,3 +1,0 @@
-#include "media/player.h"
-
-int movie_volume_step(int) { return 0; }

@@ -1,3 +1,0 @@
-#include "media/player.h"
-
-int music_volume_step(int) { return 0; }
