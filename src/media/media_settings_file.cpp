@@ -1,8 +1,6 @@
 // The media settings file: a raw 244-byte record of 61 little-endian 32-bit
 // integers (play modes, folder counts, the resume record, options, volumes).
 // Read once when the player is created and written once at exit.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -88,32 +86,6 @@ void decode(const unsigned char* bytes, Record& r) {
     }
 }
 
-// The whole file, or false when it is missing or not exactly one record long.
-bool read_record_file(const char16_t* path, unsigned char* bytes) {
-    FILE* file = std::fopen(kit::to_utf8(path).c_str(), "rb");
-    if (!file) return false;
-    const size_t got = std::fread(bytes, 1, record_size, file);
-    const bool at_end = std::fgetc(file) == EOF && !std::ferror(file);
-    std::fclose(file);
-    return got == record_size && at_end;
-}
-
-// A temporary file beside the target, checked, flushed to the disk and
-// renamed over it: the old file stays whole until the new one is.
-bool replace_record_file(const char16_t* path, const unsigned char* bytes) {
-    const std::string target = kit::to_utf8(path);
-    const std::string temporary = target + ".tmp";
-    FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(bytes, 1, record_size, file) == record_size;
-    ok = std::fflush(file) == 0 && ok;
-    ok = ::fsync(::fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) std::remove(temporary.c_str());
-    return ok;
-}
-
 // Values that cannot be used as they are go back to what a new player has.
 void check_read_values(State& m) {
     if (m.music_volume < 0 || m.music_volume > max_music_volume) m.music_volume = default_music_volume;
@@ -140,7 +112,7 @@ void media_settings_path() {
 
 void read_media_settings() {
     unsigned char bytes[record_size];
-    if (!read_record_file(media::state.settings_path, bytes)) return;
+    if (read_exact_file(media::state.settings_path, bytes, record_size) != ExactRead::exact) return;
     Record r;
     decode(bytes, r);
     each_field(media::state, [&r](int at, int* field, int n) {
@@ -156,5 +128,5 @@ bool write_media_settings() {
     });
     unsigned char bytes[record_size];
     encode(r, bytes);
-    return replace_record_file(media::state.settings_path, bytes);
+    return replace_file(media::state.settings_path, bytes, record_size);
 }

@@ -6,6 +6,7 @@
 #include "core/codes.h"
 #include "core/options_state.h"
 #include "core/shell_state.h"
+#include "media/player.h"
 #include "options/save_file.h"
 
 namespace {
@@ -14,12 +15,21 @@ constexpr int last_frame = 100;
 constexpr int window_x = 850;
 constexpr int window_y = 290;
 
+// The player's position first, so the media settings carry it; both files
+// are written even when the first fails.
+bool save_everything() {
+    remember_position();
+    const bool main_saved = write_main_save();
+    const bool media_saved = write_media_settings();
+    return main_saved && media_saved;
+}
+
 }  // namespace
 
 int exit_screen() {
     options::State& o = options::state;
     if (o.exit_frames == 0) {
-        o.save_failed = write_main_save() ? 0 : 1;
+        o.save_failed = save_everything() ? 0 : 1;
         o.exit_frames = 1;
     }
     ++o.exit_frames;
@@ -32,5 +42,5 @@ int exit_screen() {
 
 void save_on_close() {
     if (options::state.exit_frames > 0 || shell::state.menu_screen == menu::no_questions) return;
-    write_main_save();
+    save_everything();
 }
