@@ -5,6 +5,8 @@
 //   F press | F release            the left button
 //   F touch down|move|up ID X Y    screen pixels, ID 1..10
 //   # comment (anywhere on a line)
+// A down and an up of the same frame are a quick tap: seen down in that
+// frame and up in the next.
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -94,16 +96,15 @@ void apply(const ScriptEvent& e) {
         case Action::release: input_mouse_button(false); break;
         case Action::touch_down:
             contact_move(e.a, e.x, e.y);
-            deliver_pointer(WM_POINTERDOWN, e.a);
+            contact_down(e.a);
             break;
         case Action::touch_move:
             contact_move(e.a, e.x, e.y);
-            deliver_pointer(WM_POINTERUPDATE, e.a);
+            contact_update(e.a);
             break;
         case Action::touch_up:
             contact_move(e.a, e.x, e.y);
-            deliver_pointer(WM_POINTERUP, e.a);
-            contact_release(e.a);
+            contact_up(e.a);
             break;
     }
 }

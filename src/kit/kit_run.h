@@ -28,7 +28,9 @@ void configure(const RunOptions& options);
 const RunOptions& run_options();
 
 // Called by the main loop at the start of each frame, before input is read:
-// numbers the trace lines and applies the scripted input of that frame.
+// numbers the trace lines and applies the scripted input of that frame. Input
+// is read once a frame after this call: a key, button or touch pressed and
+// released since the last call is seen down in this frame and up in the next.
 void begin_frame(int frame);
 int current_frame();  // -1 before the first main-loop frame
 
