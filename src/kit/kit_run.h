@@ -39,6 +39,10 @@ int current_frame();  // -1 before the first main-loop frame
 // Returns false (and adds nothing) on a malformed script.
 bool load_input_script(const std::string& text);
 
+// Checks a scripted-input file without applying it: "" when it can be used,
+// else what is wrong, naming the file and line ("in.txt:3: unknown key RETRUN").
+std::string input_script_problem(const std::string& path);
+
 // The in-memory trace (when trace_in_memory), one line per traced call.
 const std::vector<std::string>& trace_lines();
 void clear_trace();
