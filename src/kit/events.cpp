@@ -44,14 +44,9 @@ void on_finger(const SDL_TouchFingerEvent& e) {
     int y = 0;
     finger_screen_position(e, &x, &y);
     contact_move(id, x, y);
-    if (e.type == SDL_FINGERDOWN) {
-        deliver_pointer(WM_POINTERDOWN, id);
-    } else if (e.type == SDL_FINGERMOTION) {
-        deliver_pointer(WM_POINTERUPDATE, id);
-    } else {
-        deliver_pointer(WM_POINTERUP, id);
-        contact_release(id);
-    }
+    if (e.type == SDL_FINGERDOWN) contact_down(id);
+    else if (e.type == SDL_FINGERMOTION) contact_update(id);
+    else contact_up(id);
 }
 
 void on_event(const SDL_Event& e) {

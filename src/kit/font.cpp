@@ -103,12 +103,13 @@ const Font* live_font(int handle) {
 namespace {
 
 // The main face at the font's size, and on first opening its fallback: a
-// Japanese face of the same size and weight (Mincho beside serif faces).
+// Japanese face of the same size and weight (Mincho beside serif faces, the
+// default face beside the others).
 int open_font_instance(const FaceChoice& face, int size, bool antialias) {
     int main = acquire_instance(face, size, antialias);
     if (main < 0 || state.instances[main].users > 1) return main;
     FaceChoice fallback;
-    if (!find_face(face.serif ? "IPAMincho" : "IPAGothic", -1, DX_CHARSET_SHFTJIS, &fallback))
+    if (!find_face(face.serif ? "IPAMincho" : "", -1, DX_CHARSET_SHFTJIS, &fallback))
         return main;
     if (fallback.path == face.path && fallback.index == face.index) return main;
     fallback.bold = face.heavy;

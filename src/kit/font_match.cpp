@@ -13,8 +13,11 @@ namespace {
 
 FcConfig* config = nullptr;
 
-// The face an empty name stands for: the kit's default face.
-constexpr const char* default_face = "ＭＳ ゴシック";
+// The face an empty name, or the name of a face that is not installed,
+// stands for: a proportional face for Latin, kana and kanji whose quotes
+// stay straight. Without it, the best face for Japanese text.
+constexpr const char* default_face = "IPAPGothic";
+constexpr const char* default_language = "ja";
 
 struct Alias {
     const char* name;
@@ -43,10 +46,12 @@ constexpr Alias aliases[] = {
 
 // One <match> per alias: the name is replaced by the family (and a bold
 // weight when the name carries it), before fontconfig's own rules pick a file.
+// Only the name asked for is replaced: fontconfig's generic lists name
+// Windows faces too, and a strong family among them would win every match.
 std::string aliases_xml() {
     std::string xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n";
     for (const Alias& a : aliases) {
-        xml += "<match target=\"pattern\"><test name=\"family\"><string>";
+        xml += "<match target=\"pattern\"><test qual=\"first\" name=\"family\"><string>";
         xml += a.name;
         xml += "</string></test><edit name=\"family\" mode=\"assign\" binding=\"strong\"><string>";
         xml += a.family;
@@ -95,22 +100,55 @@ void font_match_end() {
     config = nullptr;
 }
 
-bool find_face(const std::string& face_utf8, int thickness, int charset, FaceChoice* out) {
-    if (!config && !font_match_init()) return false;
+namespace {
+
+// Whether the matched face is the one asked for: one of its names is a
+// family the request binds strongly, which is the name itself (or what the
+// aliases made of it) and its metric-compatible stand-ins, never the
+// generic faces fontconfig would fall back on.
+bool is_named_face(FcPattern* request, FcPattern* match) {
+    FcValue wanted;
+    FcValueBinding binding;
+    for (int i = 0; FcPatternGetWithBinding(request, FC_FAMILY, i, &wanted, &binding) == FcResultMatch; ++i) {
+        if (binding != FcValueBindingStrong || wanted.type != FcTypeString) continue;
+        FcChar8* name = nullptr;
+        for (int k = 0; FcPatternGetString(match, FC_FAMILY, k, &name) == FcResultMatch; ++k)
+            if (FcStrCmpIgnoreCase(wanted.u.s, name) == 0) return true;
+    }
+    return false;
+}
+
+// fontconfig's best face for the family, weight and language; null when it
+// has none or, with `named_only`, when the best is not the named face.
+FcPattern* match_face(const char* family, int opentype_weight, const char* language, bool named_only) {
     FcPattern* pattern = FcPatternCreate();
-    if (!pattern) return false;
-    const std::string& family = face_utf8.empty() ? std::string(default_face) : face_utf8;
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    if (thickness < 0) thickness = default_thickness;
-    int opentype_weight = thickness < 1 ? 100 : thickness > 9 ? 900 : thickness * 100;
+    if (!pattern) return nullptr;
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(opentype_weight));
-    if (const char* lang = charset_language(charset))
-        FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
+    if (language) FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(language));
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(config, pattern, &result);
+    if (match && named_only && !is_named_face(pattern, match)) {
+        FcPatternDestroy(match);
+        match = nullptr;
+    }
     FcPatternDestroy(pattern);
+    return match;
+}
+
+}  // namespace
+
+bool find_face(const std::string& face_utf8, int thickness, int charset, FaceChoice* out) {
+    if (!config && !font_match_init()) return false;
+    if (thickness < 0) thickness = default_thickness;
+    int opentype_weight = thickness < 1 ? 100 : thickness > 9 ? 900 : thickness * 100;
+    const char* language = charset_language(charset);
+    FcPattern* match = nullptr;
+    if (!face_utf8.empty()) match = match_face(face_utf8.c_str(), opentype_weight, language, true);
+    if (!match)
+        match = match_face(default_face, opentype_weight, language ? language : default_language, false);
     if (!match) return false;
 
     FcChar8* file = nullptr;

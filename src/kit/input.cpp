@@ -1,40 +1,90 @@
 // Input as the game reads it: the 256-entry key table, the left mouse button
 // and position in logical pixels, and touch contacts for the pointer hook.
 // Window events and scripted input both feed the same state.
-#include <cstring>
-
+//
+// A frame reads input once, after the kit begins it. A key, button or touch
+// that goes down and up again between two such reads (a quick tap, a
+// touchpad's tap-to-click) would never be seen down, so a release that comes
+// before any frame has seen the press is held back: the next frame sees the
+// press, and the frame after it the release.
 #include "kit/kit_core.h"
 
 namespace kit {
 
 namespace {
 
+struct Button {
+    bool down = false;
+    bool unseen = false;        // went down since the last frame began
+    bool release_held = false;  // let go before any frame saw it down
+
+    void press() {
+        down = true;
+        unseen = true;
+        release_held = false;
+    }
+    void release() {
+        if (unseen) release_held = down;
+        else down = false;
+    }
+    // True when a release held back for the frame that has just ended is due.
+    bool take_held_release() {
+        if (!release_held || unseen) return false;
+        release_held = false;
+        down = false;
+        return true;
+    }
+};
+
 struct Contact {
     bool used = false;
     long long finger = -1;   // SDL finger id; -1 for scripted contacts
     int x = 0;               // screen pixels
     int y = 0;
+    Button touch;
 };
 
 struct InputState {
-    unsigned char keys[256] = {};
+    Button keys[256];
     unsigned presses = 0;
-    bool left_down = false;
+    Button left;
     int mouse_x = 0;         // logical pixels
     int mouse_y = 0;
     Contact contacts[max_contacts];
 };
 InputState input;
 
+bool valid_contact(int id) { return id >= 1 && id <= max_contacts; }
+
+void deliver_pointer(unsigned message, int id) {
+    int x = 0;
+    int y = 0;
+    pointer_contact(id, &x, &y);
+    // As in the pointer messages: the screen position packed into lParam.
+    intptr_t lparam = static_cast<intptr_t>((static_cast<uint32_t>(y & 0xFFFF) << 16) |
+                                            static_cast<uint32_t>(x & 0xFFFF));
+    send_window_message(message, static_cast<uintptr_t>(id), lparam);
+}
+
+void lift_contact(int id) {
+    deliver_pointer(WM_POINTERUP, id);
+    input.contacts[id - 1] = Contact{};
+}
+
 }  // namespace
 
 void input_key(int dik, bool down) {
     if (dik <= 0 || dik > 255) return;
-    if (down && !input.keys[dik]) ++input.presses;
-    input.keys[dik] = down ? 1 : 0;
+    Button& key = input.keys[dik];
+    if (down && !key.down) ++input.presses;
+    if (down) key.press();
+    else key.release();
 }
 
-void input_mouse_button(bool down) { input.left_down = down; }
+void input_mouse_button(bool down) {
+    if (down) input.left.press();
+    else input.left.release();
+}
 
 void input_mouse_logical(int x, int y) {
     input.mouse_x = x;
@@ -55,13 +105,28 @@ unsigned input_key_presses() { return input.presses; }
 
 void input_reset() { input = InputState{}; }
 
+void input_release_held() {
+    for (Button& key : input.keys) key.take_held_release();
+    input.left.take_held_release();
+    for (int id = 1; id <= max_contacts; ++id)
+        if (input.contacts[id - 1].touch.take_held_release()) lift_contact(id);
+}
+
+void input_mark_seen() {
+    for (Button& key : input.keys) key.unseen = false;
+    input.left.unseen = false;
+    for (Contact& c : input.contacts) c.touch.unseen = false;
+}
+
 int contact_for_finger(long long finger, bool create) {
-    for (int i = 0; i < max_contacts; ++i)
-        if (input.contacts[i].used && input.contacts[i].finger == finger) return i + 1;
+    for (int i = 0; i < max_contacts; ++i) {
+        const Contact& c = input.contacts[i];
+        if (c.used && !c.touch.release_held && c.finger == finger) return i + 1;
+    }
     if (!create) return 0;
     for (int i = 0; i < max_contacts; ++i) {
         if (!input.contacts[i].used) {
-            input.contacts[i] = Contact{true, finger, 0, 0};
+            input.contacts[i] = Contact{true, finger, 0, 0, {}};
             return i + 1;
         }
     }
@@ -69,43 +134,46 @@ int contact_for_finger(long long finger, bool create) {
 }
 
 void contact_move(int id, int screen_x, int screen_y) {
-    if (id < 1 || id > max_contacts) return;
+    if (!valid_contact(id)) return;
     Contact& c = input.contacts[id - 1];
     c.used = true;
     c.x = screen_x;
     c.y = screen_y;
 }
 
-void contact_release(int id) {
-    if (id >= 1 && id <= max_contacts) input.contacts[id - 1] = Contact{};
+void contact_down(int id) {
+    if (!valid_contact(id)) return;
+    input.contacts[id - 1].touch.press();
+    deliver_pointer(WM_POINTERDOWN, id);
+}
+
+void contact_update(int id) {
+    if (valid_contact(id)) deliver_pointer(WM_POINTERUPDATE, id);
+}
+
+void contact_up(int id) {
+    if (!valid_contact(id)) return;
+    Contact& c = input.contacts[id - 1];
+    c.touch.release();
+    if (!c.touch.release_held) lift_contact(id);
 }
 
 bool pointer_contact(int id, int* screen_x, int* screen_y) {
-    if (id < 1 || id > max_contacts || !input.contacts[id - 1].used) return false;
+    if (!valid_contact(id) || !input.contacts[id - 1].used) return false;
     *screen_x = input.contacts[id - 1].x;
     *screen_y = input.contacts[id - 1].y;
     return true;
-}
-
-void deliver_pointer(unsigned message, int id) {
-    int x = 0;
-    int y = 0;
-    pointer_contact(id, &x, &y);
-    // As in the pointer messages: the screen position packed into lParam.
-    intptr_t lparam = static_cast<intptr_t>((static_cast<uint32_t>(y & 0xFFFF) << 16) |
-                                            static_cast<uint32_t>(x & 0xFFFF));
-    send_window_message(message, static_cast<uintptr_t>(id), lparam);
 }
 
 }  // namespace kit
 
 int GetHitKeyStateAll(char* key_state_256) {
     if (!key_state_256) return -1;
-    std::memcpy(key_state_256, kit::input.keys, sizeof kit::input.keys);
+    for (int i = 0; i < 256; ++i) key_state_256[i] = kit::input.keys[i].down ? 1 : 0;
     return 0;
 }
 
-int GetMouseInput() { return kit::input.left_down ? MOUSE_INPUT_LEFT : 0; }
+int GetMouseInput() { return kit::input.left.down ? MOUSE_INPUT_LEFT : 0; }
 
 int GetMousePoint(int* x, int* y) {
     if (x) *x = kit::input.mouse_x;

@@ -5,10 +5,14 @@
 //   F press | F release            the left button
 //   F touch down|move|up ID X Y    screen pixels, ID 1..10
 //   # comment (anywhere on a line)
+// A down and an up of the same frame are a quick tap: seen down in that
+// frame and up in the next.
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "kit/kit_core.h"
@@ -51,37 +55,63 @@ std::vector<std::string_view> split(std::string_view line) {
     return tokens;
 }
 
-// One line into an event; false when malformed. Blank lines give no event.
-bool parse_line(std::string_view line, std::vector<ScriptEvent>& out) {
+// One line into an event: "" when it is good (a blank line gives no event),
+// else what is wrong with it.
+std::string parse_line(std::string_view line, std::vector<ScriptEvent>& out) {
     line = line.substr(0, line.find('#'));
     std::vector<std::string_view> t = split(line);
-    if (t.empty()) return true;
+    if (t.empty()) return "";
     ScriptEvent e;
-    if (t.size() < 2 || !parse_int(t[0], &e.frame) || e.frame < 0) return false;
+    if (!parse_int(t[0], &e.frame) || e.frame < 0) return "no frame number at the start";
+    if (t.size() < 2) return "no event after the frame number";
     std::string_view verb = t[1];
     if (verb == "down" || verb == "up") {
-        if (t.size() != 3) return false;
+        if (t.size() != 3) return std::string(verb) + " takes one key";
         e.action = verb == "down" ? Action::key_down : Action::key_up;
         e.a = dik_from_name(t[2]);
-        if (e.a < 0) return false;
+        if (e.a < 0) return "unknown key " + std::string(t[2]);
     } else if (verb == "move") {
         e.action = Action::move;
-        if (t.size() != 4 || !parse_int(t[2], &e.x) || !parse_int(t[3], &e.y)) return false;
+        if (t.size() != 4 || !parse_int(t[2], &e.x) || !parse_int(t[3], &e.y)) return "move takes X and Y";
     } else if (verb == "press" || verb == "release") {
-        if (t.size() != 2) return false;
+        if (t.size() != 2) return std::string(verb) + " takes nothing more";
         e.action = verb == "press" ? Action::press : Action::release;
     } else if (verb == "touch") {
-        if (t.size() != 6) return false;
+        const char* form = "touch takes down, move or up, an ID of 1..10, X and Y";
+        if (t.size() != 6) return form;
         if (t[2] == "down") e.action = Action::touch_down;
         else if (t[2] == "move") e.action = Action::touch_move;
         else if (t[2] == "up") e.action = Action::touch_up;
-        else return false;
-        if (!parse_int(t[3], &e.a) || e.a < 1 || e.a > max_contacts) return false;
-        if (!parse_int(t[4], &e.x) || !parse_int(t[5], &e.y)) return false;
+        else return form;
+        if (!parse_int(t[3], &e.a) || e.a < 1 || e.a > max_contacts) return form;
+        if (!parse_int(t[4], &e.x) || !parse_int(t[5], &e.y)) return form;
     } else {
-        return false;
+        return "unknown event " + std::string(verb);
     }
     out.push_back(e);
+    return "";
+}
+
+// Every line of a script into events: "" when all are good, else the first
+// fault as "LINE: what is wrong".
+std::string parse_script(const std::string& text, std::vector<ScriptEvent>& out) {
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        std::string fault = parse_line(line, out);
+        if (!fault.empty()) return std::to_string(number) + ": " + fault;
+    }
+    return "";
+}
+
+bool read_file(const std::string& path, std::string* text) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    *text = all.str();
     return true;
 }
 
@@ -94,16 +124,15 @@ void apply(const ScriptEvent& e) {
         case Action::release: input_mouse_button(false); break;
         case Action::touch_down:
             contact_move(e.a, e.x, e.y);
-            deliver_pointer(WM_POINTERDOWN, e.a);
+            contact_down(e.a);
             break;
         case Action::touch_move:
             contact_move(e.a, e.x, e.y);
-            deliver_pointer(WM_POINTERUPDATE, e.a);
+            contact_update(e.a);
             break;
         case Action::touch_up:
             contact_move(e.a, e.x, e.y);
-            deliver_pointer(WM_POINTERUP, e.a);
-            contact_release(e.a);
+            contact_up(e.a);
             break;
     }
 }
@@ -112,10 +141,7 @@ void apply(const ScriptEvent& e) {
 
 bool load_input_script(const std::string& text) {
     std::vector<ScriptEvent> parsed;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line))
-        if (!parse_line(line, parsed)) return false;
+    if (!parse_script(text, parsed).empty()) return false;
     // Events already applied stay applied; the new ones join in frame order.
     std::vector<ScriptEvent> pending(script.events.begin() + static_cast<long>(script.next),
                                      script.events.end());
@@ -127,14 +153,20 @@ bool load_input_script(const std::string& text) {
     return true;
 }
 
+std::string input_script_problem(const std::string& path) {
+    std::string text;
+    if (!read_file(path, &text)) return "cannot read the input script " + path;
+    std::vector<ScriptEvent> parsed;
+    std::string fault = parse_script(text, parsed);
+    if (fault.empty()) return "";
+    return path + ":" + fault;
+}
+
 void script_reset() { script = Script{}; }
 
 bool script_load_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return load_input_script(text.str());
+    std::string text;
+    return read_file(path, &text) && load_input_script(text);
 }
 
 void script_apply(int frame) {

@@ -90,12 +90,20 @@ void input_mouse_logical(int x, int y);
 void input_mouse_window(int x, int y);  // window pixels, through the stretch
 unsigned input_key_presses();           // count of key presses so far (WaitKey)
 void input_reset();
+// At a frame's beginning, around that frame's scripted input: releases held
+// back for the frame that has just ended happen first; afterwards every
+// press made so far counts as seen.
+void input_release_held();
+void input_mark_seen();
 // Touch contacts: ids 1..max_contacts. Returns the id, 0 when all are taken.
 constexpr int max_contacts = 10;
 int contact_for_finger(long long finger, bool create);
 void contact_move(int id, int screen_x, int screen_y);
-void contact_release(int id);
-void deliver_pointer(unsigned message, int id);
+// Each sends its pointer message to the hook; contact_up ends the contact,
+// held back like any release until a frame has seen the contact down.
+void contact_down(int id);
+void contact_update(int id);
+void contact_up(int id);
 
 int dik_from_scancode(SDL_Scancode sc);    // 0 when unmapped
 int dik_from_name(std::string_view name);  // -1 when unknown

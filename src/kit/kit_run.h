@@ -28,7 +28,9 @@ void configure(const RunOptions& options);
 const RunOptions& run_options();
 
 // Called by the main loop at the start of each frame, before input is read:
-// numbers the trace lines and applies the scripted input of that frame.
+// numbers the trace lines and applies the scripted input of that frame. Input
+// is read once a frame after this call: a key, button or touch pressed and
+// released since the last call is seen down in this frame and up in the next.
 void begin_frame(int frame);
 int current_frame();  // -1 before the first main-loop frame
 
@@ -40,6 +42,10 @@ bool load_input_script(const std::string& text);
 // A line of the game's own in the trace ("Note", routine, note): a routine
 // that is not built yet says so each time it runs.
 void trace_note(const char* routine, const char* note);
+
+// Checks a scripted-input file without applying it: "" when it can be used,
+// else what is wrong, naming the file and line ("in.txt:3: unknown key RETRUN").
+std::string input_script_problem(const std::string& path);
 
 // The in-memory trace (when trace_in_memory), one line per traced call.
 const std::vector<std::string>& trace_lines();

@@ -33,7 +33,9 @@ bool rasterising() { return run.options.rasterise; }
 
 void begin_frame(int frame) {
     run.frame = frame;
+    input_release_held();
     script_apply(frame);
+    input_mark_seen();
 }
 
 int current_frame() { return run.frame; }

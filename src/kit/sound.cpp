@@ -1,7 +1,6 @@
 // Sounds: the mixer's life cycle, loading (on the kit's worker when
 // asynchronous loading is on), deleting, and the handles' labels.
 
-#include "kit/kit_run.h"
 #include "kit/sound_internal.h"
 #include "kit/text16.h"
 
@@ -87,17 +86,10 @@ Sound* ready_sound(int handle) {
 using namespace sound;
 
 bool sound_init() {
-    if (run_options().headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     state = State{};
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
-        if (Mix_OpenAudio(mixer_rate, AUDIO_S16SYS, 2, mixer_chunk_frames) == 0) {
-            state.mixer_open = true;
-            Mix_AllocateChannels(mixer_channels);
-        } else {
-            Mix_Quit();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        }
+    if (open_device(mixer_rate, mixer_chunk_frames)) {
+        state.mixer_open = true;
+        Mix_AllocateChannels(mixer_channels);
     }
     query_device();
     return state.mixer_open;
@@ -106,11 +98,7 @@ bool sound_init() {
 void sound_end() {
     for (Sound& s : state.sounds)
         if (s.alive) stop_voices(s);
-    if (state.mixer_open) {
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    if (state.mixer_open) close_device();
     state = State{};
 }
 

@@ -79,6 +79,10 @@ struct State {
 };
 extern State state;
 
+// The mixer on a sound device (sound_device.cpp); false when none opens.
+bool open_device(int rate, int chunk_frames);
+void close_device();
+
 // The sound behind a handle, or null (-1, unknown, deleted).
 Sound* find_sound(int handle);
 // Sound ready to play: loaded, and a finished decode taken over.

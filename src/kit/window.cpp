@@ -2,6 +2,13 @@
 // z-order, size and position. Before DxLib_Init the calls only remember the
 // request; afterwards they change the window at once and, like the window
 // system the game was written for, report a new size to the hook straight away.
+//
+// A borderless window asked for at the display's own position and size is
+// the game's full screen, and the kit gives it the window system's
+// full-screen state. A window manager then puts it over the whole display
+// at once; moved there by hand, it would be placed against the frame the
+// manager had not yet taken away (a title bar's height too high) and kept
+// clear of panels.
 #include "kit/kit_core.h"
 #include "kit/text16.h"
 
@@ -12,14 +19,41 @@ namespace {
 constexpr int style_borderless = 4;
 constexpr int zorder_topmost = 3;
 
+bool covers_display(const Core& c) {
+    if (c.style_mode != style_borderless) return false;
+    const int display = SDL_GetWindowDisplayIndex(c.window);
+    SDL_Rect bounds;
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return false;
+    return c.window_x == bounds.x && c.window_y == bounds.y && c.window_w == bounds.w &&
+           c.window_h == bounds.h;
+}
+
+void set_full_screen(const Core& c, bool full) {
+    const Uint32 flags = SDL_GetWindowFlags(c.window);
+    if (((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP) == full) return;
+    SDL_SetWindowFullscreen(c.window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+// Changes the real window outside the full-screen state: it is left before
+// the change and entered after it, as the requested form now says.
+template <typename Change>
+void reshape(const Core& c, Change change) {
+    const bool full = covers_display(c);
+    if (!full) set_full_screen(c, false);
+    change();
+    if (full) set_full_screen(c, true);
+}
+
 }  // namespace
 
 void apply_window_form() {
     Core& c = core();
     if (!c.window) return;
-    SDL_SetWindowBordered(c.window, c.style_mode == style_borderless ? SDL_FALSE : SDL_TRUE);
-    SDL_SetWindowResizable(c.window, c.resizable ? SDL_TRUE : SDL_FALSE);
-    SDL_SetWindowAlwaysOnTop(c.window, c.topmost ? SDL_TRUE : SDL_FALSE);
+    reshape(c, [&c] {
+        SDL_SetWindowBordered(c.window, c.style_mode == style_borderless ? SDL_FALSE : SDL_TRUE);
+        SDL_SetWindowResizable(c.window, c.resizable ? SDL_TRUE : SDL_FALSE);
+        SDL_SetWindowAlwaysOnTop(c.window, c.topmost ? SDL_TRUE : SDL_FALSE);
+    });
 }
 
 void show_window() {
@@ -99,8 +133,10 @@ int SetWindowSize(int width, int height) {
     c.window_h = height;
     if (!c.initialised) return 0;
     if (c.window) {
-        if (SDL_GetWindowFlags(c.window) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(c.window);
-        SDL_SetWindowSize(c.window, width, height);
+        kit::reshape(c, [&c, width, height] {
+            if (SDL_GetWindowFlags(c.window) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(c.window);
+            SDL_SetWindowSize(c.window, width, height);
+        });
     }
     kit::send_size_message();
     return 0;
@@ -111,7 +147,7 @@ int SetWindowPosition(int x, int y) {
     c.window_x = x;
     c.window_y = y;
     if (c.window) {
-        SDL_SetWindowPosition(c.window, x, y);
+        kit::reshape(c, [&c, x, y] { SDL_SetWindowPosition(c.window, x, y); });
         // The window is created hidden; it appears once the program has
         // placed it in its first form, never at a provisional size.
         if (c.show_pending) {

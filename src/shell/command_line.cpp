@@ -1,6 +1,8 @@
 #include "shell/command_line.h"
 
 #include <charconv>
+#include <cstdio>
+#include <filesystem>
 #include <string_view>
 
 namespace {
@@ -33,6 +35,32 @@ bool parse_shot(std::string_view text, kit::RunOptions& run) {
         return false;
     run.shots.emplace_back(static_cast<int>(frame), std::string(text.substr(colon + 1)));
     return true;
+}
+
+// Whether a file can be written at `path`, found out without leaving
+// anything behind: a file made only to find out is removed again.
+bool can_write(const std::string& path) {
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(path, ec);
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return false;
+    std::fclose(f);
+    if (!existed) std::remove(path.c_str());
+    return true;
+}
+
+// The files the options name: a run that could not read its script or write
+// what it was asked to write stops before its first frame.
+std::string file_problem(const kit::RunOptions& run) {
+    if (!run.input_path.empty()) {
+        std::string problem = kit::input_script_problem(run.input_path);
+        if (!problem.empty()) return problem;
+    }
+    if (!run.trace_path.empty() && !can_write(run.trace_path))
+        return "cannot write the trace file " + run.trace_path;
+    for (const auto& [frame, path] : run.shots)
+        if (!can_write(path)) return "cannot write the screenshot " + path;
+    return "";
 }
 
 }  // namespace
@@ -72,5 +100,6 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
             return fail("unknown option " + std::string(option));
         }
     }
+    if (std::string problem = file_problem(c.run); !problem.empty()) return fail(problem);
     return c;
 }

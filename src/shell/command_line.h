@@ -12,4 +12,6 @@ struct CommandLine {
     std::string error;     // what was wrong when !ok
 };
 
+// Reads the options and checks the files they name: the --input script must
+// read and parse, the --trace and --shot files must be writable.
 CommandLine parse_command_line(int argc, const char* const* argv);

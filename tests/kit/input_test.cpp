@@ -83,13 +83,16 @@ constexpr GameKey game_keys[] = {
 TEST_F(InputTest, EveryGameKeyGivesItsDirectInputCode) {
     start_drawing();
     // Keypad keys are keypad keys with NumLock on or off.
+    int frame = 0;
     for (Uint16 mod : {Uint16(KMOD_NONE), Uint16(KMOD_NUM)}) {
         for (const GameKey& k : game_keys) {
             push_key(k.scancode, true, mod);
             ProcessMessage();
+            kit::begin_frame(frame++);
             EXPECT_EQ(keys_down(), std::vector<int>{k.dik}) << k.name << " mod " << mod;
             push_key(k.scancode, false, mod);
             ProcessMessage();
+            kit::begin_frame(frame++);
             EXPECT_TRUE(keys_down().empty()) << k.name << " released";
         }
     }
@@ -192,6 +195,103 @@ TEST_F(InputTest, ScriptedEventsApplyWhenTheirFrameBegins) {
         EXPECT_EQ(messages[i].y, 700 + 5 * i);
     }
     EXPECT_FALSE(kit::pointer_contact(3, &x, &y)) << "released after its up message";
+}
+
+// A press and its release that both arrive between two frames, as a quick
+// tap or a touchpad's tap-to-click does: from window events, or scripted in
+// one frame.
+struct Tap {
+    const char* name;
+    const char* script;       // lines for frame 1, or null: window events instead
+    std::vector<SDL_Event> events;
+    bool (*seen_down)();
+};
+
+void PrintTo(const Tap& tap, std::ostream* os) { *os << tap.name; }
+
+SDL_Event key_event(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    return e;
+}
+SDL_Event button_event(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 10;
+    e.button.y = 10;
+    return e;
+}
+SDL_Event finger_event(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 77;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.5f;
+    return e;
+}
+
+bool return_down() {
+    char keys[256];
+    GetHitKeyStateAll(keys);
+    return keys[DIK_RETURN] != 0;
+}
+bool left_down() { return (GetMouseInput() & MOUSE_INPUT_LEFT) != 0; }
+// As the program's hook keeps it: down from a pointer-down message until its up.
+bool touch_down() {
+    bool down = false;
+    for (const Message& m : messages) {
+        if (m.message == WM_POINTERDOWN) down = true;
+        if (m.message == WM_POINTERUP) down = false;
+    }
+    return down;
+}
+
+class TapTest : public InputTest, public ::testing::WithParamInterface<Tap> {};
+
+TEST_P(TapTest, IsSeenDownForOneFrameThenUp) {
+    const Tap& tap = GetParam();
+    start_drawing();
+    if (tap.script) {
+        ASSERT_TRUE(kit::load_input_script(tap.script));
+    }
+    kit::begin_frame(0);
+    EXPECT_FALSE(tap.seen_down());
+    for (SDL_Event e : tap.events) ASSERT_EQ(SDL_PushEvent(&e), 1);
+    ProcessMessage();
+    kit::begin_frame(1);
+    EXPECT_TRUE(tap.seen_down()) << "the frame after the tap sees the press";
+    ProcessMessage();
+    kit::begin_frame(2);
+    EXPECT_FALSE(tap.seen_down()) << "and the next one its release";
+    ProcessMessage();
+    kit::begin_frame(3);
+    EXPECT_FALSE(tap.seen_down());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BetweenTwoFrames, TapTest,
+    ::testing::Values(
+        Tap{"Key", nullptr, {key_event(SDL_KEYDOWN), key_event(SDL_KEYUP)}, return_down},
+        Tap{"Click", nullptr, {button_event(SDL_MOUSEBUTTONDOWN), button_event(SDL_MOUSEBUTTONUP)}, left_down},
+        Tap{"Touch", nullptr, {finger_event(SDL_FINGERDOWN), finger_event(SDL_FINGERUP)}, touch_down},
+        Tap{"ScriptedKey", "1 down RETURN\n1 up RETURN\n", {}, return_down},
+        Tap{"ScriptedClick", "1 press\n1 release\n", {}, left_down},
+        Tap{"ScriptedTouch", "1 touch down 4 10 10\n1 touch up 4 10 10\n", {}, touch_down}),
+    [](const ::testing::TestParamInfo<Tap>& info) { return std::string(info.param.name); });
+
+TEST_F(InputTest, TappingAgainAfterAHeldTapStartsANewContact) {
+    start(not_drawing());
+    ASSERT_TRUE(kit::load_input_script("1 touch down 4 10 10\n1 touch up 4 10 10\n"
+                                       "2 touch down 4 30 30\n"));
+    kit::begin_frame(1);
+    messages.clear();
+    kit::begin_frame(2);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].message, WM_POINTERUP) << "the held-back release comes first";
+    EXPECT_EQ(messages[1].message, WM_POINTERDOWN);
+    EXPECT_EQ(messages[1].x, 30);
 }
 
 TEST_F(InputTest, WindowMessagesAndTheStretchedMouse) {

@@ -40,6 +40,27 @@ protected:
         return e;
     }
 
+    // The share of the lit pixels of the draw screen's w x h pixels from
+    // (0, 0) that are dark in the left-right mirror image of the ink's box:
+    // near 0 for a straight quote, far from it for a curly one.
+    static double mirror_mismatch(int w, int h) {
+        std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+        SDL_Rect r{0, 0, w, h};
+        EXPECT_EQ(SDL_RenderReadPixels(kit::core().renderer, &r, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4), 0);
+        const Extent e = lit(w, h);
+        auto on = [&](int x, int y) { return (px[y * w + x] & 0xFFFFFF) != 0; };
+        int ink = 0;
+        int unmatched = 0;
+        for (int y = e.y0; y <= e.y1; ++y) {
+            for (int x = e.x0; x <= e.x1; ++x) {
+                if (!on(x, y)) continue;
+                ++ink;
+                unmatched += !on(e.x0 + e.x1 - x, y);
+            }
+        }
+        return ink > 0 ? double(unmatched) / ink : 1.0;
+    }
+
     static const kit::text::FaceInstance& instance_of(int font) {
         const kit::text::Font* f = kit::text::live_font(font);
         EXPECT_NE(f, nullptr);
@@ -67,10 +88,10 @@ const FaceCase game_faces[] = {
     {u"Georgia Bold", 32, 4, DX_FONTTYPE_ANTIALIASING, "DejaVuSerif-Bold", false},
     {u"Georgia Bold", 38, 6, DX_FONTTYPE_ANTIALIASING, "DejaVuSerif-Bold", false},
     {u"ＭＳ 明朝", 24, 8, DX_FONTTYPE_ANTIALIASING, "ipam", true},
-    {u"", 19, 4, DX_FONTTYPE_ANTIALIASING, "ipag", false},
-    {u"", 30, 4, DX_FONTTYPE_NORMAL, "ipag", false},
+    {u"", 19, 4, DX_FONTTYPE_ANTIALIASING, "ipagp", false},
+    {u"", 30, 4, DX_FONTTYPE_NORMAL, "ipagp", false},
     {u"MS Gothic", 29, 4, DX_FONTTYPE_ANTIALIASING, "ipag", false},
-    {u"No Such Face", 22, 4, DX_FONTTYPE_ANTIALIASING, "", false},
+    {u"No Such Face", 22, 4, DX_FONTTYPE_ANTIALIASING, "ipagp", false},
 };
 
 TEST_F(FontTest, EveryFaceOfTheGameDrawsJapaneseAndInfinity) {
@@ -104,6 +125,28 @@ TEST_F(FontTest, EveryFaceOfTheGameDrawsJapaneseAndInfinity) {
     EXPECT_NE(std::filesystem::canonical(kit::text::state.instances[georgia.fallback].path).string().find("ipam"),
               std::string::npos);
     EXPECT_TRUE(kit::text::state.instances[georgia.fallback].bold);
+}
+
+// The faces a missing or unknown name falls back on: proportional, with
+// Latin, kana and kanji of their own, and straight quotes.
+TEST_F(FontTest, TheDefaultFaceIsProportionalWithStraightQuotes) {
+    constexpr int size = 64;
+    start_drawing(size * 2, size * 2);
+    for (const char16_t* name : {u"", u"No Such Face", u"ＭＳ Ｐゴシック"}) {
+        SCOPED_TRACE(kit::to_utf8(name));
+        const int font = CreateFontToHandle(name, size, 4, DX_FONTTYPE_NORMAL, DX_CHARSET_DEFAULT);
+        ASSERT_GE(font, 0);
+        const int instance = kit::text::live_font(font)->instance;
+        for (char32_t c : {U'A', U'あ', U'漢'})
+            EXPECT_EQ(kit::text::glyph_metrics(instance, c).source, instance) << "its own glyph for " << int(c);
+        EXPECT_LT(kit::text::glyph_metrics(instance, U'i').advance * 2,
+                  kit::text::glyph_metrics(instance, U'W').advance);
+        for (const char16_t* quote : {u"\"", u"'"}) {
+            ClearDrawScreen();
+            DrawStringToHandle(size / 2, size / 2, quote, white, font);
+            EXPECT_LT(mirror_mismatch(size * 2, size * 2), 0.1) << "a straight " << kit::to_utf8(quote);
+        }
+    }
 }
 
 TEST_F(FontTest, WidthIsTheDrawnExtent) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "shell/command_line.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -10,6 +15,26 @@ CommandLine parse(std::vector<const char*> args) {
     args.insert(args.begin(), "reelwise");
     return parse_command_line(static_cast<int>(args.size()), args.data());
 }
+
+// A folder for the files the options name, removed after each test.
+class CommandLineFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("command_line_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string write(const std::string& name, const std::string& text) const {
+        std::ofstream(path(name)) << text;
+        return path(name);
+    }
+
+    std::filesystem::path dir_;
+};
 
 TEST(CommandLine, NoOptionsIsAnOrdinaryRun) {
     const CommandLine c = parse({});
@@ -21,10 +46,13 @@ TEST(CommandLine, NoOptionsIsAnOrdinaryRun) {
     EXPECT_TRUE(c.run.shots.empty());
 }
 
-TEST(CommandLine, EveryOption) {
+TEST_F(CommandLineFiles, EveryOption) {
+    const std::string input = write("in.txt", "150 down RETURN\n150 up RETURN  # a tap\n");
+    const std::string trace = path("t.tsv");
+    const std::string hub = path("hub.png");
     const CommandLine c = parse({"--headless", "--seed", "7", "--frames", "400", "--screen", "1280x1024",
-                                 "--input", "in.txt", "--trace", "t.tsv", "--shot", "60:title.png",
-                                 "--shot", "300:hub.png"});
+                                 "--input", input.c_str(), "--trace", trace.c_str(), "--shot", "60:title.png",
+                                 "--shot", ("300:" + hub).c_str()});
     ASSERT_TRUE(c.ok) << c.error;
     EXPECT_TRUE(c.run.headless);
     EXPECT_TRUE(c.run.seeded);
@@ -32,11 +60,13 @@ TEST(CommandLine, EveryOption) {
     EXPECT_EQ(c.frames, 400);
     EXPECT_EQ(c.run.screen_w, 1280);
     EXPECT_EQ(c.run.screen_h, 1024);
-    EXPECT_EQ(c.run.input_path, "in.txt");
-    EXPECT_EQ(c.run.trace_path, "t.tsv");
+    EXPECT_EQ(c.run.input_path, input);
+    EXPECT_EQ(c.run.trace_path, trace);
     ASSERT_EQ(c.run.shots.size(), 2u);
     EXPECT_EQ(c.run.shots[1].first, 300);
-    EXPECT_EQ(c.run.shots[1].second, "hub.png");
+    EXPECT_EQ(c.run.shots[1].second, hub);
+    EXPECT_FALSE(std::filesystem::exists(trace)) << "checking leaves no file behind";
+    EXPECT_FALSE(std::filesystem::exists("title.png"));
 }
 
 TEST(CommandLine, MalformedOptionsAreRefused) {
@@ -50,6 +80,45 @@ TEST(CommandLine, MalformedOptionsAreRefused) {
         EXPECT_FALSE(c.ok) << args[0] << " " << (args.size() > 1 ? args[1] : "");
         EXPECT_FALSE(c.error.empty());
     }
+}
+
+// Files the run could not read or write: refused with a message that names
+// the file (and the line of a bad script line).
+TEST_F(CommandLineFiles, FilesThatCannotBeUsedAreRefused) {
+    const std::string script = write("in.txt", "# leave the title\n150 down RETURN\n152 up RETRUN\n");
+    const std::string folder = path("");
+    struct Case {
+        std::string option, value, message;
+    } cases[] = {
+        {"--input", script, script + ":3: unknown key RETRUN"},
+        {"--input", write("b.txt", "5 down"), "b.txt:1: down takes one key"},
+        {"--input", write("c.txt", "\n\nRETURN down 5\n"), "c.txt:3: no frame number at the start"},
+        {"--input", write("d.txt", "5 jump\n"), "d.txt:1: unknown event jump"},
+        {"--input", write("e.txt", "5 touch down 11 1 2\n"), "e.txt:1: touch takes"},
+        {"--input", path("missing.txt"), "cannot read the input script " + path("missing.txt")},
+        {"--input", folder, "cannot read the input script"},
+        {"--trace", path("no/such/folder/t.tsv"), "cannot write the trace file " + path("no/such/folder/t.tsv")},
+        {"--trace", folder, "cannot write the trace file"},
+        {"--shot", "60:" + path("no/such/folder/s.png"), "cannot write the screenshot " + path("no/such/folder/s.png")},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parse({c.option.c_str(), c.value.c_str()});
+        EXPECT_FALSE(line.ok) << c.option << " " << c.value;
+        EXPECT_NE(line.error.find(c.message), std::string::npos) << line.error;
+    }
+}
+
+TEST_F(CommandLineFiles, AFileProblemEndsTheRunWithStatus2BeforeItStarts) {
+    const std::string script = write("in.txt", "12 down RETRUN\n");
+    const std::string trace = path("t.tsv");
+    const char* argv[] = {"reelwise", "--headless", "--frames", "1", "--input", script.c_str(),
+                          "--trace", trace.c_str()};
+    ::testing::internal::CaptureStderr();
+    const int status = reelwise_main(8, const_cast<char**>(argv));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err.find(script + ":1: unknown key RETRUN"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(trace)) << "nothing of the run happened";
 }
 
 }  // namespace
