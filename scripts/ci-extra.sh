@@ -8,8 +8,13 @@ ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j"$
 
 BUILD_DIR=build-tsan BUILD_TYPE=Debug BUILD_TARGETS="test_kit test_kit_sound" scripts/build.sh \
   -DREELWISE_TSAN=ON -DREELWISE_BENCH=OFF
+# Each test in a process of its own, as ctest runs them.
 for t in test_kit test_kit_sound; do
-  TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp halt_on_error=1 second_deadlock_stack=1" build-tsan/tests/$t
+  for name in $(build-tsan/tests/$t --gtest_list_tests | awk '/^[^ ]/ {suite=$1} /^  / {print suite $1}'); do
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+      TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp halt_on_error=1 second_deadlock_stack=1" \
+      build-tsan/tests/$t --gtest_filter="$name" --gtest_brief=1
+  done
 done
 
 if ls fuzz/*.cpp >/dev/null 2>&1; then
