@@ -82,6 +82,7 @@ void take_events(Stream& s) {
                 break;
             case MPV_EVENT_END_FILE:
                 p.seeking = false;
+                p.unloaded = true;
                 reach_end(s);
                 break;
             default: break;
@@ -167,7 +168,7 @@ void start(Stream& s, double from_ms, bool loop) {
     if (loop && past_end(s, from)) from = 0;
     p.loop = loop;
     p.ended = false;
-    if (!loop && past_end(s, from)) {
+    if (p.unloaded || (!loop && past_end(s, from))) {
         reach_end(s);
         return;
     }

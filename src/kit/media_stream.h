@@ -36,6 +36,7 @@ struct Playback {
     int base_clock = 0;        // the kit's clock then (headless)
     double reported_ms = 0;    // the player's last reported position
     bool seeking = false;      // a move was sent and has not landed yet
+    bool unloaded = false;     // the player gave the file up (a read error): it only ends
     double volume = 100;       // mpv's volume (0..100, cubic)
 };
 
