@@ -8,8 +8,10 @@
 // of the process, per second of it played: the share of one core it takes
 // at full speed), cpu_share and fps with the medium and plain_cpu_share and
 // plain_fps without (process CPU time over wall time, frames per second),
-// and media_s_per_s (seconds of the medium played per second: whether
-// playback kept up). The clips are made with the ffmpeg tool; the
+// media_s_per_s (seconds of the medium played per second: whether
+// playback kept up), and player_threads_share (the CPU time of the threads
+// the player started, per second of the medium: its decoding, without the
+// frames' conversion and upload on the main thread). The clips are made with the ffmpeg tool; the
 // audio goes to the desktop's output, or mpv's null output without one.
 // With a display: SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1920x1080x24" bench_media_play
 #include <SDL.h>
@@ -19,6 +21,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "kit/kit.h"
@@ -30,8 +36,12 @@ namespace {
 constexpr int screen_w = 960;
 constexpr int screen_h = 540;
 constexpr int frames_per_second = 60;
-constexpr int measured_frames = 6 * frames_per_second;
-constexpr int clip_seconds = 10;
+// Three turns of 3 s without and 3 s with the medium, each after half a
+// second to settle; the clips last longer than that.
+constexpr int turns = 3;
+constexpr int turn_frames = 3 * frames_per_second;
+constexpr int settle_frames = frames_per_second / 2;
+constexpr int clip_seconds = 14;
 
 enum class Media { none, video, music };
 
@@ -102,17 +112,42 @@ int media_position(Media media, int handle) {
     return 0;
 }
 
+// CPU seconds of the process's threads that are not in `old_threads`.
+double new_threads_cpu(const std::set<std::string>& old_threads) {
+    double ticks = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (old_threads.count(task.path().filename().string())) continue;
+        std::ifstream stat(task.path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        // Fields after the name in parentheses: state is the 3rd, utime and stime the 14th and 15th.
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        for (int k = 3; k <= 15 && fields >> field; ++k)
+            if (k >= 14) ticks += std::stod(field);
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+std::set<std::string> threads_now() {
+    std::set<std::string> tids;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        tids.insert(task.path().filename().string());
+    return tids;
+}
+
 struct Phase {
     double cpu = 0;
     double wall = 0;
     double media_s = 0;
+    double player_cpu = 0;    // of the threads the player started
     int frames = 0;
 };
 
 // `frames` frames paced at 60 a second.
-Phase run_frames(Media media, int backdrop, int handle, int frames) {
+Phase run_frames(Media media, int backdrop, int handle, int frames, const std::set<std::string>& kit_threads) {
     Phase p;
     int position = media_position(media, handle);
+    double player0 = new_threads_cpu(kit_threads);
     double cpu0 = seconds(CLOCK_PROCESS_CPUTIME_ID);
     double wall0 = seconds(CLOCK_MONOTONIC);
     double next = wall0;
@@ -125,14 +160,29 @@ Phase run_frames(Media media, int backdrop, int handle, int frames) {
     p.wall = seconds(CLOCK_MONOTONIC) - wall0;
     p.cpu = seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
     p.media_s = (media_position(media, handle) - position) / 1000.0;
+    p.player_cpu = new_threads_cpu(kit_threads) - player0;
     p.frames = frames;
     return p;
 }
 
-// Plain frames first, then the same frames with the medium playing. The
+void pause_or_play(Media media, int handle, bool play) {
+    if (media == Media::video) play ? PlayMovieToGraph(handle, DX_PLAYTYPE_BACK, FALSE) : PauseMovieToGraph(handle, FALSE);
+    if (media == Media::music) play ? PlaySoundMem(handle, DX_PLAYTYPE_BACK, FALSE) : StopSoundMem(handle);
+}
+
+void add(Phase& sum, const Phase& p) {
+    sum.cpu += p.cpu;
+    sum.wall += p.wall;
+    sum.media_s += p.media_s;
+    sum.player_cpu += p.player_cpu;
+    sum.frames += p.frames;
+}
+
+// Plain frames (the medium paused) and frames with the medium playing, in
+// turns, so that a change in the machine's load hits both alike. The
 // medium's share of a core is its CPU time beyond that of as many plain
-// frames, per second of the medium played: so a busy machine that drops
-// frames or lags the playback does not skew it.
+// frames, per second of the medium played: a busy machine that drops frames
+// or lags the playback does not skew it.
 void BM_MediaPlay(benchmark::State& state, Media media) {
     const std::filesystem::path& dir = clips();
     if (dir.empty()) {
@@ -147,6 +197,7 @@ void BM_MediaPlay(benchmark::State& state, Media media) {
         return;
     }
     int backdrop = MakeScreen(screen_w, screen_h, FALSE);
+    std::set<std::string> kit_threads = threads_now();
     int handle = load(media, dir);
     if (handle == -1) {
         state.SkipWithError("the clip did not load");
@@ -155,12 +206,14 @@ void BM_MediaPlay(benchmark::State& state, Media media) {
     }
     Phase plain, played;
     for (auto _ : state) {
-        run_frames(Media::none, backdrop, handle, frames_per_second / 2);  // caches warm
-        plain = run_frames(Media::none, backdrop, handle, measured_frames);
-        if (media == Media::video) PlayMovieToGraph(handle, DX_PLAYTYPE_BACK, FALSE);
-        if (media == Media::music) PlaySoundMem(handle, DX_PLAYTYPE_BACK, TRUE);
-        run_frames(media, backdrop, handle, frames_per_second / 2);  // playback settles
-        played = run_frames(media, backdrop, handle, measured_frames);
+        for (int turn = 0; turn < turns; ++turn) {
+            pause_or_play(media, handle, false);
+            run_frames(Media::none, backdrop, handle, settle_frames, kit_threads);
+            add(plain, run_frames(Media::none, backdrop, handle, turn_frames, kit_threads));
+            pause_or_play(media, handle, true);
+            run_frames(media, backdrop, handle, settle_frames, kit_threads);
+            add(played, run_frames(media, backdrop, handle, turn_frames, kit_threads));
+        }
     }
     double plain_per_frame = plain.cpu / plain.frames;
     state.counters["plain_cpu_share"] = plain.cpu / plain.wall;
@@ -169,6 +222,7 @@ void BM_MediaPlay(benchmark::State& state, Media media) {
     state.counters["fps"] = played.frames / played.wall;
     state.counters["media_s_per_s"] = played.media_s / played.wall;
     state.counters["media_core_share"] = (played.cpu - plain_per_frame * played.frames) / played.media_s;
+    state.counters["player_threads_share"] = played.player_cpu / played.media_s;
     DxLib_End();
     SDL_ResetHint(SDL_HINT_RENDER_VSYNC);
 }
