@@ -162,7 +162,8 @@ int SetSoundCurrentPosition(int samples, int handle);
 // LoadGraph of a video file (mp4, avi, wmv, flv, ogv, mpg) gives a picture that
 // shows the movie's current frame; its size is known once it has loaded.
 // Headless, a playing movie moves on by one 60th of a second per ScreenFlip.
-// Calls on a picture that is no movie, or still loading, give -1.
+// Calls on a picture that is no movie, or still loading, do nothing and give
+// -1 (its state is 0).
 
 // Plays on from the current position; DX_PLAYTYPE_LOOP repeats, any other
 // type plays once in the background.

@@ -202,8 +202,7 @@ void seek(Stream& s, double ms) {
 
 void set_volume(Stream& s, double amplitude) {
     // mpv's volume is cubic: its gain is (volume / 100) cubed.
-    s.play.volume = 100.0 * std::cbrt(std::clamp(amplitude, 0.0, 1.0));
-    if (!s.virtual_time) send_double(s, "volume", s.play.volume);
+    if (!s.virtual_time) send_double(s, "volume", 100.0 * std::cbrt(std::clamp(amplitude, 0.0, 1.0)));
 }
 
 void set_speed(Stream& s, double speed) {

@@ -268,6 +268,4 @@ void media_init() {
 
 void media_end() { closing.store(true); }
 
-bool media_closing() { return closing.load(); }
-
 }  // namespace kit::media

@@ -37,7 +37,6 @@ struct Playback {
     double reported_ms = 0;    // the player's last reported position
     bool seeking = false;      // a move was sent and has not landed yet
     bool unloaded = false;     // the player gave the file up (a read error): it only ends
-    double volume = 100;       // mpv's volume (0..100, cubic)
 };
 
 struct Stream {
@@ -51,7 +50,7 @@ struct Stream {
     mpv_handle* mpv = nullptr;
     mpv_render_context* render = nullptr;  // movies only
     double duration_ms = 0;
-    int sample_rate = 0;        // the audio's own rate (0 without audio)
+    int sample_rate = 0;        // the audio's own rate (sounds)
     double fps = 0;             // frames per second of the video (0 when unknown)
     int width = 0;              // the picture rendered (0 for a file without one)
     int height = 0;
@@ -102,13 +101,14 @@ private:
 };
 
 // Opens `path` for playing: on the kit's worker when `async`, else at once
-// (waiting, within a bound, until the file is open or has failed). Null when
-// the file cannot even be tried.
+// (waiting, within a bound, until the file is open or has failed). The
+// stream's `state` tells how it went.
 StreamRef open_stream(const std::string& path, Kind kind, bool async);
 
 // Main thread, on a stream whose state is 0: takes the player's news (its
 // position, the end of the file) and renders a new video frame into `frame`
-// when there is one. `want_frames` false skips the frames (nothing shows them).
+// when there is one. `want_frames` false (nothing shows the frames) spares a
+// headless run the stepping of frames.
 void poll(Stream& s, bool want_frames);
 
 // Playing (main thread, on an open stream). Positions are clamped to the file.
@@ -124,7 +124,6 @@ void set_speed(Stream& s, double speed);
 // media_end, open waits give up and players are shut down where they are let go.
 void media_init();
 void media_end();
-bool media_closing();
 
 // Shared by the media files only.
 void observe(Stream& s);                // asks the player to report position and end
