@@ -12,8 +12,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "kit/kit_internal.h"
-#include "kit/kit_run.h"
+#include "kit/kit_core.h"
 
 namespace kit::media {
 
@@ -235,11 +234,23 @@ StreamRef open_stream(const std::string& path, Kind kind, bool async) {
     s->virtual_time = run_options().headless;
     // mpv refuses to start under a locale whose numbers are not written the C way.
     std::setlocale(LC_NUMERIC, "C");
-    if (async)
+    if (async) {
+        if (s->virtual_time) s->loading_until_after = GetNowCount();
         worker_submit([s] { finish_open(*s); });
-    else
+    } else {
         finish_open(*s);
+    }
     return StreamRef(std::move(s));
+}
+
+int open_state(Stream& s) {
+    if (s.virtual_time && s.loading_until_after >= 0) {
+        if (GetNowCount() == s.loading_until_after) return 1;
+        // The clock moved without a flip (which waits for the worker): wait here.
+        if (s.state.load(std::memory_order_acquire) == 1) worker_drain();
+        s.loading_until_after = -1;
+    }
+    return s.state.load(std::memory_order_acquire);
 }
 
 void wait_for_wakeup(Stream& s, int ms) {

@@ -45,7 +45,12 @@ struct Stream {
     Kind kind = Kind::sound;
     bool virtual_time = false;  // headless: the kit's clock moves the position
 
-    // Written by the open, read by the main thread once `state` is no longer 1.
+    // Headless, a load in the background shows as loading until the kit's
+    // clock has moved on from this time, however fast the machine: runs repeat.
+    int loading_until_after = -1;
+
+    // Written by the open, read by the main thread once `state` is no longer 1
+    // (through open_state).
     std::atomic<int> state{1};  // 1 opening, 0 open, -1 failed
     mpv_handle* mpv = nullptr;
     mpv_render_context* render = nullptr;  // movies only
@@ -104,6 +109,9 @@ private:
 // (waiting, within a bound, until the file is open or has failed). The
 // stream's `state` tells how it went.
 StreamRef open_stream(const std::string& path, Kind kind, bool async);
+
+// Main thread: 1 while opening, 0 open, -1 failed.
+int open_state(Stream& s);
 
 // Main thread, on a stream whose state is 0: takes the player's news (its
 // position, the end of the file) and renders a new video frame into `frame`

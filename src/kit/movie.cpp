@@ -61,7 +61,7 @@ std::shared_ptr<Sheet> open_movie_sheet(const std::string& path) {
 bool finish_movie_open(Sheet& sheet) {
     Movie& m = *sheet.movie;
     if (m.set_up || sheet.failed) return true;
-    int state = m.stream->state.load(std::memory_order_acquire);
+    int state = media::open_state(*m.stream);
     if (state == 1) return false;
     if (state == -1) {
         sheet.failed = true;

@@ -45,7 +45,7 @@ bool streams(const std::string& path, int data_type) {
 }
 
 bool take_opened_stream(Sound& s) {
-    int opened = s.stream->state.load(std::memory_order_acquire);
+    int opened = media::open_state(*s.stream);
     if (opened == 1) return false;
     if (opened == -1) {
         s.failed = true;
