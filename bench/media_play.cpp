@@ -1,6 +1,7 @@
 // CPU cost of the learner's media behind the game: a 960 x 540 video at 30
-// frames a second played into its picture and drawn over the stage each
-// frame, and a streamed MP3 track, against the same frames without them.
+// frames a second played into its picture and drawn as the stage's backdrop
+// each frame, and a streamed MP3 track, against the same frames with a
+// picture as the backdrop and no music.
 // Frames are paced at 60 a second as on the display; the goal is at most 15 %
 // of one core for the video and 3 % for the music above the plain frames.
 //
@@ -98,11 +99,14 @@ int load(Media media, const std::filesystem::path& dir) {
     return CheckHandleASyncLoad(h) == 0 ? h : -1;
 }
 
+// As in the game, a playing video is the backdrop in place of the picture.
 void draw_frame(Media media, int backdrop, int handle) {
     ProcessMessage();
     ClearDrawScreen();
-    DrawGraph(0, 0, backdrop, FALSE);
-    if (media == Media::video) DrawRotaGraph2(480, 270, 480, 270, 1.0, 0.0, handle, FALSE, FALSE);
+    if (media == Media::video)
+        DrawRotaGraph2(480, 270, 480, 270, 1.0, 0.0, handle, FALSE, FALSE);
+    else
+        DrawGraph(0, 0, backdrop, FALSE);
     ScreenFlip();
 }
 
