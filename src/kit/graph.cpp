@@ -50,6 +50,7 @@ Graph* find_graph(int handle) {
 int graph_state(const Graph& g) {
     if (!g.sheet || g.sheet->failed) return -1;
     if (g.sheet->job && !finish_upload(*g.sheet)) return 1;
+    if (g.sheet->movie && !finish_movie_open(*g.sheet)) return 1;
     return g.sheet->failed ? -1 : 0;
 }
 
@@ -71,6 +72,7 @@ void upload_finished_pictures() {
         std::shared_ptr<Sheet> sheet = weak.lock();
         return !sheet || !sheet->job || finish_upload(*sheet);
     });
+    movies_frame();
 }
 
 void graphs_reset() { table = GraphTable{}; }

@@ -149,7 +149,12 @@ constexpr int DX_PLAYTYPE_BACK = 1;
 constexpr int DX_PLAYTYPE_LOOP = 3;
 constexpr int DX_SOUNDDATATYPE_MEMNOPRESS = 0;
 constexpr int DX_SOUNDDATATYPE_MEMPRESS = 2;
+constexpr int DX_SOUNDDATATYPE_FILE = 3;
 
+// WAV files (and, in the default data type, OGG, MP3 and FLAC) load into
+// memory; compressed files in the MEMPRESS type and every file in the FILE
+// type stream from the file as they play (MP3, WMA, OGG, M4A/AAC, FLAC, and
+// the sound of video files).
 int LoadSoundMem(const char16_t* path, int buffer_count = 3, int union_handle = -1);
 int SetCreateSoundDataType(int type);
 int PlaySoundMem(int handle, int play_type, int top_position = TRUE);
@@ -165,13 +170,20 @@ int GetSoundCurrentPosition(int handle);  // samples, or -1
 int SetSoundCurrentPosition(int samples, int handle);
 
 // ---- Movies (played into a picture handle from LoadGraph) ---------------
+// LoadGraph of a video file (mp4, avi, wmv, flv, ogv, mpg) gives a picture that
+// shows the movie's current frame; its size is known once it has loaded.
+// Headless, a playing movie moves on by one 60th of a second per ScreenFlip.
+// Calls on a picture that is no movie, or still loading, do nothing and give
+// -1 (its state is 0).
 
+// Plays on from the current position; DX_PLAYTYPE_LOOP repeats, any other
+// type plays once in the background.
 int PlayMovieToGraph(int handle, int play_type = DX_PLAYTYPE_BACK, int sys_play = FALSE);
 int PauseMovieToGraph(int handle, int sys_pause = FALSE);
 int SeekMovieToGraph(int handle, int ms);
 int TellMovieToGraph(int handle);         // ms, or -1
 int GetMovieStateToGraph(int handle);     // 1 playing, 0 not, -1 invalid
-int SetMovieVolumeToGraph(int volume, int handle);  // 0..10000
+int SetMovieVolumeToGraph(int volume, int handle);  // 0..10000: hundredths of a dB over -100 dB
 
 // ---- Asynchronous loading -----------------------------------------------
 

@@ -9,6 +9,7 @@
 
 #include "kit/kit_internal.h"
 #include "kit/kit_run.h"
+#include "kit/media_stream.h"
 
 namespace kit {
 
@@ -27,7 +28,14 @@ struct DecodeJob {
     ~DecodeJob();
 };
 
-// One texture and the cells cut from it: a picture file or a canvas.
+// A video file playing into its sheet's texture (movie.cpp).
+struct Movie {
+    media::StreamRef stream;
+    bool set_up = false;               // opened, and the sheet's size and texture made
+    unsigned uploaded = 0;             // the stream's frame serial now in the texture
+};
+
+// One texture and the cells cut from it: a picture file, a canvas or a movie.
 struct Sheet {
     SDL_Texture* texture = nullptr;    // null while loading and when not rasterising
     int w = 0;
@@ -38,6 +46,7 @@ struct Sheet {
     std::shared_ptr<DecodeJob> job;    // while the file is still decoding
     int need_w = 0;                    // the cells must fit once decoded
     int need_h = 0;
+    std::unique_ptr<Movie> movie;      // a video file's player
     Sheet() = default;
     Sheet(const Sheet&) = delete;
     Sheet& operator=(const Sheet&) = delete;
@@ -57,6 +66,13 @@ int add_graph(std::shared_ptr<Sheet> sheet, SDL_Rect cell, std::string label);
 std::string next_canvas_label();       // screen#0, screen#1, ... in creation order
 void upload_finished_pictures();       // main thread: turns decoded surfaces into textures
 void graphs_reset();                   // releases every picture and canvas
+
+// ---- Movies (movie.cpp) --------------------------------------------------------
+// A sheet playing the video file at `path`, or null when it cannot be opened
+// (loading at once; loading in the background it fails later instead).
+std::shared_ptr<Sheet> open_movie_sheet(const std::string& path);
+bool finish_movie_open(Sheet& sheet);  // false while opening; sets `failed` on failure
+void movies_frame();                   // main thread: new frames into the movies' textures
 
 // ---- Decoding and the worker (decode.cpp, async_load.cpp) ----------------------
 SDL_Surface* decode_picture(const std::string& path, bool premultiply);  // null on failure

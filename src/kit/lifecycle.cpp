@@ -77,6 +77,7 @@ int DxLib_Init() {
     if (c.initialised) return 0;
     // Decoders are set up here, on the main thread, before the worker uses them.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    kit::media::media_init();
     if (kit::rasterising() && !kit::start_video()) {
         DxLib_End();
         return -1;
@@ -98,6 +99,8 @@ int DxLib_Init() {
 
 int DxLib_End() {
     kit::Core& c = kit::core();
+    // Opens still waiting for a player give up first, so the worker stops at once.
+    kit::media::media_end();
     kit::worker_stop();
     // Ending a kit that never started keeps the settings made for its start.
     if (!c.initialised && !kit::life.video_started) return 0;

@@ -1,5 +1,6 @@
 // LoadGraph and LoadDivGraph: pictures from PNG, BMP and JPEG files, decoded
-// at once or, with SetUseASyncLoadFlag(TRUE), on the kit's worker thread.
+// at once or, with SetUseASyncLoadFlag(TRUE), on the kit's worker thread;
+// LoadGraph also opens video files as movie pictures.
 #include <cstdio>
 #include <string>
 
@@ -21,8 +22,9 @@ bool can_open(const std::string& path) {
 // null when the file cannot be opened (or, loading at once, decoded).
 std::shared_ptr<Sheet> open_sheet(const std::string& path, int need_w, int need_h) {
     const Core& c = core();
-    // Video files become movie pictures with the media player; until then they fail.
-    if (!c.initialised || is_movie_path(path) || !can_open(path)) return nullptr;
+    if (!c.initialised || !can_open(path)) return nullptr;
+    // A movie is one picture: it cannot be cut into cells.
+    if (is_movie_path(path)) return need_w == 0 && need_h == 0 ? open_movie_sheet(path) : nullptr;
     auto sheet = std::make_shared<Sheet>();
     sheet->need_w = need_w;
     sheet->need_h = need_h;

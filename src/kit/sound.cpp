@@ -60,6 +60,7 @@ Sound* find_sound(int handle) {
 }
 
 bool take_finished_decode(Sound& s) {
+    if (s.stream) return take_opened_stream(s);
     if (!s.job) return !s.failed;
     int done = s.job->state.load(std::memory_order_acquire);
     if (done == 1) return false;
@@ -128,22 +129,26 @@ int LoadSoundMem(const char16_t* path, int buffer_count, int /*union_handle*/) {
     int result = -1;
     // A file that cannot be opened fails at once, also when loading in the background.
     if (!file.empty() && file_opens(file)) {
-        auto job = std::make_shared<SoundJob>();
-        job->path = file;
-        job->device = state.device;
-        job->mixer_open = state.mixer_open;
-        job->keep_original = state.data_type != DX_SOUNDDATATYPE_MEMPRESS;
         Sound s;
         s.path = file;
         s.voices.resize(buffer_count < 1 ? 1 : buffer_count > max_buffers ? max_buffers : buffer_count);
-        if (core().async_load) {
-            s.alive = true;
-            s.job = job;
-            worker_submit([job] { run_job(*job); });
+        if (streams(file, state.data_type)) {
+            s.stream = media::open_stream(file, media::Kind::sound, core().async_load);
+            s.alive = core().async_load || take_finished_decode(s);
         } else {
-            run_job(*job);
+            auto job = std::make_shared<SoundJob>();
+            job->path = file;
+            job->device = state.device;
+            job->mixer_open = state.mixer_open;
+            job->keep_original = state.data_type != DX_SOUNDDATATYPE_MEMPRESS;
             s.job = job;
-            s.alive = take_finished_decode(s);
+            if (core().async_load) {
+                s.alive = true;
+                worker_submit([job] { run_job(*job); });
+            } else {
+                run_job(*job);
+                s.alive = take_finished_decode(s);
+            }
         }
         if (s.alive) {
             state.sounds.push_back(std::move(s));
@@ -154,9 +159,9 @@ int LoadSoundMem(const char16_t* path, int buffer_count, int /*union_handle*/) {
     return result;
 }
 
-// SDL_mixer plays decoded samples, so every sound is decoded into memory.
-// The compressed type keeps only the mixer's copy of the samples; the
-// default also keeps the file's own, for exact frequency changes.
+// Sounds in memory: the compressed type keeps only the mixer's copy of the
+// samples; the default also keeps the file's own, for exact frequency
+// changes. Which files stream instead is told in sound_stream.cpp.
 int SetCreateSoundDataType(int type) {
     state.data_type = type;
     return 0;

@@ -1,5 +1,5 @@
 // Shared between the sound module's own files (sound*.cpp): decoded sounds,
-// their play buffers, and the clock-based play position.
+// their play buffers, and the clock-based play position; streamed sounds.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "kit/kit_internal.h"
+#include "kit/media_stream.h"
 
 namespace kit::sound {
 
 // Play buffers of one sound: how often it can overlap itself.
 constexpr int max_buffers = 16;
+// Playback rates outside this range would only make huge or empty buffers.
+constexpr int min_play_rate = 1000;
+constexpr int max_play_rate = 200000;
 
 // Samples in one format.
 struct Pcm {
@@ -69,6 +73,7 @@ struct Sound {
     long position = 0;              // where a play from the handle's position starts
     std::vector<Voice> voices;      // buffer_count play buffers
     unsigned serial = 0;
+    media::StreamRef stream;        // a streamed sound's player (then no samples)
 };
 
 struct State {
@@ -96,6 +101,20 @@ PcmPtr decode_file(const std::string& path, const Pcm& device, bool mixer_open);
 PcmPtr convert_pcm(const PcmPtr& from, int rate, const Pcm& to);
 // Samples to play the sound at `hz` (its own rate when hz <= 0).
 bool set_play_rate(Sound& s, int hz);
+
+// Streamed sounds (sound_stream.cpp): compressed files played by libmpv.
+bool streams(const std::string& path, int data_type);
+bool take_opened_stream(Sound& s);  // false while opening; sets `failed` on failure
+int stream_play(Sound& s, int play_type, bool top_position);
+int stream_stop(Sound& s);
+int stream_check(Sound& s);
+void stream_volume(Sound& s);       // applies s.volume
+int stream_frequency(Sound& s, int hz);
+int stream_total_ms(Sound& s);
+int stream_current_ms(Sound& s);
+int stream_set_ms(Sound& s, long long ms);
+int stream_current_samples(Sound& s);
+int stream_set_samples(Sound& s, long long samples);
 
 // Voices.
 void stop_voices(Sound& s);

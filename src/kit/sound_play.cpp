@@ -11,10 +11,6 @@ namespace kit::sound {
 
 namespace {
 
-// Playback rates outside this range would only make huge or empty buffers.
-constexpr int min_rate = 1000;
-constexpr int max_rate = 200000;
-
 // The kit's volume 0..255 is a power ratio (255 full, 128 about -3 dB);
 // SDL_mixer's chunk volume 0..128 scales amplitude, hence the square root.
 int mixer_volume(int volume) {
@@ -113,7 +109,7 @@ void stop_voices(Sound& s) {
 
 bool set_play_rate(Sound& s, int hz) {
     if (hz <= 0) hz = s.native_rate;
-    hz = hz < min_rate ? min_rate : hz > max_rate ? max_rate : hz;
+    hz = hz < min_play_rate ? min_play_rate : hz > max_play_rate ? max_play_rate : hz;
     if (hz == s.rate && s.playing) return true;
     // The source is the file's own samples, or the mixer's copy at its rate.
     long long declared = static_cast<long long>(s.source->rate) * hz / s.native_rate;
@@ -134,6 +130,7 @@ int PlaySoundMem(int handle, int play_type, int top_position) {
     if (trace) trace.sound(handle).i(play_type).flag(top_position);
     Sound* s = ready_sound(handle);
     if (!s) return -1;
+    if (s->stream) return stream_play(*s, play_type, top_position != 0);
     int now = GetNowCount();
     refresh_voices(*s, now);
     Voice* latest = latest_voice(*s);
@@ -162,6 +159,7 @@ int StopSoundMem(int handle) {
     if (trace) trace.sound(handle);
     Sound* s = ready_sound(handle);
     if (!s) return -1;
+    if (s->stream) return stream_stop(*s);
     s->position = current_frame(*s);
     stop_voices(*s);
     return 0;
@@ -171,6 +169,7 @@ int CheckSoundMem(int handle) {
     Sound* s = find_sound(handle);
     if (!s) return -1;
     if (!take_finished_decode(*s)) return s->failed ? -1 : 0;
+    if (s->stream) return stream_check(*s);
     int now = GetNowCount();
     refresh_voices(*s, now);
     return latest_voice(*s) ? 1 : 0;
@@ -182,6 +181,11 @@ int ChangeVolumeSoundMem(int volume, int handle) {
     Sound* s = find_sound(handle);
     if (!s) return -1;
     s->volume = volume < 0 ? 0 : volume > 255 ? 255 : volume;
+    // A streamed sound still opening takes its volume when it starts playing.
+    if (s->stream) {
+        if (take_finished_decode(*s)) stream_volume(*s);
+        return 0;
+    }
     // Chunk volume is read while mixing, so playing voices follow at once.
     for (Voice& v : s->voices)
         if (v.active) v.chunk.volume = static_cast<Uint8>(mixer_volume(s->volume));
@@ -193,6 +197,7 @@ int SetFrequencySoundMem(int hz, int handle) {
     if (trace) trace.i(hz).sound(handle);
     Sound* s = ready_sound(handle);
     if (!s) return -1;
+    if (s->stream) return stream_frequency(*s, hz);
     int now = GetNowCount();
     refresh_voices(*s, now);
     // Playing voices go on from where they are, at the new rate.
@@ -217,29 +222,34 @@ int SetFrequencySoundMem(int hz, int handle) {
 
 int GetSoundTotalTime(int handle) {
     Sound* s = ready_sound(handle);
+    if (s && s->stream) return stream_total_ms(*s);
     return s ? static_cast<int>(s->frames * 1000LL / s->rate) : -1;
 }
 
 int GetSoundCurrentTime(int handle) {
     Sound* s = ready_sound(handle);
+    if (s && s->stream) return stream_current_ms(*s);
     return s ? static_cast<int>(current_frame(*s) * 1000LL / s->rate) : -1;
 }
 
 int SetSoundCurrentTime(int ms, int handle) {
     Sound* s = ready_sound(handle);
     if (!s) return -1;
+    if (s->stream) return stream_set_ms(*s, ms);
     set_position(*s, frames_in(ms, s->rate));
     return 0;
 }
 
 int GetSoundCurrentPosition(int handle) {
     Sound* s = ready_sound(handle);
+    if (s && s->stream) return stream_current_samples(*s);
     return s ? static_cast<int>(current_frame(*s)) : -1;
 }
 
 int SetSoundCurrentPosition(int samples, int handle) {
     Sound* s = ready_sound(handle);
     if (!s) return -1;
+    if (s->stream) return stream_set_samples(*s, samples);
     set_position(*s, samples);
     return 0;
 }
