@@ -6,6 +6,7 @@
 #include "core/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/shell_state.h"
+#include "core/slot_state.h"
 #include "slot/reels.h"
 
 namespace fs = std::filesystem;
@@ -76,6 +77,19 @@ void AvatarGame::hold_still(double x, int facing) {
     a.avatar_pose.facing = facing;
     a.avatar_state = avatar::action::idle;
     a.idle_timer = -1000000;
+}
+
+void AvatarGame::uniform_strips(int s0, int s1, int s2) {
+    slot::State& m = slot::state;
+    const int symbol[] = {s0, s1, s2};
+    for (int r = 0; r < slot::reel_count; ++r)
+        for (int& cell : m.reel_strip[r]) cell = symbol[r];
+    m.strips_built = 1;
+}
+
+void AvatarGame::click(int x, int y, int hold) {
+    script_from_next_frame("0 move " + std::to_string(x) + " " + std::to_string(y) + "\n0 press\n" +
+                           std::to_string(hold) + " release\n");
 }
 
 std::vector<int> frames_of(std::string_view name, std::initializer_list<std::string_view> fields, int from) {

@@ -32,6 +32,10 @@ protected:
     void answer(bool right, bool quick);
     // The stage avatar stays where it is: idle, never choosing a stroll.
     static void hold_still(double x, int facing);
+    // Every cell of reel r holds symbol s[r]: where a reel stops no longer matters.
+    static void uniform_strips(int s0, int s1, int s2);
+    // Clicks at (x, y) and lets go `hold` frames later.
+    void click(int x, int y, int hold = 2);
 
     RunFolder folder;
 };
