@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "avatar/avatar_steps.h"
-#include "core/assets.h"
 #include "core/avatar_counters.h"
 #include "core/avatar_state.h"
 #include "kit/kit.h"

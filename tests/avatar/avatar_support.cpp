@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "core/avatar_state.h"
+#include "kit/kit.h"
+#include "kit/kit_run.h"
 #include "core/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/shell_state.h"
@@ -29,7 +31,14 @@ void AvatarGame::SetUp() {
     folder.write("questions/animals.txt", sample_questions);
     link_generated_art(folder, 3);
     start_headless_kit();
+    if (rasterise()) {
+        DxLib_End();
+        kit::RunOptions o = kit::run_options();
+        o.rasterise = true;
+        kit::configure(o);
+    }
     start_game_headless();
+    slot::state.coins = 100;  // no free coins drop in: their clinks are the burst's sound too
     shell::state.scene = 5;
     enter_scene(5);
     ASSERT_TRUE(settle_hub());
@@ -77,6 +86,7 @@ void AvatarGame::hold_still(double x, int facing) {
     a.avatar_pose.facing = facing;
     a.avatar_state = avatar::action::idle;
     a.idle_timer = -1000000;
+    a.correct_cheer = 0;
 }
 
 void AvatarGame::uniform_strips(int s0, int s1, int s2) {

@@ -19,6 +19,8 @@ void link_generated_art(const RunFolder& folder, int tips);
 class AvatarGame : public ::testing::Test {
 protected:
     void SetUp() override;
+    // The game runs drawn by the renderer (for screenshots) or only traced.
+    virtual bool rasterise() const { return false; }
     // Keys as the learner presses them: down on the next frame, up `hold` frames later.
     void tap(const std::string& key, int hold = 2);
     // The hub idle with its input open.
