@@ -53,8 +53,8 @@ bool reach_busiest_moment() {
         update_avatar();
     }
     a.celebration_running = 1;
-    const int in_air = static_cast<int>(std::count_if(a.celebration, a.celebration + a.celebration_bodies,
-                                                      [](const avatar::BouncingBody& b) { return b.alive && b.t > 0; }));
+    const auto flying = [](const avatar::BouncingBody& b) { return b.alive && b.t > 0; };
+    const int in_air = static_cast<int>(std::count_if(a.celebration, a.celebration + a.celebration_bodies, flying));
     return a.celebration_bodies == avatar::celebration_slots && in_air > 40 && a.burst_alive == 1 &&
            a.avatar_state == avatar::action::somersault_shot;
 }

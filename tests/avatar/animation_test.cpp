@@ -134,7 +134,8 @@ TEST_F(Animation, AShotWithoutItsHitMomentFiresNoFlashAndStillEnds) {
     const int next = shell::state.frame_count;
     slot::state.assist = 1;
     ASSERT_TRUE(run_frames(3));
-    EXPECT_EQ(frames_of("DrawRotaGraph2F", {"system/gunflash.png#0"}, next), (std::vector<int>{next, next + 1, next + 2}));
+    EXPECT_EQ(frames_of("DrawRotaGraph2F", {"system/gunflash.png#0"}, next),
+              (std::vector<int>{next, next + 1, next + 2}));
     EXPECT_EQ(slot::state.hit_moment, 0);
 }
 

@@ -155,7 +155,8 @@ TEST_F(Effects, APanelDropsTheAvatarAndPetOutButTheCoinsGoOn) {
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(a.celebration[0].alive, 0);
     EXPECT_EQ(a.celebration[1].alive, 0);
-    EXPECT_TRUE(std::any_of(a.celebration + 2, a.celebration + 12, [](const avatar::BouncingBody& b) { return b.alive; }));
+    const auto alive = [](const avatar::BouncingBody& b) { return b.alive != 0; };
+    EXPECT_TRUE(std::any_of(a.celebration + 2, a.celebration + 12, alive));
     EXPECT_EQ(a.celebration_running, 1);
 }
 

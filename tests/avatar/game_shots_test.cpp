@@ -28,8 +28,8 @@ protected:
     // The frame just run shows the stage avatar; saved when screenshots are wanted.
     void moment(const std::string& name) {
         const int frame = shell::state.frame_count - 1;
-        EXPECT_GE(count_trace("DrawRotaGraph2F", "system/torso1.png#" + std::to_string(avatar::state.worn[1]), frame), 1)
-            << name;
+        const std::string torso = "system/torso1.png#" + std::to_string(avatar::state.worn[1]);
+        EXPECT_GE(count_trace("DrawRotaGraph2F", torso, frame), 1) << name;
         if (!shot_folder().empty()) save_back_screen(shot_folder() + "/game " + name + ".png");
     }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,8 @@ constexpr Costumes costume_sets[] = {
     {"mixed", {2, 5, 7, 12, 4, 8, 8, 4, 6, 3, 2}},
     {"last", {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
 };
+
+void PrintTo(const Costumes& c, std::ostream* os) { *os << c.name; }
 
 class PuppetPictures : public ::testing::TestWithParam<Costumes> {
 protected:
@@ -238,7 +241,6 @@ TEST_P(PuppetPictures, TheAvatarHoldsTogetherInEveryPose) {
 }
 
 TEST_P(PuppetPictures, ThePetHoldsTogetherInEveryMove) {
-    if (worn[avatar::pet_kind] == 0) GTEST_SKIP() << "no pet in this set";
     for (const PetScenario& s : pet_scenarios()) {
         fresh_avatar(300, 1);
         avatar::State& a = avatar::state;

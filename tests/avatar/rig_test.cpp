@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct JointCase {
     avatar::Point far_shoulder, near_shoulder, far_hip, near_hip;
 };
 
+void PrintTo(const JointCase& c, std::ostream* os) { *os << c.name; }
+
 class Joints : public ::testing::TestWithParam<JointCase> {};
 
 TEST_P(Joints, FollowThePose) {
@@ -81,7 +84,8 @@ TEST_P(Joints, FollowThePose) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Joints,
     ::testing::Values(JointCase{"FacingRight", 1, 0, 1, {309, 410}, {296, 410}, {310, 448}, {302, 448}},
-                      JointCase{"FacingLeftMirrorsTheOffsets", -1, 0, 1, {291, 410}, {304, 410}, {290, 448}, {298, 448}},
+                      JointCase{"FacingLeftMirrorsTheOffsets", -1, 0, 1, {291, 410}, {304, 410}, {290, 448},
+                                {298, 448}},
                       JointCase{"ScaleMovesEveryJointOut", 1, 0, 1.5, {313.5, 415}, {294, 415}, {315, 472}, {303, 472}},
                       JointCase{"QuarterTurnClockwise", 1, std::numbers::pi / 2, 1, {290, 409}, {290, 396}, {252, 410},
                                 {252, 402}}),

@@ -35,8 +35,11 @@ constexpr int least_piece = 20;
 
 bool near_background(uint32_t pixel, uint32_t background) {
     int distance = 0;
-    for (int shift : {0, 8, 16})
-        distance += std::abs(static_cast<int>((pixel >> shift) & 0xFF) - static_cast<int>((background >> shift) & 0xFF));
+    for (int shift : {0, 8, 16}) {
+        const int a = static_cast<int>((pixel >> shift) & 0xFF);
+        const int b = static_cast<int>((background >> shift) & 0xFF);
+        distance += std::abs(a - b);
+    }
     return distance <= fringe_distance;
 }
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct Presses {
     int worn;                // worn before the first press
     std::vector<int> after;  // worn after each press
 };
+
+void PrintTo(const Presses& c, std::ostream* os) { *os << c.name; }
 
 class NextOwnedVariant : public ::testing::TestWithParam<Presses> {};
 
