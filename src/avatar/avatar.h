@@ -1,5 +1,41 @@
-// The avatar on the stage.
+// The avatar on the stage and its pet.
+//
+// Showing the avatar elsewhere: the rig lives in the game core so that every
+// screen can draw it (core/avatar_rig.h):
+//   - a screen with a pose of its own (the reward events, the exit screen's
+//     talking avatar) fills avatar::state.avatar_pose and calls draw_avatar();
+//   - a screen that shows the avatar standing beside it (the title picture,
+//     the results screen, the set panel) calls, once per frame,
+//     draw_standing_avatar(x, y, facing), and draw_standing_pet(x, y, facing)
+//     or draw_pet(face, facing, x, y) for the pet.
+// The costume buttons call next_owned_variant(kind) (core/wardrobe.h).
+//
+// What other screens set to make the stage avatar react (avatar::state,
+// core/avatar_state.h): correct_cheer, menu_walk_request, tip_one_shot,
+// anim_restart (1 restarts the current action), sing_timer (1 starts the
+// head-bob of a note), and the ducking flags panel_open, gag_running,
+// celebration_showing and talk_sink; gag_blow makes the pet scatter. It reads
+// assist, hit_moment and the miss shake counter of the slot, and shot_x.
+// What it offers: tip_offer, tip_index with the card's size tip_w x tip_h,
+// avatar_x and ground_y.
 #pragma once
 
-// One frame of the avatar's behaviour and drawing.
+#include "core/slot_state.h"
+
+// One frame of the stage avatar's behaviour and drawing, the pet and the
+// muzzle flash; every frame in every scene but the title.
 void update_avatar();
+// One frame of the state machine; 1 when an action ended this frame.
+int step_avatar_state();
+// One frame of the special move's flash over the reels (from the shots).
+void draw_special_flash();
+// Frame 0..2 of the gun flash, from the muzzle point (base_x, base_y).
+void draw_muzzle_flash(int frame, double base_x, double base_y, double recoil_angle);
+// One frame of the pet: follow, sit, scatter, spin; drawn when one is worn.
+void update_pet();
+
+// The avatar in a reward event's pose (head upright); with_pet 1 also runs
+// the pet's frame.
+void draw_event_figure_pose(const slot::EventPose& pose, int with_pet);
+// The avatar and its pet standing on the set panel, facing left.
+void draw_set_panel_figure(int x, int y, int pet_x, int pet_y);

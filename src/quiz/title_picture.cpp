@@ -3,6 +3,7 @@
 #include "quiz/hub_pieces.h"
 #include "core/quiz_state.h"
 #include "core/assets.h"
+#include "core/avatar_rig.h"
 #include "core/motion.h"
 #include "core/shell_state.h"
 
@@ -12,6 +13,9 @@ constexpr int arrived = 17;
 constexpr int slide_end = 16;
 // Leaving, the picture jumps to the end of its slide and rises from there.
 constexpr int out_jump = 6;
+// The avatar stands under the picture's speech bubble, facing it.
+constexpr double avatar_x = 845;
+constexpr double avatar_neck_y = 392;
 
 }  // namespace
 
@@ -30,4 +34,5 @@ void title_picture(int dir) {
     if (a == 0) return;
     const int d = slide_int(a, 0, slide_end, 0, s.screen_h);
     DrawGraph(0, s.y_offset + d - s.screen_h, shell::assets.osekkai01[0], TRUE);
+    draw_standing_avatar(avatar_x, d - s.screen_h + avatar_neck_y, -1);
 }

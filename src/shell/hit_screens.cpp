@@ -1,6 +1,9 @@
-// Hands hit_test the region list of every screen that has one; each list
-// lives beside its screen's step function.
+// Hands hit_test the region list of every screen that has one (each list
+// lives beside its screen's step function), and the avatar's routines to the
+// screens below it.
+#include "avatar/avatar.h"
 #include "avatar/shop.h"
+#include "core/wardrobe.h"
 #include "core/hit_regions.h"
 #include "media/media_library.h"
 #include "options/options_screen.h"
@@ -8,6 +11,7 @@
 #include "quiz/results_screen.h"
 #include "quiz/set_panel.h"
 #include "shell/scenes.h"
+#include "slot/reward_events.h"
 
 void register_hit_screens() {
     hit_regions::set_builder(hit_screen::question, question_regions);
@@ -17,4 +21,7 @@ void register_hit_screens() {
     hit_regions::set_builder(hit_screen::options, options_regions);
     hit_regions::set_builder(hit_screen::shop, shop_regions);
     hit_regions::set_builder(hit_screen::media, media_regions);
+    // Screens below the avatar draw it through the routines handed in here.
+    set_event_figure(draw_event_figure_pose);
+    set_panel_avatar({next_owned_variant, draw_set_panel_figure});
 }

@@ -146,7 +146,9 @@ TEST_F(Answer, ThreeCorrectAnswersReachTheResultAndAKeyReturnsToTheHub) {
             ASSERT_TRUE(question_ready());
         }
     }
-    ASSERT_TRUE(run_frames(30));
+    // Quick answers slide the last reel first; the result takes keys once it is open.
+    ASSERT_TRUE(run_frames_until(
+        [] { return shell::state.scene_frames >= 25 && !shell::state.input_blocked; }, 120));
     tap("SPACE");
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(shell::state.scene, 5);

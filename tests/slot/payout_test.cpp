@@ -140,7 +140,7 @@ TEST_F(SlotGame, TopUpFromThree) {
     EXPECT_EQ(m.best_coins, 0);
     EXPECT_EQ(count_trace("PlaySoundMem", "system/coinins.wav", frame), 2);
     const int last = shell::state.frame_count - 1;
-    EXPECT_EQ(count_trace("DrawRotaGraph2F", "", last), 0);
+    EXPECT_EQ(count_trace("DrawRotaGraph2F", "system/coin01.png#0", last), 0);  // no coin still moving
     EXPECT_EQ(count_trace("DrawGraph", "810\t476\tsystem/coinslot2.png#0", last), 1);
     EXPECT_EQ(count_trace("DrawGraph", "system/coinslot.png#0", last), 0);
 }

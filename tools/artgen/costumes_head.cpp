@@ -19,7 +19,11 @@ constexpr double w = line::small;
 
 const auto strip = costume_strip;
 
+// The neck reaches down past the neck joint into the shirt's collar, so the
+// head stays on the body however the two turn about that joint.
 void head_skin(cairo_t* cr) {
+    round_rect(cr, neck_x, neck_top, neck_w, neck_bottom - neck_top, 3);
+    body(cr, pal::skin, w);
     circle(cr, head_cx - 31, head_cy + 6, 7);
     body(cr, pal::skin, w);
     circle(cr, head_cx, head_cy, head_r);

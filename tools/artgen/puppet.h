@@ -26,6 +26,8 @@ constexpr double head_cx = 2, head_cy = -38, head_r = 34;
 constexpr double eye_y = -26, eye_back_x = -7, eye_front_x = 15;
 constexpr double mouth_x = 6, mouth_y = -12;
 constexpr double head_top = head_cy - head_r;  // -72
+// The neck, from inside the head to just below the neck joint.
+constexpr double neck_x = -4, neck_w = 10, neck_top = -12, neck_bottom = 4;
 
 // The body, relative to the neck: hips 48 below, the leg 55 long from the
 // hip, the arm 49 long from the shoulder.
