@@ -1,6 +1,8 @@
 // What the avatar, its pet, the wardrobe and the shop remember.
 #pragma once
 
+#include <array>
+
 #include "core/assets.h"
 
 namespace avatar {
@@ -11,6 +13,15 @@ constexpr int shop_tiers = 4;
 constexpr int pet_kind = 10;
 constexpr int owned_places = 100;                 // owned entries per kind
 constexpr int burst_slots = 60;
+
+using OwnedTable = std::array<std::array<int, owned_places>, kind_count>;
+
+// A new learner owns variant 0 of every kind and nothing else.
+constexpr OwnedTable starting_wardrobe() {
+    OwnedTable t{};
+    for (auto& kind : t) kind[0] = 1;
+    return t;
+}
 constexpr int celebration_slots = 52;             // the avatar, the pet and 50 coins
 
 // The puppet's pose, written by whoever shows the avatar this frame. Angles
@@ -109,7 +120,7 @@ struct State {
 
     // ---- Wardrobe ----
     int worn[kind_count] = {};     // variant worn per kind; pet 0 = no pet
-    int owned[kind_count][owned_places] = {{1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}, {1}};
+    OwnedTable owned = starting_wardrobe();  // 1 when the learner owns that variant
 
     // ---- The rig: pose records any screen fills before drawing ----
     AvatarPose avatar_pose;

@@ -1,5 +1,7 @@
 // The large avatar beside the speech window: a slow bob on both axes, a glide
 // in from the right over its first 12 frames, and the window's anchor offsets.
+#include "core/avatar_rig.h"
+#include "core/avatar_state.h"
 #include "core/options_state.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
@@ -61,6 +63,25 @@ void pose_talking_avatar(int face, double x, int bob_y) {
     p.origin_y = (bob_y / bob_y_divisor + slot::state.shake_y) * 2 + avatar_ground;
 }
 
+// The talking pose becomes the avatar's for this frame and the rig draws it.
+void draw_talking_avatar() {
+    const options::TalkPose& t = options::state.talk_pose;
+    avatar::AvatarPose& p = avatar::state.avatar_pose;
+    p = avatar::AvatarPose{};
+    p.face_frame = t.face_frame;
+    p.body_angle = t.body_angle;
+    p.hip_drop = t.hip_drop;
+    p.far_arm_angle = t.far_arm_angle;
+    p.near_arm_angle = t.near_arm_angle;
+    p.far_leg_angle = t.far_leg_angle;
+    p.near_leg_angle = t.near_leg_angle;
+    p.facing = t.facing;
+    p.origin_x = t.origin_x;
+    p.origin_y = t.origin_y;
+    p.scale = t.scale;
+    draw_avatar();
+}
+
 }  // namespace
 
 void talking_avatar(int face) {
@@ -71,4 +92,5 @@ void talking_avatar(int face) {
     o.anchor_dx = static_cast<int>(x);
     o.anchor_dy = static_cast<int>(bob_share * o.bob_y);
     pose_talking_avatar(face, x, o.bob_y);
+    draw_talking_avatar();
 }

@@ -1,5 +1,6 @@
 // Menu screen 4: the statistics of the run and the nine questions asked last,
 // one page each. Enter or a click on the page turns it; any other key closes.
+#include "core/avatar_rig.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/hit_regions.h"
@@ -12,6 +13,11 @@
 #include "quiz/results_screen.h"
 
 namespace {
+
+// The avatar and its pet stand at the right of the results, facing them.
+constexpr int results_avatar_x = 645;
+constexpr int results_pet_x = 658;
+constexpr int facing_left = -1;
 
 constexpr int open_delay = 5;
 constexpr int fully_open = 20;
@@ -128,6 +134,8 @@ int run_results_screen() {
         draw_results_frame();
         draw_results_page();
         place_results_avatar();
+        draw_standing_avatar(results_avatar_x, r.avatar_y, facing_left);
+        draw_standing_pet(results_pet_x, r.pet_y, facing_left);
     }
     hit_test(hit_screen::results);
     if (r.open_progress >= accepts_input_from) read_input();
