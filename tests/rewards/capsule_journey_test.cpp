@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/avatar_state.h"
+#include "core/codes.h"
 #include "core/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/shell_state.h"
@@ -66,6 +67,10 @@ TEST_F(CapsuleJourney, WonCoinsBuyACapsuleThatTheSetPanelReveals) {
     ASSERT_TRUE(run_frames(4));
     EXPECT_EQ(question_bank::state.set_weight[1], 2);
     EXPECT_EQ(question_bank::state.max_weight, 2);
+    tap("RETURN");
+    // The media screen follows the panel; a second key closes it.
+    ASSERT_TRUE(run_frames_until([] { return shell::state.menu_screen == menu::media; }, 60));
+    ASSERT_TRUE(run_frames(10));
     tap("RETURN");
     ASSERT_TRUE(settle_hub());
     EXPECT_EQ(question_bank::state.set_weight[1], 2);

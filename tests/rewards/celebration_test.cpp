@@ -63,12 +63,15 @@ TEST_F(Celebration, WaitsForTheAssistShotToEnd) {
     tap(std::to_string(question_bank::state.correct_choice));
     ASSERT_TRUE(run_frames(3));
     ASSERT_EQ(slot::state.assist, 1);
-    ASSERT_TRUE(run_frames(40));
-    EXPECT_EQ(slot::state.celebration_shown, 0);
-    EXPECT_EQ(slot::state.celebration_latch, 1);
-    slot::state.assist = 0;  // what the avatar does when its shot ends
-    const int from = frame() + 1;
-    ASSERT_TRUE(run_frames(1));
+    // The avatar's shot ends and clears the assist; only then the celebration shows.
+    int from = 0;
+    for (int i = 0; i < 300 && slot::state.celebration_shown == 0; ++i) {
+        from = frame() + 1;
+        ASSERT_TRUE(run_frames(1));
+        if (slot::state.celebration_shown > 0) {
+            EXPECT_EQ(slot::state.assist, 0) << "shown while the shot ran";
+        }
+    }
     EXPECT_EQ(slot::state.celebration_shown, 1);
     ASSERT_TRUE(run_frames(25));
     EXPECT_EQ(number_frames(5, from).size(), 8u) << "shown 19 from the 19th frame on";

@@ -32,10 +32,9 @@ TEST_F(TipCard, FromTheHubAndBackWithNoneOneOrManyCards) {
         EXPECT_EQ(shell::state.menu_screen, 6);
         EXPECT_EQ(avatar::state.menu_walk_request, 1);
         EXPECT_EQ(quiz::state.hub_slide, 0) << "the menu pad has slid away";
-        avatar_arrives();
-        const int from = frame() + 1;
-        ASSERT_TRUE(run_frames(1));
-        EXPECT_EQ(avatar::state.anim_restart, 1) << "the avatar restarts its card pose";
+        // The avatar walks out and offers the tip.
+        ASSERT_TRUE(run_frames_until([] { return avatar::state.tip_offer == 1; }, 400));
+        const int from = frame();
         ASSERT_TRUE(run_frames_until([] { return shell::state.menu_screen == 0; }, 20));
         EXPECT_EQ(frame() - from, 7) << "the hub is back on the card's eighth frame";
         EXPECT_EQ(shell::state.tip_active, 0);
@@ -54,17 +53,18 @@ TEST_F(TipCard, CardStandsAtTheAvatarsHandsAndBobs) {
     start(1, 3);
     tap("6");
     ASSERT_TRUE(run_frames(20));
-    avatar::state.avatar_x = 104;
-    avatar_arrives();
-    const int from = frame() + 1;
-    ASSERT_TRUE(run_frames(12));
-    // At (avatar_x + 80, 460 + bob), about the point 84 pixels above the card's bottom.
+    ASSERT_TRUE(run_frames_until([] { return avatar::state.tip_offer == 1; }, 400));
+    const int from = frame();
+    const std::string card = "system/talk/tips" + std::to_string(avatar::state.tip_index) + ".png#0";
+    ASSERT_TRUE(run_frames(11));  // the card's first twelve frames, the offer's included
+    // At (avatar_x + 80, 460 + bob), about the point 84 pixels above the card's
+    // bottom (the walking avatar's x has fractions, so only y is compared).
     // The bob is half a pixel for the first ten frames, then a pixel.
-    const std::string low = "184\t" + std::to_string(460 + yo) + ".5\t0\t196\t";
-    const std::string high = "184\t" + std::to_string(461 + yo) + "\t0\t196\t";
-    EXPECT_EQ(count("DrawRotaGraph2F", {low + "0.2\t0\tsystem/talk/tips1.png#0"}, from), 1);
-    EXPECT_EQ(count("DrawRotaGraph2F", {low + "1.05\t0\tsystem/talk/tips1.png#0"}, from), 1);
-    EXPECT_EQ(count("DrawRotaGraph2F", {high + "1\t0\tsystem/talk/tips1.png#0"}, from), 3);
+    const std::string low = std::to_string(460 + yo) + ".5\t0\t196\t";
+    const std::string high = std::to_string(461 + yo) + "\t0\t196\t";
+    EXPECT_EQ(count("DrawRotaGraph2F", {low + "0.2\t0\t" + card}, from), 1);
+    EXPECT_EQ(count("DrawRotaGraph2F", {low + "1.05\t0\t" + card}, from), 1);
+    EXPECT_EQ(count("DrawRotaGraph2F", {high + "1\t0\t" + card}, from), 3);
 }
 
 TEST_F(TipCard, HubComesBackWhenTheAvatarNeverOffers) {

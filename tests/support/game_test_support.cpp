@@ -1,3 +1,4 @@
+#include "media/player.h"
 #include "core/quiz_state.h"
 #include "core/stage_layout.h"
 #include "support/game_test_support.h"
@@ -65,6 +66,8 @@ void start_headless_kit(int display_w, int display_h) {
 }
 
 void start_game_headless() {
+    // As the program does: the player and its settings come before start-up.
+    create_player();
     ASSERT_EQ(start_up(), 0);
     ASSERT_TRUE(enter_main_loop());
 }
