@@ -34,7 +34,7 @@ void draw_muzzle_flash(int frame, double base_x, double base_y, double recoil_an
 // One frame of the pet: follow, sit, scatter, spin; drawn when one is worn.
 void update_pet();
 
-// The avatar in a reward event's pose (head upright); with_pet 1 also runs
+// The avatar in a reward event's pose; with_pet 1 also runs
 // the pet's frame.
 void draw_event_figure_pose(const slot::EventPose& pose, int with_pet);
 // The avatar and its pet standing on the set panel, facing left.

@@ -2,6 +2,8 @@
 // cabinet's lamps and the signals of the badges and reward events.
 #pragma once
 
+#include "core/avatar_state.h"
+
 namespace slot {
 
 constexpr int reel_count = 3;
@@ -18,21 +20,8 @@ struct Lamp {
     int blink = 0;
 };
 
-// The part of the avatar's pose that a reward event sets (the avatar's own
-// pose record has these fields under the same names).
-struct EventPose {
-    double origin_x = 0;
-    double origin_y = 0;
-    double body_angle = 0;
-    double scale = 1;
-    int facing = 1;
-    double far_arm_angle = 0;
-    double near_arm_angle = 0;
-    double far_leg_angle = 0;
-    double near_leg_angle = 0;
-    double hip_drop = 48;
-    int face_frame = 0;
-};
+// The avatar's pose as a reward event sets it.
+using EventPose = avatar::AvatarPose;
 
 struct State {
     // ---- Coins and pay-out ----
