@@ -40,17 +40,17 @@ bool reach_busiest_moment() {
     a.avatar_x = 200;
     a.pet_visible = 1;
     a.pet_pose.y = 522;
-    update_celebration(1, winning_payout);
-    spawn_coin_burst(5);
+    avatar::update_celebration(1, winning_payout);
+    avatar::spawn_coin_burst(5);
     for (int frame = 0; frame < 60; ++frame) {
-        update_celebration(1, winning_payout);
-        update_coin_burst();
+        avatar::update_celebration(1, winning_payout);
+        avatar::update_coin_burst();
     }
     m.assist = 1;
     for (int frame = 0; frame < 12; ++frame) {
         if (frame == 3) m.hit_moment = 1;
         a.celebration_running = 0;  // the stage avatar would duck: keep it in view
-        update_avatar();
+        avatar::update_avatar();
     }
     a.celebration_running = 1;
     const auto flying = [](const avatar::BouncingBody& b) { return b.alive && b.t > 0; };
@@ -70,8 +70,8 @@ void BM_AvatarFrame(benchmark::State& state) {
     o.screen_w = 1920;
     o.screen_h = 1080;
     kit::configure(o);
-    reset_game();
-    if (start_up() != 0 || !enter_main_loop() || !reach_busiest_moment()) {
+    shell::reset_game();
+    if (shell::start_up() != 0 || !shell::enter_main_loop() || !reach_busiest_moment()) {
         state.SkipWithError("the game did not start or the busiest moment was not reached");
         DxLib_End();
         std::filesystem::current_path(previous);
@@ -85,10 +85,10 @@ void BM_AvatarFrame(benchmark::State& state) {
         avatar::state = avatar_moment;
         slot::state = slot_moment;
         const auto t0 = std::chrono::steady_clock::now();
-        update_celebration(1, winning_payout);
-        update_coin_burst();
+        avatar::update_celebration(1, winning_payout);
+        avatar::update_coin_burst();
         avatar::state.celebration_running = 0;
-        update_avatar();
+        avatar::update_avatar();
         const auto t1 = std::chrono::steady_clock::now();
         const double elapsed = std::chrono::duration<double, std::micro>(t1 - t0).count();
         state.SetIterationTime(elapsed / 1e6);

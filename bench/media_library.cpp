@@ -77,9 +77,9 @@ void BM_BuildMediaLibraries(benchmark::State& bench) {
         bench.PauseTiming();
         media::reset();
         bench.ResumeTiming();
-        build_track_library();
-        build_picture_library();
-        apply_play_modes();
+        media::build_track_library();
+        media::build_picture_library();
+        media::apply_play_modes();
         benchmark::DoNotOptimize(media::state.track_enabled_total);
     }
     fs::current_path(previous);
@@ -119,18 +119,18 @@ void BM_HubFrame(benchmark::State& bench, bool with_media, bool rasterise) {
     o.screen_w = 1920;
     o.screen_h = 1080;
     kit::configure(o);
-    reset_game();
-    create_player();
-    if (start_up() != 0 || !enter_main_loop()) {
+    shell::reset_game();
+    media::create_player();
+    if (shell::start_up() != 0 || !shell::enter_main_loop()) {
         bench.SkipWithError("the game did not start (no run folder)");
         DxLib_End();
         fs::current_path(previous);
         return;
     }
     shell::state.scene = hub_scene;
-    enter_scene(hub_scene);
-    update_picture(1);
-    for (int i = 0; i < 90; ++i) main_loop_frame();  // the picture has slid in, caches are warm
+    slot::enter_scene(hub_scene);
+    media::update_picture(1);
+    for (int i = 0; i < 90; ++i) shell::main_loop_frame();  // the picture has slid in, caches are warm
     const media::State& m = media::state;
     if (with_media && (!m.music_playing || !m.picture_shown)) bench.SkipWithError("no music or no picture");
     const long allocations_before = allocations.load();
@@ -139,7 +139,7 @@ void BM_HubFrame(benchmark::State& bench, bool with_media, bool rasterise) {
     auto next = start;
     for (auto _ : bench) {
         shell::state.last_flip_time = GetNowCount() - 1000;  // paced here, in real time
-        if (!main_loop_frame()) {
+        if (!shell::main_loop_frame()) {
             bench.SkipWithError("the main loop ended");
             break;
         }

@@ -57,7 +57,7 @@ void BM_LoadQuestionBank(benchmark::State& bench) {
         bench.PauseTiming();
         question_bank::reset();
         bench.ResumeTiming();
-        load_question_bank();
+        question_bank::load_question_bank();
         benchmark::DoNotOptimize(question_bank::state.bank.set_count);
     }
     fs::current_path(previous);
@@ -74,16 +74,16 @@ void BM_PrepareTextQuestion(benchmark::State& bench) {
     question_bank::reset();
     shell::assets.plain_font[3] = CreateFontToHandle(u"", 30, 4, 0);
     shell::assets.mincho_24 = CreateFontToHandle(u"ＭＳ 明朝", 24, 8, 2, 0);
-    load_question_bank();
+    question_bank::load_question_bank();
     fs::current_path(previous);
     // Text sets only, so no picture or sound load is started.
     for (int set = 21; set <= 25; ++set) question_bank::state.set_weight[set - 1] = 0;
-    normalise_weights();
-    log_question();
-    for (int i = 0; i < 200; ++i) prepare_question();  // warm the glyph cache
+    question_bank::normalise_weights();
+    question_bank::log_question();
+    for (int i = 0; i < 200; ++i) question_bank::prepare_question();  // warm the glyph cache
     const long before = allocations.load();
     for (auto _ : bench) {
-        prepare_question();
+        question_bank::prepare_question();
         benchmark::DoNotOptimize(question_bank::state.quick_limit);
     }
     bench.counters["allocs_per_question"] =

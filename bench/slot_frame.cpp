@@ -66,18 +66,18 @@ void BM_SlotFrame(benchmark::State& state, bool headless, bool rasterise) {
     o.screen_w = 1920;
     o.screen_h = 1080;
     kit::configure(o);
-    reset_game();
-    if (start_up() != 0 || !enter_main_loop()) {
+    shell::reset_game();
+    if (shell::start_up() != 0 || !shell::enter_main_loop()) {
         state.SkipWithError("the game did not start (no display, or no run folder)");
         DxLib_End();
         std::filesystem::current_path(previous);
         return;
     }
     shell::state.scene = result_scene;
-    enter_scene(result_scene);
+    slot::enter_scene(result_scene);
     for (int i = 0; i < 30; ++i) {  // caches warm, as in a running game
         busiest_moment();
-        if (!main_loop_frame()) {
+        if (!shell::main_loop_frame()) {
             state.SkipWithError("the main loop ended");
             break;
         }
@@ -87,7 +87,7 @@ void BM_SlotFrame(benchmark::State& state, bool headless, bool rasterise) {
     for (auto _ : state) {
         busiest_moment();
         const auto t0 = std::chrono::steady_clock::now();
-        const bool going_on = main_loop_frame();
+        const bool going_on = shell::main_loop_frame();
         const auto t1 = std::chrono::steady_clock::now();
         if (us.size() < us.capacity()) us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         if (!going_on) {

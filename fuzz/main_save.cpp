@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static auto record = std::make_unique<SaveRecord>();
     read->fill(0);
     std::copy_n(data, std::min(size, read->size()), read->begin());
-    record_to_owners(*read);
+    options::record_to_owners(*read);
 
     const question_bank::State& bank = question_bank::state;
     if (bank.weak_count < 0 || bank.weak_count > question_bank::weak_slots) __builtin_trap();
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (s != 0.0 && s != 0.33 && s != 0.5 && s != 0.66 && s != 0.8 && s != 1.0) __builtin_trap();
 
     *record = *read;
-    owners_to_record(*record);
+    options::owners_to_record(*record);
     if (!unchanged(*read, *record, 0, 120) || !unchanged(*read, *record, 265764, 273896) ||
         !unchanged(*read, *record, 114464, 136064) || !unchanged(*read, *record, 244064, 265664))
         __builtin_trap();

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fwrite(data, 1, size, file);
     std::fclose(file);
     const std::u16string path = kit::from_utf8(scratch_path());
-    const int pairs = read_question_file(path.c_str(), set);
+    const int pairs = question_bank::read_question_file(path.c_str(), set);
     if (pairs < 0 || pairs > question_bank::max_text_pairs || !set.unicode) __builtin_trap();
     for (int i = 0; i <= pairs && i < question_bank::max_rows; ++i) {
         if (set.rows[i].question.size() >= question_bank::row_text_size) __builtin_trap();

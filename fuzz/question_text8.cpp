@@ -12,7 +12,7 @@ question_bank::QuestionSet set;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    set.question_count = parse_8bit_pairs(data, size, set);
+    set.question_count = question_bank::parse_8bit_pairs(data, size, set);
     if (set.question_count < 0 || set.question_count > question_bank::max_text_pairs) __builtin_trap();
     for (int i = 0; i <= set.question_count && i < question_bank::max_rows; ++i) {
         if (set.rows[i].question.size() >= question_bank::row_text_size) __builtin_trap();

@@ -6,6 +6,8 @@
 #include "core/assets.h"
 #include "core/avatar_state.h"
 
+namespace avatar {
+
 namespace {
 
 constexpr double rest_hip_drop = 48;
@@ -80,3 +82,5 @@ int step_knock_back() {
     a.avatar_x += (a.knock_dir == pose.facing ? knock_push_forward : knock_push_back) * k;
     return lift_ended() ? 1 : 0;
 }
+
+}  // namespace avatar

@@ -22,6 +22,8 @@
 
 #include "core/slot_state.h"
 
+namespace avatar {
+
 // One frame of the stage avatar's behaviour and drawing, the pet and the
 // muzzle flash; every frame in every scene but the title.
 void update_avatar();
@@ -39,3 +41,5 @@ void update_pet();
 void draw_event_figure_pose(const slot::EventPose& pose, int with_pet);
 // The avatar and its pet standing on the set panel, facing left.
 void draw_set_panel_figure(int x, int y, int pet_x, int pet_y);
+
+}  // namespace avatar

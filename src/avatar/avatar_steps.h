@@ -3,6 +3,8 @@
 // update_avatar gave it; each returns 1 on the frame its action ends.
 #pragma once
 
+namespace avatar {
+
 int step_idle();
 int step_stroll();
 int step_cheer();
@@ -18,3 +20,5 @@ void lift(int top, int step, int hold, int face);
 bool lift_ended();
 // Plays a sound effect once, from the top.
 void play_effect(int handle);
+
+}  // namespace avatar

@@ -7,6 +7,8 @@
 #include "core/slot_state.h"
 #include "kit/kit.h"
 
+namespace avatar {
+
 namespace {
 
 constexpr double frames_per_cycle = 60;
@@ -40,3 +42,5 @@ void landing_sound_and_shake(int& gate, int& shake, bool restart) {
         shake = 0;
     }
 }
+
+}  // namespace avatar

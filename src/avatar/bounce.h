@@ -5,6 +5,8 @@
 
 #include "core/avatar_state.h"
 
+namespace avatar {
+
 // One frame of the arc for a body with t > 0 and bounces left; k scales the
 // arc's length to its amplitude.
 void follow_arc(avatar::BouncingBody& b, double k);
@@ -17,3 +19,5 @@ bool landing(const avatar::BouncingBody& b);
 void landing_sound_and_shake(int& gate, int& shake, bool restart);
 constexpr int sound_requested = 100;
 constexpr int sound_gate_max = 5;
+
+}  // namespace avatar

@@ -2,6 +2,8 @@
 // shot, and the celebration bounce after a won game.
 #pragma once
 
+namespace avatar {
+
 // One frame of the celebration: mode 1 starts it after a paid win (coins:
 // the pay-out), 2 runs it twice as fast (the next game's questions), 0 lets
 // a running one go on and otherwise keeps it idle.
@@ -10,3 +12,5 @@ void update_celebration(int mode, int coins);
 void spawn_coin_burst(int n);
 // One frame of the bonus coins (drawn by the HUD).
 void update_coin_burst();
+
+}  // namespace avatar

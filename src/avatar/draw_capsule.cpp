@@ -8,6 +8,8 @@
 #include "core/value_helpers.h"
 #include "kit/kit.h"
 
+namespace avatar {
+
 namespace {
 
 constexpr int arm_kind = 3;
@@ -65,3 +67,5 @@ int draw_capsule(int tier) {
     a.last_prize = t * prize_code_per_tier + kind;
     return 1;
 }
+
+}  // namespace avatar

@@ -5,6 +5,8 @@
 #include "core/avatar_state.h"
 #include "core/rig_cell.h"
 
+namespace avatar {
+
 namespace {
 
 constexpr double flash_half = 62;  // the flash cell is 124 x 124
@@ -24,3 +26,5 @@ void draw_muzzle_flash(int frame, double base_x, double base_y, double recoil_an
     const double y = base_y + 10 - 75 * kick;
     draw_rig_cell(x, y, flash_half - flash_half * f, flash_half, s, recoil_angle, a.gunflash[frame], pose.facing);
 }
+
+}  // namespace avatar

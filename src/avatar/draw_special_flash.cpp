@@ -9,6 +9,8 @@
 #include "core/slot_state.h"
 #include "kit/kit.h"
 
+namespace avatar {
+
 namespace {
 
 constexpr int delay_max = 30;
@@ -87,3 +89,5 @@ void draw_special_flash() {
         }
     }
 }
+
+}  // namespace avatar

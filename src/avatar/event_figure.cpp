@@ -4,6 +4,8 @@
 #include "core/avatar_state.h"
 #include "core/slot_state.h"
 
+namespace avatar {
+
 void draw_event_figure_pose(const slot::EventPose& pose, int with_pet) {
     avatar::state.avatar_pose = pose;
     draw_avatar();
@@ -15,3 +17,5 @@ void draw_set_panel_figure(int x, int y, int pet_x, int pet_y) {
     draw_standing_avatar(x, y, facing_left);
     draw_standing_pet(pet_x, pet_y, facing_left);
 }
+
+}  // namespace avatar

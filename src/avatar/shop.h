@@ -2,6 +2,8 @@
 // holding one costume variant the learner does not own yet.
 #pragma once
 
+namespace avatar {
+
 // One frame; 1 once the shop has closed.
 int update_shop();
 // The hit regions of the shop.
@@ -10,3 +12,5 @@ void shop_regions();
 // last prize and returns 1; -1 when the tier holds nothing unowned. A
 // negative tier only asks: 1 while tier -tier holds an unowned variant, else -1.
 int draw_capsule(int tier);
+
+}  // namespace avatar

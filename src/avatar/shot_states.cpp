@@ -13,6 +13,8 @@
 #include "core/slot_state.h"
 #include "kit/kit.h"
 
+namespace avatar {
+
 namespace {
 
 using avatar::action::jump_shot;
@@ -179,3 +181,5 @@ int step_shot() {
     a.flash_timer = 0;
     return 1;
 }
+
+}  // namespace avatar

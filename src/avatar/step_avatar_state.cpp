@@ -8,6 +8,8 @@
 #include "core/avatar_state.h"
 #include "kit/kit.h"
 
+namespace avatar {
+
 namespace {
 
 constexpr int restart_counters = 1;
@@ -140,3 +142,5 @@ bool lift_ended() {
 }
 
 void play_effect(int handle) { PlaySoundMem(handle, DX_PLAYTYPE_BACK, TRUE); }
+
+}  // namespace avatar

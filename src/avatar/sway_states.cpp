@@ -7,6 +7,8 @@
 #include "core/avatar_state.h"
 #include "kit/kit.h"
 
+namespace avatar {
+
 namespace {
 
 constexpr double rest_hip_drop = 48;
@@ -125,3 +127,5 @@ int step_tip_card() {
     a.correct_cheer = 0;
     return 1;
 }
+
+}  // namespace avatar

@@ -11,6 +11,8 @@
 #include "core/slot_state.h"
 #include "kit/kit.h"
 
+namespace avatar {
+
 namespace {
 
 namespace act = avatar::action;
@@ -148,3 +150,5 @@ void update_avatar() {
     update_pet();
     muzzle_flash();
 }
+
+}  // namespace avatar

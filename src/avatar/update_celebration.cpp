@@ -16,6 +16,8 @@
 #include "core/slot_state.h"
 #include "kit/kit.h"
 
+namespace avatar {
+
 namespace {
 
 using avatar::BouncingBody;
@@ -247,3 +249,5 @@ void update_celebration(int mode, int coins) {
     else
         come_to_rest();
 }
+
+}  // namespace avatar

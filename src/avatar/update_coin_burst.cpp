@@ -12,6 +12,8 @@
 #include "core/shell_state.h"
 #include "kit/kit.h"
 
+namespace avatar {
+
 namespace {
 
 constexpr int not_started = -999;
@@ -95,3 +97,5 @@ void update_coin_burst() {
     landing_sound_and_shake(a.burst_sound_gate, a.burst_shake, false);
     if (!any) a.burst_alive = 0;
 }
+
+}  // namespace avatar

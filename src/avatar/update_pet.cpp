@@ -13,6 +13,8 @@
 #include "core/slot_state.h"
 #include "kit/kit.h"
 
+namespace avatar {
+
 namespace {
 
 namespace move = avatar::pet_move;
@@ -235,3 +237,5 @@ void update_pet() {
     }
     draw_pet(face, q.facing, x0, y);
 }
+
+}  // namespace avatar

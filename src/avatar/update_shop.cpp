@@ -3,6 +3,7 @@
 // stays, slid away, until the present celebration has handed the capsule
 // over, so one visit buys at most one capsule.
 #include "avatar/shop.h"
+#include "core/panel.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/codes.h"
@@ -14,6 +15,8 @@
 #include "core/shell_state.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
+
+namespace avatar {
 
 namespace {
 
@@ -79,10 +82,7 @@ int close_shop() {
     a.shop_delay = 0;
     a.shop_closing = 0;
     a.shop_latch = 0;
-    a.panel_open = 0;
-    quiz::state.next_page_marker = 0;
-    // Time spent shopping is not counted as answer time.
-    question_bank::state.question_start_time = GetNowCount();
+    leave_panel();
     return 1;
 }
 
@@ -132,3 +132,5 @@ void shop_regions() {
     using namespace hit_regions;
     for (int r = 0; r < 4; ++r) add(84, 213, 64 + 50 * r, 100 + 50 * r, true, 11 + 10 * r);
 }
+
+}  // namespace avatar

@@ -197,7 +197,7 @@ struct State {
 
     int present_tier = 0;
     int last_prize = 0;            // tier x 100 + kind of the last capsule; +1000 once popped up
-    int sing_timer = 0;            // the song, frames since sing()
+    int sing_timer = 0;            // the song, frames since slot::sing()
 
     // ==== Capsule shop (menu screen 77) ====
     int stock[shop_tiers] = {};    // 1 the tier still holds an unowned variant, -1 sold out

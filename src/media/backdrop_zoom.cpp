@@ -2,6 +2,8 @@
 
 #include "core/input.h"
 
+namespace media {
+
 namespace {
 
 constexpr int max_zoom = 10;
@@ -20,3 +22,5 @@ void step_zoom(int& z, bool grow) {
         if (--z == chime_shrinking) request_confirm_sound(1);
     }
 }
+
+}  // namespace media

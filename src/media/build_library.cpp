@@ -4,6 +4,8 @@
 #include "media/media_library.h"
 #include "question_bank/question_bank.h"
 
+namespace media {
+
 namespace {
 
 constexpr const char16_t* track_extensions[] = {u"mp3", u"avi", u"mp4", u"flv", u"ogv", u"wav", u"wma", u"wmv"};
@@ -14,7 +16,7 @@ int list_folder(const media::Path& folder, const char16_t* const (&extensions)[N
     int n = 0;
     // An unresolved shortcut has no path; listing "" would look at the root.
     if (folder.empty()) return 0;
-    for (const char16_t* ext : extensions) n = list_files(folder, ext, media::max_files, true, n, files);
+    for (const char16_t* ext : extensions) n = question_bank::list_files(folder, ext, media::max_files, true, n, files);
     return n;
 }
 
@@ -47,3 +49,5 @@ void build_library(int kind) {
 void build_track_library() { build_library(media::track_kind); }
 
 void build_picture_library() { build_library(media::picture_kind); }
+
+}  // namespace media

@@ -5,6 +5,8 @@
 #include "kit/kit.h"
 #include "media/player.h"
 
+namespace media {
+
 namespace {
 
 constexpr int banner_frames = 350;
@@ -66,3 +68,5 @@ void draw_failure_banner() {
     DrawGraph(0, yo + bar_y - up, a.unsupported, TRUE);
     DrawFormatStringToHandle(text_x, yo + text_y - up, a.message_colour, a.message_font, u"%s", failed_file());
 }
+
+}  // namespace media

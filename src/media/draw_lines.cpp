@@ -7,6 +7,8 @@
 #include "kit/kit.h"
 #include "media/player.h"
 
+namespace media {
+
 namespace {
 
 constexpr int shown_frames = 60;
@@ -56,3 +58,5 @@ void draw_time_line(int y) {
                              c.minute_tens, c.minutes, c.second_tens, c.seconds);
     advance(m.time_counter);
 }
+
+}  // namespace media

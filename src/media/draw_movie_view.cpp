@@ -6,6 +6,8 @@
 #include "media/backdrop_zoom.h"
 #include "media/player.h"
 
+namespace media {
+
 namespace {
 
 constexpr int centre_x = 480;
@@ -22,3 +24,5 @@ void draw_movie_view(int grow) {
     DrawRotaGraph2(centre_x, s.y_offset + stage_mid, static_cast<int>(m.movie_half_w), static_cast<int>(m.movie_half_h),
                    m.movie_scale * zoom_scale(m.movie_zoom), 0, m.movie, FALSE, FALSE);
 }
+
+}  // namespace media

@@ -9,6 +9,8 @@
 #include "media/backdrop_zoom.h"
 #include "media/player.h"
 
+namespace media {
+
 namespace {
 
 constexpr int ready = 2;
@@ -82,3 +84,5 @@ void draw_picture_view() {
     }
     draw_slot(m.current_slot, shell::state.screen_h / 2, scale);
 }
+
+}  // namespace media

@@ -7,6 +7,8 @@
 #include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
 
+namespace media {
+
 namespace {
 
 constexpr const char16_t* own_folder[media::kinds] = {u"bgm", u"img"};
@@ -29,7 +31,7 @@ void name_from_shortcut(const char16_t* listed, media::Path& name) {
 void list_media_folders(int kind) {
     media::Library& lib = media::state.libraries[kind];
     media::Path shortcuts[media::max_shortcuts];
-    const int count = list_files(own_folder[kind], u"lnk", media::max_shortcuts, true, 0, shortcuts);
+    const int count = question_bank::list_files(own_folder[kind], u"lnk", media::max_shortcuts, true, 0, shortcuts);
     sort_paths(shortcuts, count);
     for (int i = 0; i < count; ++i) {
         // An unresolved shortcut leaves an empty path, whose listing finds nothing.
@@ -42,3 +44,5 @@ void list_media_folders(int kind) {
     for (int i = count + 1; i < media::screen_rows; ++i) lib.folder_names[i].set(unused_folder_name);
     lib.folder_count = count + 1;
 }
+
+}  // namespace media

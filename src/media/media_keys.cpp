@@ -3,6 +3,8 @@
 #include "core/shell_state.h"
 #include "media/player.h"
 
+namespace media {
+
 namespace {
 
 constexpr int lock_frames = 20;
@@ -28,3 +30,5 @@ void media_keys() {
         request_key_click(1);
     }
 }
+
+}  // namespace media

@@ -4,6 +4,8 @@
 
 #include "core/media_state.h"
 
+namespace media {
+
 // Lists the folders of `kind`: the shortcuts' targets in name order, then the
 // kind's own folder ("ROOT"), with their display names.
 void list_media_folders(int kind);
@@ -33,3 +35,5 @@ void media_regions();
 void sort_paths(media::Path* paths, int count);
 // The file name part of a path (after its last "/").
 const char16_t* file_name_of(const char16_t* path);
+
+}  // namespace media

@@ -8,6 +8,8 @@
 #include "media/media_library.h"
 #include "media/player.h"
 
+namespace media {
+
 namespace {
 
 constexpr int list_x[media::kinds] = {65, 515};
@@ -120,3 +122,5 @@ void draw_media_lists() {
     handle_press();
     draw_hover();
 }
+
+}  // namespace media

@@ -1,6 +1,7 @@
 // Menu screen 333, after the set panel: a black mat fades in over the hub and
 // the media folders are listed with their play modes until a key or a click
 // outside the lists.
+#include "core/panel.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/hit_regions.h"
@@ -12,6 +13,8 @@
 #include "media/media_library.h"
 #include "media/media_lists.h"
 #include "media/player.h"
+
+namespace media {
 
 namespace {
 
@@ -46,9 +49,7 @@ int close_screen() {
     m.screen_delay = 0;
     m.screen_closing = 0;
     m.screen_key_down = 0;
-    quiz::state.next_page_marker = 0;
-    question_bank::state.question_start_time = GetNowCount();
-    avatar::state.panel_open = 0;
+    leave_panel();
     return 1;
 }
 
@@ -99,3 +100,5 @@ void media_regions() {
         add(850, 900, f - 38, f + 12, p, 2002 + 10 * k, {864, f - 26, 886, f});
     }
 }
+
+}  // namespace media

@@ -11,6 +11,8 @@
 #include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
 
+namespace media {
+
 namespace {
 
 using media::State;
@@ -18,7 +20,6 @@ using media::State;
 constexpr const char16_t* default_path = u"system/save_gk.dat";
 constexpr const char16_t* file_name = u"save_gk.dat";
 constexpr const char16_t* shortcut_folder = u"system";
-constexpr int max_shortcuts = 10;
 
 // The record, by int.
 constexpr int track_modes_at = 0;
@@ -103,7 +104,7 @@ void media_settings_path() {
     media::Path shortcuts[max_shortcuts];
     media::Path target;
     // An unresolvable shortcut keeps the file in system/, never at the root.
-    if (list_files(shortcut_folder, u"lnk", max_shortcuts, true, 0, shortcuts) >= 1 &&
+    if (question_bank::list_files(shortcut_folder, u"lnk", max_shortcuts, true, 0, shortcuts) >= 1 &&
         resolve_shortcut(shortcuts[0], target.text, media::path_size) && !target.empty() &&
         question_bank::join_path(path.text, media::path_size, target, u"/", file_name))
         return;
@@ -130,3 +131,5 @@ bool write_media_settings() {
     encode(r, bytes);
     return replace_file(media::state.settings_path, bytes, record_size);
 }
+
+}  // namespace media

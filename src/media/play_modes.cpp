@@ -3,6 +3,8 @@
 #include "core/value_helpers.h"
 #include "media/media_library.h"
 
+namespace media {
+
 bool play_mode_fits(int mode, int full_count) {
     if (mode == 0 || mode == media::mode_off) return true;
     // Compared without negating, so that no stored value can overflow.
@@ -65,3 +67,5 @@ int locate_in_folders(int kind, int n, int* index) {
     }
     return -1;
 }
+
+}  // namespace media

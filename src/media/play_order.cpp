@@ -2,6 +2,8 @@
 
 #include "core/media_state.h"
 
+namespace media {
+
 void advance_play_position(int kind, int folder, int index, int step) {
     if (folder < 0 || folder >= media::mode_slots) return;
     const media::Library& lib = media::state.libraries[kind];
@@ -18,3 +20,5 @@ int in_order_index(int kind, int folder, int index) {
     const int mode = lib.play_modes[folder];
     return mode > 0 && mode <= lib.full_counts[folder] ? mode - 1 : index;
 }
+
+}  // namespace media

@@ -4,6 +4,8 @@
 
 #include "core/media_state.h"
 
+namespace media {
+
 // Creates the player record with its defaults and reads the media settings file.
 void create_player();
 // One frame of track playback.
@@ -60,3 +62,5 @@ constexpr int wma = 7;
 constexpr int wmv = 8;
 }  // namespace track_file
 int track_file_kind(const char16_t* path);
+
+}  // namespace media

@@ -5,6 +5,8 @@
 #include "kit/kit.h"
 #include "media/player.h"
 
+namespace media {
+
 namespace {
 
 using namespace player_command;
@@ -89,10 +91,12 @@ void move(int command, int amount) {
 
 void player_control(int command, int amount) {
     switch (command) {
-    case resume: resume_track(); break;
+    case player_command::resume: resume_track(); break;
     case pause_or_play: toggle_pause(); break;
     case forward:
     case back: move(command, amount); break;
     default: break;
     }
 }
+
+}  // namespace media

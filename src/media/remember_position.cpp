@@ -3,6 +3,8 @@
 #include "kit/kit.h"
 #include "media/player.h"
 
+namespace media {
+
 namespace {
 
 constexpr int step_back_ms = 5000;  // the next start plays the last seconds again
@@ -22,3 +24,5 @@ void remember_position() {
     m.resume_state = media::resume::next_start;
     m.resume_position = std::max(at - step_back_ms, 0);
 }
+
+}  // namespace media

@@ -7,6 +7,8 @@
 #include "media/media_library.h"
 #include "media/player.h"
 
+namespace media {
+
 const char16_t* file_name_of(const char16_t* path) {
     const std::u16string_view s(path);
     const size_t slash = s.rfind(u'/');
@@ -26,3 +28,5 @@ void sort_paths(media::Path* paths, int count) {
     std::sort(paths, paths + count,
               [](const media::Path& a, const media::Path& b) { return compare_text(a, b) < 0; });
 }
+
+}  // namespace media

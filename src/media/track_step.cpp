@@ -2,6 +2,8 @@
 #include "core/shell_state.h"
 #include "media/player.h"
 
+namespace media {
+
 namespace {
 
 constexpr int step_frames = 20;
@@ -17,3 +19,5 @@ int track_step(int direction) {
     m.track_step_frames = 0;
     return menu::hub;
 }
+
+}  // namespace media

@@ -10,6 +10,8 @@
 #include "media/player.h"
 #include "question_bank/question_bank.h"
 
+namespace media {
+
 namespace {
 
 constexpr int loading = 1;
@@ -29,7 +31,7 @@ void start_loading() {
     const media::Library& lib = m.libraries[media::picture_kind];
     const int total = m.picture_enabled_total;
     advance_play_position(media::picture_kind, m.picture_folder, m.picture_index, 1);
-    const int n = draw_number(total, m.picture_history, std::min(total - 1, media::picture_history_size - 1));
+    const int n = question_bank::draw_number(total, m.picture_history, std::min(total - 1, media::picture_history_size - 1));
     int index = 0;
     const int folder = locate_in_folders(media::picture_kind, n, &index);
     if (folder < 0) return;
@@ -93,3 +95,5 @@ void update_picture(int request) {
     if (m.picture_load_state == loading) finish_loading();
     m.picture_shown = shows ? m.picture_readied : 0;
 }
+
+}  // namespace media

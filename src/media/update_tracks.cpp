@@ -8,6 +8,8 @@
 #include "media/play_order.h"
 #include "media/player.h"
 
+namespace media {
+
 namespace {
 
 constexpr int loading_sound = 1;
@@ -205,3 +207,5 @@ void update_tracks() {
         start_next_track();
     finish_loading();
 }
+
+}  // namespace media

@@ -3,6 +3,8 @@
 #include "kit/kit.h"
 #include "media/player.h"
 
+namespace media {
+
 namespace {
 
 constexpr int steps = 11;
@@ -39,3 +41,5 @@ int movie_volume_step(int n) {
     SetMovieVolumeToGraph(m.movie_volume, m.movie);
     return n - 1;
 }
+
+}  // namespace media

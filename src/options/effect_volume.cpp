@@ -2,6 +2,8 @@
 #include "core/options_state.h"
 #include "options/options_screen.h"
 
+namespace options {
+
 namespace {
 
 constexpr int max_level = 10;
@@ -23,3 +25,5 @@ void volume_step(int direction) {
     look_up_effect_volume();
     set_effect_volume(o.effect_volume);
 }
+
+}  // namespace options

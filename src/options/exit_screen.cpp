@@ -9,6 +9,8 @@
 #include "media/player.h"
 #include "options/save_file.h"
 
+namespace options {
+
 namespace {
 
 constexpr int last_frame = 100;
@@ -18,9 +20,9 @@ constexpr int window_y = 290;
 // The player's position first, so the media settings carry it; both files
 // are written even when the first fails.
 bool save_everything() {
-    remember_position();
+    media::remember_position();
     const bool main_saved = write_main_save();
-    const bool media_saved = write_media_settings();
+    const bool media_saved = media::write_media_settings();
     return main_saved && media_saved;
 }
 
@@ -44,3 +46,5 @@ void save_on_close() {
     if (options::state.exit_frames > 0 || shell::state.menu_screen == menu::no_questions) return;
     save_everything();
 }
+
+}  // namespace options

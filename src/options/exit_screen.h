@@ -2,6 +2,8 @@
 // speech window with its talking avatar that both show.
 #pragma once
 
+namespace options {
+
 // One frame; 1 once finished (the program then ends). Saves on its first frame.
 int exit_screen();
 // One frame; 1 once finished (the program then ends). Saves nothing.
@@ -16,3 +18,5 @@ void message_window(int x, int y, const char16_t* line1, const char16_t* line2, 
 // One frame of the large avatar beside the speech window: it bobs, glides in
 // from the right and sets the window's anchor offsets.
 void talking_avatar(int face);
+
+}  // namespace options

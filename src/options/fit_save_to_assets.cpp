@@ -2,6 +2,8 @@
 #include "core/avatar_state.h"
 #include "options/save_file.h"
 
+namespace options {
+
 void fit_save_to_assets() {
     const shell::Assets& a = shell::assets;
     avatar::State& av = avatar::state;
@@ -9,3 +11,5 @@ void fit_save_to_assets() {
         if (av.worn[kind] >= a.part_count[kind]) av.worn[kind] = 0;
     if (av.tip_index > a.tip_count) av.tip_index = 0;
 }
+
+}  // namespace options

@@ -7,6 +7,8 @@
 #include "kit/kit.h"
 #include "options/exit_screen.h"
 
+namespace options {
+
 namespace {
 
 constexpr int max_window_frames = 50;
@@ -41,3 +43,5 @@ void message_window(int x, int y, const char16_t* line1, const char16_t* line2, 
     for (int i = 0; i < 3; ++i)
         if (frame >= line_from[i]) DrawStringToHandle(x - text_left, yo + y + line_y[i], lines[i], a.white, font);
 }
+
+}  // namespace options

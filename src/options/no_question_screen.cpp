@@ -5,6 +5,8 @@
 #include "core/shell_state.h"
 #include "options/exit_screen.h"
 
+namespace options {
+
 namespace {
 
 constexpr int last_frame = 250;
@@ -21,3 +23,5 @@ int no_question_screen() {
                    u"とりあえず終了します・・・", shell::assets.text_font[3]);
     return o.no_question_frames >= last_frame ? 1 : 0;
 }
+
+}  // namespace options

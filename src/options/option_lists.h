@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace options {
+
 using StepList = std::array<int, 10>;
 using RealStepList = std::array<double, 10>;
 
@@ -14,3 +16,5 @@ constexpr RealStepList reel_scale_steps = {0.33, 0.5, 0.66, 0.8, 1.0};
 
 // The reel sizes shown as 0..5; 0.0 is the small layout before 0.33.
 constexpr std::array<double, 6> reel_scales_shown = {0.0, 0.33, 0.5, 0.66, 0.8, 1.0};
+
+}  // namespace options

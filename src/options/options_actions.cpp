@@ -9,6 +9,8 @@
 #include "options/options_panel.h"
 #include "options/options_screen.h"
 
+namespace options {
+
 namespace {
 
 constexpr int max_step = 10;
@@ -36,10 +38,10 @@ void run_option_action(int code) {
     switch (code) {
     case 11: volume_step(0); break;
     case 12: volume_step(1); break;
-    case 21: m.music_step = step_down(m.music_step); music_volume_step(m.music_step + 1); break;
-    case 22: m.music_step = step_up(m.music_step); music_volume_step(m.music_step + 1); break;
-    case 31: m.movie_step = step_down(m.movie_step); movie_volume_step(m.movie_step + 1); break;
-    case 32: m.movie_step = step_up(m.movie_step); movie_volume_step(m.movie_step + 1); break;
+    case 21: m.music_step = step_down(m.music_step); media::music_volume_step(m.music_step + 1); break;
+    case 22: m.music_step = step_up(m.music_step); media::music_volume_step(m.music_step + 1); break;
+    case 31: m.movie_step = step_down(m.movie_step); media::movie_volume_step(m.movie_step + 1); break;
+    case 32: m.movie_step = step_up(m.movie_step); media::movie_volume_step(m.movie_step + 1); break;
     case 41: bank.quick_base = step_in_list(bank.quick_base, 0, quick_base_steps); break;
     case 42: bank.quick_base = step_in_list(bank.quick_base, 1, quick_base_steps); break;
     case 51: bank.review_threshold = step_in_list(bank.review_threshold, 0, review_threshold_steps); break;
@@ -55,3 +57,5 @@ void run_option_action(int code) {
     default: break;
     }
 }
+
+}  // namespace options

@@ -12,6 +12,8 @@
 #include "options/option_lists.h"
 #include "options/options_panel.h"
 
+namespace options {
+
 namespace {
 
 constexpr int value_centre_x = 331;
@@ -92,3 +94,5 @@ void draw_style_sample() {
     draw_shadowed_text(x, y, sample_text, face);
     draw_shadowed_text(x, y + sample_second_line, sample_text, face);
 }
+
+}  // namespace options

@@ -2,6 +2,7 @@
 // by its arrows when the button is let go.
 #include "options/options_screen.h"
 
+#include "core/panel.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/hit_regions.h"
@@ -13,6 +14,8 @@
 #include "core/shell_state.h"
 #include "kit/kit.h"
 #include "options/options_panel.h"
+
+namespace options {
 
 namespace {
 
@@ -37,9 +40,7 @@ void close_options() {
     o.options_state = 0;
     o.options_delay = 0;
     o.pending_code = 0;
-    quiz::state.next_page_marker = 0;
-    question_bank::state.question_start_time = GetNowCount();
-    avatar::state.panel_open = 0;
+    leave_panel();
 }
 
 void open_or_close() {
@@ -109,3 +110,5 @@ void options_regions() {
         add_button(371, f - 14, i != 5, 12 + 10 * i);
     }
 }
+
+}  // namespace options

@@ -3,6 +3,8 @@
 
 #include "options/option_lists.h"
 
+namespace options {
+
 // One frame; 1 once closed.
 int options_screen();
 // The hit regions of the options screen.
@@ -19,3 +21,5 @@ void volume_step(int direction);
 // entry is the top.
 int step_in_list(int value, int direction, const StepList& list);
 double step_in_real_list(double value, int direction, const RealStepList& list);
+
+}  // namespace options

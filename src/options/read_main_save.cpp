@@ -6,6 +6,8 @@
 #include "options/save_record.h"
 #include "platform/platform.h"
 
+namespace options {
+
 void read_main_save() {
     options::State& o = options::state;
     // Read beside the record so that a damaged file cannot leave half of itself behind.
@@ -23,3 +25,5 @@ void read_main_save() {
     }
     look_up_effect_volume();
 }
+
+}  // namespace options

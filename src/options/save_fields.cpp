@@ -13,6 +13,8 @@
 #include "options/option_lists.h"
 #include "options/save_record.h"
 
+namespace options {
+
 namespace {
 
 using namespace save_layout;
@@ -109,3 +111,5 @@ void owners_to_record(SaveRecord& r) {
     put_int(r, coins, slot.coins);
     put_int(r, saved_window_mode, shell::state.saved_window_mode);
 }
+
+}  // namespace options

@@ -2,6 +2,8 @@
 // weak list, the options and the window form.
 #pragma once
 
+namespace options {
+
 constexpr const char16_t* save_path = u"system/save_rwz.dat";
 
 // The record and the values kept in it back to a new learner's defaults.
@@ -15,3 +17,5 @@ void fit_save_to_assets();
 // Writes every saved value; false when the file could not be replaced whole
 // (the previous file then stays as it was).
 bool write_main_save();
+
+}  // namespace options

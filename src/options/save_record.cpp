@@ -2,6 +2,8 @@
 
 #include <bit>
 
+namespace options {
+
 namespace {
 
 // Single ints of a new learner's record that are not zero, as the layout lists them.
@@ -75,3 +77,5 @@ void fill_default_record(SaveRecord& r) {
     for (int i = 0; i < reserved_one_count; ++i) put_int(r, reserved_ones + 4 * i, 1);
     put_double(r, reel_scale, 1.0);
 }
+
+}  // namespace options

@@ -7,6 +7,8 @@
 
 #include "core/options_state.h"
 
+namespace options {
+
 namespace save_layout {
 
 constexpr int best_coins = 120;
@@ -52,3 +54,5 @@ void fill_default_record(SaveRecord& r);
 void record_to_owners(const SaveRecord& r);
 // Every saved field from its owner into the record; the rest stays as it is.
 void owners_to_record(SaveRecord& r);
+
+}  // namespace options

@@ -1,5 +1,7 @@
 #include "options/options_screen.h"
 
+namespace options {
+
 namespace {
 
 // Shared by both list kinds: the previous or next value, or the value itself
@@ -29,3 +31,5 @@ int step_in_list(int value, int direction, const StepList& list) { return step(v
 double step_in_real_list(double value, int direction, const RealStepList& list) {
     return step(value, direction, list);
 }
+
+}  // namespace options

@@ -7,6 +7,8 @@
 #include "kit/kit.h"
 #include "options/exit_screen.h"
 
+namespace options {
+
 namespace {
 
 constexpr int min_limit = 10;
@@ -94,3 +96,5 @@ void talking_avatar(int face) {
     pose_talking_avatar(face, x, o.bob_y);
     draw_talking_avatar();
 }
+
+}  // namespace options

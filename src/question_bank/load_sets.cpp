@@ -7,6 +7,8 @@
 #include "question_bank/question_bank.h"
 #include "core/shell_state.h"
 
+namespace question_bank {
+
 using namespace question_bank;
 
 namespace {
@@ -110,3 +112,5 @@ void load_question_bank() {
     list_question_files();
     state.bank.set_count = load_text_sets();
 }
+
+}  // namespace question_bank

@@ -12,6 +12,8 @@
 #include "core/shell_state.h"
 #include "core/value_helpers.h"
 
+namespace question_bank {
+
 using namespace question_bank;
 
 namespace {
@@ -221,3 +223,5 @@ void prepare_question() {
                                      s.choices_width * quick_per_choice_px);
     log_question();
 }
+
+}  // namespace question_bank

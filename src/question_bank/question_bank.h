@@ -7,6 +7,8 @@
 
 #include "core/question_bank_state.h"
 
+namespace question_bank {
+
 // ---- Loading (once at start-up) ----
 
 // Fills the filler words, finds the question folder, lists and reads the
@@ -68,3 +70,5 @@ void remove_from_weak_list();
 int normalise_weights();
 // First call: fills the log with "N/A"; later calls push the current question.
 void log_question();
+
+}  // namespace question_bank

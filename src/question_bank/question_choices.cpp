@@ -5,6 +5,8 @@
 #include "question_bank/question_bank.h"
 #include "core/value_helpers.h"
 
+namespace question_bank {
+
 using namespace question_bank;
 
 namespace {
@@ -115,3 +117,5 @@ void build_weak_choices() {
                                 s.weak_list[picked[2]].answer};
     place_choices(wrong, c, weak_arrangement);
 }
+
+}  // namespace question_bank

@@ -10,6 +10,8 @@
 #include "platform/platform.h"
 #include "question_bank/question_bank.h"
 
+namespace question_bank {
+
 using namespace question_bank;
 
 namespace {
@@ -140,3 +142,5 @@ int read_question_file(const char16_t* path, QuestionSet& set) {
     if (set.unicode) return read_utf16_pairs(path, set);
     return parse_file_start(static_cast<size_t>(size), set);
 }
+
+}  // namespace question_bank

@@ -4,6 +4,8 @@
 #include "question_bank/question_bank.h"
 #include "core/assets.h"
 
+namespace question_bank {
+
 using namespace question_bank;
 
 namespace {
@@ -65,3 +67,5 @@ void list_question_files() {
     // Only as many labels as the bank has sets.
     for (int i = 0; i < max_sets; ++i) make_set_label(state.listed_names[i], state.bank.sets[i].set_label);
 }
+
+}  // namespace question_bank

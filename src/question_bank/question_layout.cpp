@@ -6,6 +6,8 @@
 #include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
 
+namespace question_bank {
+
 using namespace question_bank;
 
 namespace {
@@ -39,3 +41,5 @@ void split_at_slash() {
     const std::u16string_view middle = rest.substr(0, rest.find(u'/'));
     copy_units(s.question_line2.text, long_text_size, middle.data(), std::min(middle.size(), slash_line_units));
 }
+
+}  // namespace question_bank

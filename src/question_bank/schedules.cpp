@@ -5,6 +5,8 @@
 #include "question_bank/question_bank.h"
 #include "core/value_helpers.h"
 
+namespace question_bank {
+
 using namespace question_bank;
 
 namespace {
@@ -104,3 +106,5 @@ void log_question() {
     s.past_log[0].line2.set(s.question_line2);
     s.past_log[0].answer.set(s.correct_answer);
 }
+
+}  // namespace question_bank

@@ -6,6 +6,8 @@
 #include "core/motion.h"
 #include "core/slot_state.h"
 
+namespace quiz {
+
 namespace {
 
 constexpr int panel_in = 18;
@@ -75,3 +77,5 @@ void coin_panel(int mode) {
     if (b > 0) draw_coin_panel(b);
     payout_panel(slot::state.score >= win_score ? 1 : 0);
 }
+
+}  // namespace quiz

@@ -6,6 +6,8 @@
 #include "core/assets.h"
 #include "core/shell_state.h"
 
+namespace quiz {
+
 namespace {
 
 constexpr int lifted = 10;
@@ -44,3 +46,5 @@ int curtain(int i, int dir) {
     }
     return 0;
 }
+
+}  // namespace quiz

@@ -11,6 +11,8 @@
 #include "core/shell_state.h"
 #include "core/slot_state.h"
 
+namespace quiz {
+
 namespace {
 
 constexpr int slide_step = 100;
@@ -70,3 +72,5 @@ void draw_choices(int mode) {
         DrawGraph(panel_right - q.panel_slide, shell::state.extra_h + panel_top + slot::state.shake_y,
                   q.panel_image, TRUE);
 }
+
+}  // namespace quiz

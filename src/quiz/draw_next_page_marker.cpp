@@ -5,6 +5,8 @@
 #include "core/assets.h"
 #include "core/shell_state.h"
 
+namespace quiz {
+
 namespace {
 
 constexpr int cycle = 16;
@@ -22,3 +24,5 @@ void draw_next_page_marker() {
     const int picture = (q.marker_counter % cycle) / frames_per_picture;
     DrawGraph(marker_x, shell::state.y_offset + marker_y, shell::assets.kaigyouwakutuki[picture], TRUE);
 }
+
+}  // namespace quiz

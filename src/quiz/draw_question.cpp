@@ -11,6 +11,8 @@
 #include "core/shell_state.h"
 #include "core/slot_state.h"
 
+namespace quiz {
+
 namespace {
 
 // reveal_frame: 23 render, 24..26 wait for the medium, 27 medium ready, 28.. drawn.
@@ -113,3 +115,5 @@ void draw_question(int active) {
     if (q.reveal_frame == media_ready) medium_ready();
     if (q.reveal_frame >= first_drawn) draw_revealed();
 }
+
+}  // namespace quiz

@@ -3,6 +3,8 @@
 // milestone picture and the jolt.
 #pragma once
 
+namespace quiz {
+
 // Directions of menu_pad.
 namespace pad {
 constexpr int out = 0;
@@ -33,3 +35,5 @@ void jolt();
 // The pay-out panel under the coin panel: on while a win is being paid; it
 // stays 25 frames longer, then slides away.
 void payout_panel(int on);
+
+}  // namespace quiz

@@ -4,6 +4,8 @@
 #include "core/quiz_state.h"
 #include "core/slot_state.h"
 
+namespace quiz {
+
 namespace {
 
 constexpr int jolt_frames = 30;
@@ -37,3 +39,5 @@ void jolt() {
         q.jolt_counter = 0;
     }
 }
+
+}  // namespace quiz

@@ -9,6 +9,8 @@
 #include "core/shell_state.h"
 #include "core/slot_state.h"
 
+namespace quiz {
+
 namespace {
 
 constexpr int pad_in_frames = 16;
@@ -90,3 +92,5 @@ void menu_pad(int dir) {
     DrawGraph(pad_x, 2 * slot::state.flash_offset + c + pad_top, shell::assets.menupad01, TRUE);
     capsule_popup(dir, c);
 }
+
+}  // namespace quiz

@@ -9,6 +9,8 @@
 #include "core/shell_state.h"
 #include "core/slot_state.h"
 
+namespace quiz {
+
 namespace {
 
 constexpr int pictures = 5;
@@ -42,3 +44,5 @@ void milestone_picture(int n) {
     DrawRotaGraph2(centre_x, shell::state.y_offset - e + centre_y, q.milestone_w / 2, q.milestone_h / 2, 1.0, 0.0,
                    shell::assets.yattane[q.milestone_index], TRUE);
 }
+
+}  // namespace quiz

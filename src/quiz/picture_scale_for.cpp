@@ -3,6 +3,8 @@
 #include "quiz/question_screen.h"
 #include "core/shell_state.h"
 
+namespace quiz {
+
 namespace {
 
 struct ScaleStep {
@@ -44,3 +46,5 @@ double picture_scale_for(int w, int h) {
     if (w * 9 >= h * 16) return w > wide_fit_above ? wide_fit_w / w : step_scale(wide_steps, w);
     return h > tall_fit_above ? tall_fit_h / h : step_scale(tall_steps, h);
 }
+
+}  // namespace quiz

@@ -10,6 +10,8 @@
 #include "core/motion.h"
 #include "core/shell_state.h"
 
+namespace quiz {
+
 namespace {
 
 constexpr int timer_cap = 26;
@@ -37,3 +39,5 @@ void pitch_indicator() {
     DrawRotaGraph2(strip_x, yo + knob_top + q.pitch_knob, knob_c, knob_c, slide_real(t, 1, 16, 0.2, 1.0), 0.0,
                    shell::assets.vlmemb, TRUE);
 }
+
+}  // namespace quiz

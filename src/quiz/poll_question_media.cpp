@@ -6,6 +6,8 @@
 #include "quiz/question_screen.h"
 #include "core/quiz_state.h"
 
+namespace quiz {
+
 namespace {
 
 constexpr int load_limit_frames = 200;
@@ -51,3 +53,5 @@ void poll_question_media() {
     if (load == Load::running && q.reveal_frame >= wait_for_media) return;
     if (q.reveal_frame < last_reveal_frame) ++q.reveal_frame;
 }
+
+}  // namespace quiz

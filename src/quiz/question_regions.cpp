@@ -9,6 +9,8 @@
 #include "core/stage_layout.h"
 #include "quiz/question_screen.h"
 
+namespace quiz {
+
 using namespace hit_regions;
 
 void question_regions() {
@@ -22,3 +24,5 @@ void question_regions() {
     add(stage::weak_x0, stage::weak_x1, yo + stage::weak_y0, yo + stage::weak_y1, true, hit::weak_list);
     add(-1, 60, yo + 354, yo + 544, true, hit::pitch_strip, {0, 0, 0, 0}, Action::pitch);
 }
+
+}  // namespace quiz

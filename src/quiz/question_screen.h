@@ -1,6 +1,8 @@
 // The question screen: the question, the answer panel and the scoring of answers.
 #pragma once
 
+namespace quiz {
+
 // One frame of the question display; active 0 only asks for a fresh render.
 void draw_question(int active);
 // One frame of the answer panel: mode 1 slides it in and shows the choices, 0 slides it out.
@@ -20,3 +22,5 @@ void poll_question_media();
 double picture_scale_for(int w, int h);
 // The hit regions of the question screen.
 void question_regions();
+
+}  // namespace quiz

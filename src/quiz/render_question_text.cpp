@@ -9,6 +9,8 @@
 #include "core/quiz_state.h"
 #include "core/assets.h"
 
+namespace quiz {
+
 namespace {
 
 constexpr int canvas_h = 64;
@@ -88,3 +90,5 @@ void render_question_text() {
     if (!one_line) draw_shadowed_text(x_of(w2), y2, b.question_line2, face);
     SetDrawScreen(DX_SCREEN_BACK);
 }
+
+}  // namespace quiz

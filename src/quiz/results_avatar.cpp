@@ -3,6 +3,8 @@
 #include "core/quiz_state.h"
 #include "quiz/results_parts.h"
 
+namespace quiz {
+
 namespace {
 
 constexpr int rise_start = 514;
@@ -33,3 +35,5 @@ void place_results_avatar() {
     r.avatar_y = avatar_height(r.open_progress, r.sway);
     r.pet_y = static_cast<int>(pet_ground - pet_rise_step * r.pet_rise);
 }
+
+}  // namespace quiz

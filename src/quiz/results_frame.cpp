@@ -9,6 +9,8 @@
 #include "kit/kit.h"
 #include "quiz/results_parts.h"
 
+namespace quiz {
+
 namespace {
 
 constexpr int shadow_offset = 2;
@@ -80,3 +82,5 @@ void draw_results_frame() {
     draw_number(page_number_x, yo + page_number_y, quiz::state.results.page + 1, a.georgia_32);
     draw_number(page_count_x, yo + page_number_y, page_count, a.georgia_32);
 }
+
+}  // namespace quiz

@@ -11,6 +11,8 @@
 #include "kit/kit.h"
 #include "quiz/results_parts.h"
 
+namespace quiz {
+
 namespace {
 
 using question_bank::PastRecord;
@@ -125,3 +127,5 @@ void draw_results_page() {
     const int f = r.answer_font;
     draw_dark_text(text_x, yo + 2 * (answer_base - f - lift), record.answer, a.text_font[f]);
 }
+
+}  // namespace quiz

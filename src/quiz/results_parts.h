@@ -1,6 +1,8 @@
 // The pieces of the results screen drawn while it is open.
 #pragma once
 
+namespace quiz {
+
 // Status panel, symbol table, statistics, the past-question window and the page number.
 void draw_results_frame();
 // The past question of the current page: text, picture or sound, and its answer.
@@ -8,3 +10,5 @@ void draw_results_page();
 // How high the avatar (at x 645) and its pet (at x 658) stand while the
 // screen opens, sways and closes.
 void place_results_avatar();
+
+}  // namespace quiz

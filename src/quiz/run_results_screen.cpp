@@ -1,5 +1,6 @@
 // Menu screen 4: the statistics of the run and the nine questions asked last,
 // one page each. Enter or a click on the page turns it; any other key closes.
+#include "core/panel.h"
 #include "core/avatar_rig.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
@@ -11,6 +12,8 @@
 #include "kit/kit.h"
 #include "quiz/results_parts.h"
 #include "quiz/results_screen.h"
+
+namespace quiz {
 
 namespace {
 
@@ -39,9 +42,7 @@ void close_results() {
     r = quiz::ResultsScreen{};
     r.page_image = image;
     r.page_sound = sound;
-    quiz::state.next_page_marker = 0;
-    avatar::state.panel_open = 0;
-    question_bank::state.question_start_time = GetNowCount();
+    leave_panel();
 }
 
 // The dimming layer darkens in three steps as the screen opens.
@@ -149,3 +150,5 @@ void results_regions() {
     add(216, 413, yo + 361, yo + 416, quiz::state.results.page_has_sound != 0, hit::replay);
     add(40, 920, yo + 270, yo + 520, true, page_area, {688, yo + 438, 906, yo + 514});
 }
+
+}  // namespace quiz

@@ -3,6 +3,7 @@
 // avatar standing beside the lists, and the reveal of a newly won costume.
 #include <cstdlib>
 
+#include "core/panel.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/codes.h"
@@ -15,6 +16,8 @@
 #include "question_bank/question_bank.h"
 #include "quiz/set_panel.h"
 #include "quiz/set_panel_view.h"
+
+namespace quiz {
 
 namespace {
 
@@ -84,7 +87,7 @@ void change_weight(int code) {
     int& weight = question_bank::state.set_weight[(code - weight_codes_from) / 10 - 1];
     if (code % 10 == minus && weight > lowest_weight) --weight;
     if (code % 10 == plus && weight < highest_weight) ++weight;
-    normalise_weights();
+    question_bank::normalise_weights();
 }
 
 // Buttons act on release, on the button where the press began.
@@ -116,14 +119,11 @@ void buttons() {
 
 int close_panel() {
     quiz::State& q = quiz::state;
-    q.next_page_marker = 0;
     q.open_progress = 0;
     q.set_panel_delay = 0;
     q.set_panel_closing = 0;
     q.press_state = press_none;
-    // Time spent in the panel is not counted as answer time.
-    question_bank::state.question_start_time = GetNowCount();
-    avatar::state.panel_open = 0;
+    leave_panel();
     return 1;
 }
 
@@ -190,3 +190,5 @@ void set_panel_regions() {
             if (button_codes[c][row] != 0)
                 add_button(column_x[c], yo + 317 + 50 * row, true, button_codes[c][row]);
 }
+
+}  // namespace quiz

@@ -6,6 +6,8 @@
 #include "core/input.h"
 #include "core/shell_state.h"
 
+namespace quiz {
+
 namespace {
 
 constexpr int fully_hidden = 20;
@@ -37,3 +39,5 @@ int run_view_toggle() {
     avatar::state.panel_open = 0;
     return 1;
 }
+
+}  // namespace quiz

@@ -5,6 +5,8 @@
 #include "core/quiz_state.h"
 #include "core/shell_state.h"
 
+namespace quiz {
+
 namespace {
 
 constexpr int wrong = 0;
@@ -50,6 +52,8 @@ int score_answer() {
         q.correct_streak = 0;
         ++q.wrong_streak;
     }
-    if (worth_reviewing(right, q.answer_time)) push_review(question_bank::state.question_id);
+    if (worth_reviewing(right, q.answer_time)) question_bank::push_review(question_bank::state.question_id);
     return result;
 }
+
+}  // namespace quiz

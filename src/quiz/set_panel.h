@@ -1,6 +1,8 @@
 // Menu screen 33: set weights and costume buttons.
 #pragma once
 
+namespace quiz {
+
 // One frame; 1 once the panel has closed (the media screen follows).
 int run_set_panel();
 // The hit regions of the set panel.
@@ -16,3 +18,5 @@ struct SetPanelAvatar {
     void (*draw_figure)(int x, int y, int pet_x, int pet_y) = nullptr;
 };
 void set_panel_avatar(const SetPanelAvatar& avatar);
+
+}  // namespace quiz

@@ -8,6 +8,8 @@
 #include "core/shell_state.h"
 #include "kit/kit.h"
 
+namespace quiz {
+
 namespace {
 
 constexpr int board_x = 535;
@@ -153,3 +155,5 @@ void set_panel_reveal() {
     draw_costume(kind, av.prize_variant, x, y, p);
     DrawRotaGraph2(x, y, capsule_centre, capsule_centre, capsule_zoom * p, 0.0, a.presentmini[capsule_front], TRUE);
 }
+
+}  // namespace quiz

@@ -2,7 +2,11 @@
 // with its weights and the reveal of a newly won costume.
 #pragma once
 
+namespace quiz {
+
 // The board, the title and the 25 places of the set list.
 void set_panel_lists();
 // The prize waiting in last_prize, pulsing on its costume button.
 void set_panel_reveal();
+
+}  // namespace quiz

@@ -7,6 +7,8 @@
 #include "core/assets.h"
 #include "core/motion.h"
 
+namespace quiz {
+
 namespace {
 
 constexpr int shown = 15;
@@ -40,3 +42,5 @@ void side_button(int k, int show) {
         DrawGraph(x, first_y + row_step * k, shell::assets.extbutton[k], TRUE);
     }
 }
+
+}  // namespace quiz

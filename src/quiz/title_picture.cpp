@@ -7,6 +7,8 @@
 #include "core/motion.h"
 #include "core/shell_state.h"
 
+namespace quiz {
+
 namespace {
 
 constexpr int arrived = 17;
@@ -36,3 +38,5 @@ void title_picture(int dir) {
     DrawGraph(0, s.y_offset + d - s.screen_h, shell::assets.osekkai01[0], TRUE);
     draw_standing_avatar(avatar_x, d - s.screen_h + avatar_neck_y, -1);
 }
+
+}  // namespace quiz

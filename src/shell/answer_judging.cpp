@@ -12,6 +12,8 @@
 #include "slot/reels.h"
 #include "core/slot_state.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int sound_question = 3;
@@ -27,9 +29,9 @@ bool key5_down() {
 // it came from there); it counts as wrong without lowering power.
 void use_weak_list_button() {
     if (question_bank::state.weak_flag)
-        remove_from_weak_list();
+        question_bank::remove_from_weak_list();
     else
-        add_to_weak_list();
+        question_bank::add_to_weak_list();
     shell::state.answer_result = 0;
     quiz::state.no_score = 1;
 }
@@ -81,7 +83,7 @@ void release() {
     s.answer_pending = 0;
     s.answer_held = 0;
     if (s.answer_result == 1) quiz::state.reveal_frame = reveal_anew;
-    const int r = score_answer();
+    const int r = quiz::score_answer();
     m.assist = r == quick_correct ? 1 : 0;
     const bool correct = r >= 1;
     if (correct) {
@@ -97,9 +99,9 @@ void release() {
     } else {
         m.time_badge = 0;
     }
-    if (s.scene == scene_code::result) enter_scene(scene_code::result);
+    if (s.scene == scene_code::result) slot::enter_scene(scene_code::result);
     if (correct)
-        enter_scene(s.scene);
+        slot::enter_scene(s.scene);
     else
         s.wrong_wait = 1;
 }
@@ -117,3 +119,5 @@ void judge_answer() {
     if (!keys && s.hit_code == 0) slot::state.shake_ready = 1;
     if (s.answer_pending == 1 && !keys && s.hit_code == 0) release();
 }
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
+namespace shell {
+
 namespace {
 
 bool parse_number(std::string_view text, long long min, long long max, long long* out) {
@@ -103,3 +105,5 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     if (std::string problem = file_problem(c.run); !problem.empty()) return fail(problem);
     return c;
 }
+
+}  // namespace shell

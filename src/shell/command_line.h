@@ -5,6 +5,8 @@
 
 #include "kit/kit_run.h"
 
+namespace shell {
+
 struct CommandLine {
     kit::RunOptions run;
     int frames = 0;        // --frames: end after this many main-loop frames (0 = no limit)
@@ -15,3 +17,5 @@ struct CommandLine {
 // Reads the options and checks the files they name: the --input script must
 // read and parse, the --trace and --shot files must be writable.
 CommandLine parse_command_line(int argc, const char* const* argv);
+
+}  // namespace shell

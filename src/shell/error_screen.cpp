@@ -2,6 +2,8 @@
 #include "core/assets.h"
 #include "shell/startup.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int centre_x = 483;
@@ -26,3 +28,5 @@ void show_text_file_error() {
         DrawStringToHandle(centre_x - w / 2, line.y, line.text, a.white, font);
     }
 }
+
+}  // namespace shell

@@ -1,6 +1,8 @@
 #include "kit/kit.h"
 #include "shell/startup.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int measure_ms = 500;
@@ -17,3 +19,5 @@ int measure_frame_interval() {
     }
     return count > 0 ? measure_ms / count : 0;
 }
+
+}  // namespace shell

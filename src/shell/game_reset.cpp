@@ -10,6 +10,8 @@
 #include "core/slot_state.h"
 #include "shell/scenes.h"
 
+namespace shell {
+
 void reset_game() {
     shell::reset();
     shell::assets = shell::Assets{};
@@ -21,3 +23,5 @@ void reset_game() {
     options::reset();
     register_hit_screens();
 }
+
+}  // namespace shell

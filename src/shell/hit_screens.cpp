@@ -13,15 +13,19 @@
 #include "shell/scenes.h"
 #include "slot/reward_events.h"
 
+namespace shell {
+
 void register_hit_screens() {
-    hit_regions::set_builder(hit_screen::question, question_regions);
+    hit_regions::set_builder(hit_screen::question, quiz::question_regions);
     hit_regions::set_builder(hit_screen::hub, add_hub_regions);
-    hit_regions::set_builder(hit_screen::results, results_regions);
-    hit_regions::set_builder(hit_screen::set_panel, set_panel_regions);
-    hit_regions::set_builder(hit_screen::options, options_regions);
-    hit_regions::set_builder(hit_screen::shop, shop_regions);
-    hit_regions::set_builder(hit_screen::media, media_regions);
+    hit_regions::set_builder(hit_screen::results, quiz::results_regions);
+    hit_regions::set_builder(hit_screen::set_panel, quiz::set_panel_regions);
+    hit_regions::set_builder(hit_screen::options, options::options_regions);
+    hit_regions::set_builder(hit_screen::shop, avatar::shop_regions);
+    hit_regions::set_builder(hit_screen::media, media::media_regions);
     // Screens below the avatar draw it through the routines handed in here.
-    set_event_figure(draw_event_figure_pose);
-    set_panel_avatar({next_owned_variant, draw_set_panel_figure});
+    slot::set_event_figure(avatar::draw_event_figure_pose);
+    quiz::set_panel_avatar({next_owned_variant, avatar::draw_set_panel_figure});
 }
+
+}  // namespace shell

@@ -8,6 +8,8 @@
 #include "core/shell_state.h"
 #include "slot/reward_events.h"
 
+namespace shell {
+
 namespace {
 
 struct HubKey {
@@ -83,7 +85,7 @@ void hub_input() {
         return;
     }
     if (s.hit_code == hit::pitch_strip) {
-        if (s.pitch_edge == 1) sing();
+        if (s.pitch_edge == 1) slot::sing();
         s.pitch_edge = 0;
         return;
     }
@@ -120,3 +122,5 @@ void add_hub_regions() {
     add(935, 970, 301, 341, media_playing(), 889, {935, 308, 954, 334}, Action::late_media);
     add(920, 970, 349, 389, media_playing(), 890, {929, 356, 953, 382}, Action::late_media);
 }
+
+}  // namespace shell

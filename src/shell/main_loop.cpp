@@ -14,6 +14,8 @@
 #include "shell/window.h"
 #include "core/slot_state.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int bonus_coins = 100000;
@@ -28,7 +30,7 @@ bool end_loop(int result) {
 // The window is closing (the desktop's close or the close corner): the
 // learner's progress is saved first, without a goodbye.
 bool close_window() {
-    save_on_close();
+    options::save_on_close();
     return end_loop(0);
 }
 
@@ -58,15 +60,15 @@ bool enter_main_loop() {
     shell::Assets& a = shell::assets;
     SetMainWindowText(s.title_text.c_str());
     s.scene = scene_code::title;
-    media::state.music_step = music_volume_step(-1);
-    media::state.movie_step = movie_volume_step(-1);
+    media::state.music_step = media::music_volume_step(-1);
+    media::state.movie_step = media::movie_volume_step(-1);
     if (s.bonus_coins_flag == 1) slot::state.coins += bonus_coins;
-    log_question();
+    question_bank::log_question();
     a.message_font = a.text_font[0];
     a.message_colour = a.white;
     a.question_font = a.plain_font[3];
     if (ProcessMessage() == 0) return true;
-    save_on_close();
+    options::save_on_close();
     return false;
 }
 
@@ -78,9 +80,9 @@ bool main_loop_frame() {
     if (!media::state.movie_playing)
         DrawBox(20, s.y_offset + 10, 940, s.y_offset + 534, shell::assets.panel, TRUE);
     if (media::state.player_started == 1) {
-        update_tracks();
-        update_picture(0);
-        if (!media::state.media_loading) player_control(0, 0);
+        media::update_tracks();
+        media::update_picture(0);
+        if (!media::state.media_loading) media::player_control(0, 0);
     }
     apply_window_mode();
 
@@ -105,3 +107,5 @@ int run_main_loop() {
     while (main_loop_frame()) {}
     return shell::state.loop_result;
 }
+
+}  // namespace shell

@@ -2,6 +2,8 @@
 // sub-screens, and the answer judging.
 #pragma once
 
+namespace shell {
+
 // Runs the loop until the program is to end: 0 normally, 1 when the settings
 // file was incomplete (the text-file error screen follows). Saves only when
 // the window is closed; the exit screen saves on its own.
@@ -11,3 +13,5 @@ bool enter_main_loop();
 // Exactly one frame; false when the program is to end (loop_result holds
 // run_main_loop's result then).
 bool main_loop_frame();
+
+}  // namespace shell

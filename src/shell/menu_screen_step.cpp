@@ -15,6 +15,8 @@
 #include "shell/scenes.h"
 #include "core/shell_state.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int track_next = 1;
@@ -24,14 +26,14 @@ constexpr int exit_wait_ms = 100;
 
 // A sub-screen in front of the hub: pad out, run it, back to the hub on 1.
 SceneEnd run_screen(int (*screen)()) {
-    menu_pad(pad::out);
+    quiz::menu_pad(quiz::pad::out);
     shell::state.input_blocked = 1;
     if (screen() == 1) shell::state.menu_screen = menu::hub;
     return SceneEnd::none;
 }
 
 SceneEnd leave_program(int (*screen)()) {
-    menu_pad(pad::out);
+    quiz::menu_pad(quiz::pad::out);
     shell::state.input_blocked = 1;
     if (screen() != 1) return SceneEnd::none;
     WaitTimer(exit_wait_ms);
@@ -43,31 +45,31 @@ SceneEnd leave_program(int (*screen)()) {
 
 SceneEnd menu_screen_step() {
     shell::State& s = shell::state;
-    if (s.menu_screen == menu::hub) menu_pad(pad::in);
+    if (s.menu_screen == menu::hub) quiz::menu_pad(quiz::pad::in);
     if (s.menu_screen == menu::game) {
-        menu_pad(pad::out);
+        quiz::menu_pad(quiz::pad::out);
         s.input_blocked = 1;
         if (quiz::state.hub_slide < 1) s.answer_pending = 1;
     }
     if (s.menu_screen == menu::tip) {
-        menu_pad(pad::out);
+        quiz::menu_pad(quiz::pad::out);
         s.input_blocked = 1;
         avatar::state.menu_walk_request = 1;
         if (s.tip_active == 0) s.menu_screen = menu::hub;
         return SceneEnd::none;
     }
     if (s.menu_screen == menu::previous_track) {
-        menu_pad(pad::in);
+        quiz::menu_pad(quiz::pad::in);
         s.input_blocked = 1;
-        s.menu_screen = track_step(track_previous);
+        s.menu_screen = media::track_step(track_previous);
     }
     if (s.menu_screen == menu::next_track) {
-        menu_pad(pad::in);
+        quiz::menu_pad(quiz::pad::in);
         s.input_blocked = 1;
-        s.menu_screen = track_step(track_next);
+        s.menu_screen = media::track_step(track_next);
     }
     if (s.menu_screen == menu::leave_full) {
-        menu_pad(pad::in);
+        quiz::menu_pad(quiz::pad::in);
         s.input_blocked = 1;
         if (s.leave_full_counter == 0 && s.window_mode > 0) s.window_mode = -1;
         if (++s.leave_full_counter >= leave_full_frames) {
@@ -76,20 +78,22 @@ SceneEnd menu_screen_step() {
         }
         return SceneEnd::none;
     }
-    if (s.menu_screen == menu::results) return run_screen(run_results_screen);
+    if (s.menu_screen == menu::results) return run_screen(quiz::run_results_screen);
     if (s.menu_screen == menu::set_panel) {
-        menu_pad(pad::out);
+        quiz::menu_pad(quiz::pad::out);
         s.input_blocked = 1;
-        if (run_set_panel() == 1) {
+        if (quiz::run_set_panel() == 1) {
             s.menu_screen = menu::media;
             avatar::state.panel_open = 1;
         }
     }
-    if (s.menu_screen == menu::shop) return run_screen(update_shop);
-    if (s.menu_screen == menu::media) return run_screen(media_screen);
-    if (s.menu_screen == menu::options) return run_screen(options_screen);
-    if (s.menu_screen == menu::view_toggle) return run_screen(run_view_toggle);
-    if (s.menu_screen == menu::exit) return leave_program(exit_screen);
-    if (s.menu_screen == menu::no_questions) return leave_program(no_question_screen);
+    if (s.menu_screen == menu::shop) return run_screen(avatar::update_shop);
+    if (s.menu_screen == menu::media) return run_screen(media::media_screen);
+    if (s.menu_screen == menu::options) return run_screen(options::options_screen);
+    if (s.menu_screen == menu::view_toggle) return run_screen(quiz::run_view_toggle);
+    if (s.menu_screen == menu::exit) return leave_program(options::exit_screen);
+    if (s.menu_screen == menu::no_questions) return leave_program(options::no_question_screen);
     return SceneEnd::none;
 }
+
+}  // namespace shell

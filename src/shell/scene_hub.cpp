@@ -17,6 +17,8 @@
 #include "slot/reward_events.h"
 #include "core/slot_state.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int hub_reel = 4;  // a slide still running finishes in the hub
@@ -49,29 +51,29 @@ SceneEnd hub_scene() {
     shell::State& s = shell::state;
     const bool hidden = quiz::state.ui_hidden != 0;
     if (!hidden) {
-        draw_picture_view();
-        draw_movie_view(0);
+        media::draw_picture_view();
+        media::draw_movie_view(0);
     }
-    draw_back_panel();
+    slot::draw_back_panel();
     s.input_blocked = 0;
-    update_reels();
-    update_celebration(0, 0);
-    draw_hud(1);
+    slot::update_reels();
+    avatar::update_celebration(0, 0);
+    slot::draw_hud(1);
     if (hidden) {
-        draw_picture_view();
-        draw_movie_view(1);
+        media::draw_picture_view();
+        media::draw_movie_view(1);
     }
-    for (int k = 0; k < side_button_count; ++k) side_button(k, side_button_wanted(k) && !hidden ? 1 : 0);
-    coin_panel(hidden ? 0 : 1);
-    update_slide(hub_reel, slot::state.assist);
-    answer_time_badge();
-    update_avatar();
-    draw_choices(0);
-    review_banner();
-    weak_banner();
-    pitch_indicator();
-    milestone_picture(0);
-    miss_gag(0);
+    for (int k = 0; k < side_button_count; ++k) quiz::side_button(k, side_button_wanted(k) && !hidden ? 1 : 0);
+    quiz::coin_panel(hidden ? 0 : 1);
+    slot::update_slide(hub_reel, slot::state.assist);
+    slot::answer_time_badge();
+    avatar::update_avatar();
+    quiz::draw_choices(0);
+    slot::review_banner();
+    slot::weak_banner();
+    quiz::pitch_indicator();
+    quiz::milestone_picture(0);
+    slot::miss_gag(0);
 
     if (menu_screen_step() == SceneEnd::normal) return SceneEnd::normal;
 
@@ -79,13 +81,15 @@ SceneEnd hub_scene() {
     if (s.scene_frames < blocked_scene_frames) s.input_blocked = 1;
     draw_close_button();
     if (!s.input_blocked && s.menu_screen == menu::hub) draw_hover_highlight();
-    streak_event(0);
-    miss_gag(0);
-    jolt();
-    draw_next_page_marker();
+    slot::streak_event(0);
+    slot::miss_gag(0);
+    quiz::jolt();
+    quiz::draw_next_page_marker();
     hit_test(hit_screen::hub);
-    media_keys();
+    media::media_keys();
     if (!s.input_blocked) hub_input();
-    if (s.hit_code == 0 && quiz::state.hub_slide <= 0 && s.menu_screen == menu::game) start_game();
+    if (s.hit_code == 0 && quiz::state.hub_slide <= 0 && s.menu_screen == menu::game) slot::start_game();
     return SceneEnd::none;
 }
+
+}  // namespace shell

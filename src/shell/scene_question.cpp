@@ -18,6 +18,8 @@
 #include "slot/reward_events.h"
 #include "core/slot_state.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int reach_possible = 2;
@@ -29,7 +31,7 @@ constexpr int hover_min_right = 100;
 constexpr int hover_min_bottom = 15;
 
 void start_question() {
-    prepare_question();
+    question_bank::prepare_question();
     quiz::state.panel_slide = 0;
     shell::state.answer_pending = 0;
     quiz::state.reveal_frame = reveal_anew;
@@ -47,12 +49,12 @@ void prepare_or_skip() {
         if (q.question_state == 1 && !loading) start_question();
         return;
     }
-    const int r = reach_check();
+    const int r = slot::reach_check();
     if ((r == reach_possible || m.reach_state == reach_possible) && q.question_state == 1 && !loading)
         start_question();
-    if ((reach_check() == reach_hopeless || m.reach_state == reach_hopeless) && q.question_state == 1) {
+    if ((slot::reach_check() == reach_hopeless || m.reach_state == reach_hopeless) && q.question_state == 1) {
         s.scene = scene_code::result;
-        enter_scene(scene_code::result);
+        slot::enter_scene(scene_code::result);
         q.question_state = 0;
         m.late_stop = 1;
     }
@@ -66,7 +68,7 @@ void draw_wrong_answer_mark(int k) {
     s.input_blocked = 1;
     if (s.wrong_wait > s.wrong_wait_frames) {
         s.wrong_wait = 0;
-        enter_scene(k);
+        slot::enter_scene(k);
     }
 }
 
@@ -79,26 +81,26 @@ void question_scene() {
     const int k = s.scene;
     prepare_or_skip();
 
-    draw_picture_view();
-    draw_movie_view(0);
-    draw_back_panel();
+    media::draw_picture_view();
+    media::draw_movie_view(0);
+    slot::draw_back_panel();
     s.input_blocked = 0;
     quiz::state.elapsed_ms = GetNowCount() - question_bank::state.question_start_time;
-    answer_timer(s.answer_pending == 1 && (any_answer_key() || s.hit_code > 0) ? 1 : 0);
+    slot::answer_timer(s.answer_pending == 1 && (any_answer_key() || s.hit_code > 0) ? 1 : 0);
 
-    update_reels();
-    update_celebration(2, 0);
+    slot::update_reels();
+    avatar::update_celebration(2, 0);
     if (k >= 1 && m.reel_offset[k - 1] == 0 && m.reel_speed[k - 1] == 0) m.settled_guard = 1;
-    draw_hud(1);
-    for (int b = 0; b < side_button_count; ++b) side_button(b, 0);
-    coin_panel(1);
-    update_slide(k - 1, m.assist);
-    answer_time_badge();
-    update_avatar();
-    draw_choices(q.question_state == 2 ? 1 : 0);
-    review_banner();
-    weak_banner();
-    pitch_indicator();
+    slot::draw_hud(1);
+    for (int b = 0; b < side_button_count; ++b) quiz::side_button(b, 0);
+    quiz::coin_panel(1);
+    slot::update_slide(k - 1, m.assist);
+    slot::answer_time_badge();
+    avatar::update_avatar();
+    quiz::draw_choices(q.question_state == 2 ? 1 : 0);
+    slot::review_banner();
+    slot::weak_banner();
+    quiz::pitch_indicator();
     draw_close_button();
 
     if (media::state.media_loading) {
@@ -107,10 +109,10 @@ void question_scene() {
                s.hover_rect.y2 > hover_min_bottom) {
         draw_hover_highlight();
     }
-    if (k == 2 && m.reel_offset[1] == 0 && !m.slide_busy) judge_lines(1);
-    streak_event(positive_multiple(q.correct_streak, streak_celebration_every) ? 1 : 0);
-    miss_gag(positive_multiple(q.wrong_streak, miss_gag_every) ? 1 : 0);
-    jolt();
+    if (k == 2 && m.reel_offset[1] == 0 && !m.slide_busy) slot::judge_lines(1);
+    slot::streak_event(positive_multiple(q.correct_streak, streak_celebration_every) ? 1 : 0);
+    slot::miss_gag(positive_multiple(q.wrong_streak, miss_gag_every) ? 1 : 0);
+    quiz::jolt();
 
     if (!m.slide_busy) ++s.scene_frames;
     m.time_badge = 0;
@@ -120,7 +122,7 @@ void question_scene() {
 
     if (!s.input_blocked && s.hit_code == hit::pitch_strip) {
         if (s.pitch_edge == 1) {
-            sing();
+            slot::sing();
             s.pitch_edge = 0;
         }
         return;
@@ -128,3 +130,5 @@ void question_scene() {
     s.pitch_edge = 1;
     if (!s.input_blocked) judge_answer();
 }
+
+}  // namespace shell

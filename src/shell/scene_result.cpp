@@ -15,6 +15,8 @@
 #include "slot/reward_events.h"
 #include "core/slot_state.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int last_reel = 2;
@@ -28,35 +30,35 @@ void result_scene() {
     shell::State& s = shell::state;
     slot::State& m = slot::state;
     const quiz::State& q = quiz::state;
-    draw_picture_view();
-    draw_movie_view(0);
-    draw_back_panel();
+    media::draw_picture_view();
+    media::draw_movie_view(0);
+    slot::draw_back_panel();
     s.input_blocked = 0;
-    update_reels();
+    slot::update_reels();
     const bool won = m.score >= winning_score;
-    update_celebration(m.assist == 0 && won && m.paid == 1 ? 1 : 0, m.payout);
+    avatar::update_celebration(m.assist == 0 && won && m.paid == 1 ? 1 : 0, m.payout);
     if (m.reel_offset[last_reel] == 0 && m.reel_speed[last_reel] == 0) m.settled_guard = 1;
-    draw_hud(1);
-    coin_panel(1);
+    slot::draw_hud(1);
+    quiz::coin_panel(1);
     if (won) {
-        payout_amount();
-        payout_step(1);
+        slot::payout_amount();
+        slot::payout_step(1);
         m.paid = 1;
     }
-    update_slide(last_reel, m.assist);
-    answer_time_badge();
-    update_avatar();
-    draw_choices(0);
-    review_banner();
-    weak_banner();
+    slot::update_slide(last_reel, m.assist);
+    slot::answer_time_badge();
+    avatar::update_avatar();
+    quiz::draw_choices(0);
+    slot::review_banner();
+    slot::weak_banner();
     if (m.net_coins >= coins_per_milestone * m.milestone_level && won)
-        milestone_picture(m.net_coins / coins_per_milestone);
-    if (m.reel_offset[last_reel] == 0 && !m.slide_busy) judge_lines(1);
+        quiz::milestone_picture(m.net_coins / coins_per_milestone);
+    if (m.reel_offset[last_reel] == 0 && !m.slide_busy) slot::judge_lines(1);
 
     draw_close_button();
-    streak_event(positive_multiple(q.correct_streak, streak_celebration_every) ? 1 : 0);
-    miss_gag(positive_multiple(q.wrong_streak, miss_gag_every) ? 1 : 0);
-    jolt();
+    slot::streak_event(positive_multiple(q.correct_streak, streak_celebration_every) ? 1 : 0);
+    slot::miss_gag(positive_multiple(q.wrong_streak, miss_gag_every) ? 1 : 0);
+    quiz::jolt();
     if (!m.slide_busy) ++s.scene_frames;
     m.time_badge = 0;
     if (s.scene_frames < blocked_scene_frames) s.input_blocked = 1;
@@ -66,6 +68,8 @@ void result_scene() {
         if (!s.answer_pending) request_key_click(1);
         s.answer_held = 0;
         s.scene = scene_code::hub;
-        enter_scene(scene_code::hub);
+        slot::enter_scene(scene_code::hub);
     }
 }
+
+}  // namespace shell

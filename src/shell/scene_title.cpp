@@ -12,6 +12,8 @@
 #include "slot/hud.h"
 #include "slot/reels.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int title_shown_frames = 120;   // the title picture, then the stage
@@ -49,19 +51,19 @@ SceneEnd title_scene() {
     shell::State& s = shell::state;
     draw_title(s.title_frames);
     ++s.title_frames;
-    curtain(1, s.title_frames <= title_fade_out_after ? 0 : 1);
+    quiz::curtain(1, s.title_frames <= title_fade_out_after ? 0 : 1);
     const bool stage = s.title_frames >= title_shown_frames;
     if (stage) {
-        draw_movie_view(0);
-        draw_back_panel();
-        update_reels();
+        media::draw_movie_view(0);
+        slot::draw_back_panel();
+        slot::update_reels();
     }
-    draw_hud(stage ? 1 : 0);
-    if (stage && curtain(0, 0) == 1) {
-        title_picture(s.title_key_seen ? 0 : 1);
+    slot::draw_hud(stage ? 1 : 0);
+    if (stage && quiz::curtain(0, 0) == 1) {
+        quiz::title_picture(s.title_key_seen ? 0 : 1);
         if (s.title_key_seen) ++s.title_after_key;
     }
-    draw_next_page_marker();
+    quiz::draw_next_page_marker();
     hit_test(hit_screen::plain);
     if ((any_answer_key() || s.hit_code > 0) && title_accepts_input()) {
         request_key_click(1);
@@ -71,9 +73,11 @@ SceneEnd title_scene() {
     if (s.title_after_key >= frames_after_key) {
         if (s.settings_incomplete > 0) return SceneEnd::settings_incomplete;
         clear_question_text();
-        normalise_weights();
+        question_bank::normalise_weights();
         s.scene = scene_code::hub;
-        enter_scene(scene_code::hub);
+        slot::enter_scene(scene_code::hub);
     }
     return SceneEnd::none;
 }
+
+}  // namespace shell

@@ -3,6 +3,8 @@
 
 #include "core/codes.h"
 
+namespace shell {
+
 // Input stays blocked for the first frames of a scene or question.
 constexpr int blocked_scene_frames = 25;
 // reveal_frame that makes the question display start again.
@@ -37,3 +39,5 @@ bool positive_multiple(int value, int of);
 void add_hub_regions();
 // Gives hit_test the region list of each screen (start-up and reset_game).
 void register_hit_screens();
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 #include "kit/kit.h"
 #include "core/shell_state.h"
 
+namespace shell {
+
 namespace {
 
 constexpr const char16_t* settings_path = u"system/sys.txt";
@@ -107,3 +109,5 @@ void read_settings() {
         read_optional_lines(file);
     if (file > 0) FileRead_close(file);
 }
+
+}  // namespace shell

@@ -25,6 +25,8 @@
 #include "core/shell_state.h"
 #include "shell/window.h"
 
+namespace shell {
+
 namespace {
 
 constexpr double touch_min_version = 6.2;
@@ -73,7 +75,7 @@ bool texture_size_enough() {
 }
 
 int run_program() {
-    create_player();
+    media::create_player();
     if (start_up() < 0) return -1;
     if (texture_size_enough() && run_main_loop() == 0) return shut_down();
     return shut_down_with_error_screen();
@@ -126,9 +128,9 @@ int start_up() {
     if (s.os_version >= touch_min_version) s.touch_lib_state = touch_ready;
     read_settings();
 
-    set_save_defaults();
-    look_up_effect_volume();
-    read_main_save();
+    options::set_save_defaults();
+    options::look_up_effect_volume();
+    options::read_main_save();
     s.window_mode = s.saved_window_mode;
 
     configure_kit();
@@ -145,17 +147,19 @@ int start_up() {
     quiz::state.text_image = MakeScreen(text_canvas_w, text_canvas_h, TRUE);
     quiz::state.panel_image = MakeScreen(answer_canvas_w, answer_canvas_h, TRUE);
     s.question_set_limit = 24;
-    clear_review_queue();
+    question_bank::clear_review_queue();
 
     register_hit_screens();
     load_assets();
-    fit_save_to_assets();
+    options::fit_save_to_assets();
     SetCreateSoundDataType(DX_SOUNDDATATYPE_MEMPRESS);
-    build_track_library();
-    build_picture_library();
-    apply_play_modes();
-    load_question_bank();
+    media::build_track_library();
+    media::build_picture_library();
+    media::apply_play_modes();
+    question_bank::load_question_bank();
     if (question_bank::state.bank.set_count == 0) s.menu_screen = menu::no_questions;
     set_effect_volume(options::state.effect_volume);
     return 0;
 }
+
+}  // namespace shell

@@ -1,6 +1,8 @@
 // The program's entry and its start-up sequence.
 #pragma once
 
+namespace shell {
+
 // Parses the command line (--headless, --seed N, --frames N, --screen WxH,
 // --input FILE, --trace FILE, --shot F:FILE), configures the kit and runs the
 // program. Returns -1 when the kit cannot start, 2 on a bad command line, else 0.
@@ -13,3 +15,5 @@ int start_up();
 void show_text_file_error();
 // The display's frame interval in ms from 500 ms of flips; 0 when no flip completed.
 int measure_frame_interval();
+
+}  // namespace shell

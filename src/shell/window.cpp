@@ -6,6 +6,8 @@
 #include "core/input.h"
 #include "core/shell_state.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int logical_w = 960;
@@ -94,3 +96,5 @@ intptr_t window_hook(void*, unsigned message, uintptr_t wParam, intptr_t, int*) 
     else on_pointer_message(message, wParam);
     return 0;
 }
+
+}  // namespace shell

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace shell {
+
 // Logical height for a display of cx x cy pixels: 540 for 16:9, 600 for
 // 16:10, 720 for 4:3 and 5:4; a size of 0 in either direction gives 540.
 int screen_height_for(int cx, int cy);
@@ -20,3 +22,5 @@ void apply_window_mode();
 // messages to on_pointer_message.
 intptr_t window_hook(void* window, unsigned message, uintptr_t wParam, intptr_t lParam,
                      int* handled);
+
+}  // namespace shell

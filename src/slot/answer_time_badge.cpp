@@ -8,6 +8,8 @@
 #include "kit/kit.h"
 #include "slot/reward_events.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int width_max = 170;
@@ -60,3 +62,5 @@ void answer_time_badge() {
     }
     if (m.time_badge_width > 0) draw_badge();
 }
+
+}  // namespace slot

@@ -5,6 +5,8 @@
 #include "slot/reward_events.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int free_frames_cap = 10;
@@ -24,3 +26,5 @@ void answer_timer(int pressing) {
     if (m.free_frames > 0) quiz::state.hold_ms = 0;
     if (m.free_frames < free_frames_cap) ++m.free_frames;
 }
+
+}  // namespace slot

@@ -4,6 +4,8 @@
 #include "core/slot_state.h"
 #include "kit/kit.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int raised = 28;
@@ -18,3 +20,5 @@ void badge_slide(int& offset, bool on, int base, int picture) {
     const int y = static_cast<int>(2 * (shake_follow * slot::state.shake_y + base - offset));
     DrawGraph(badge_x, y + shell::state.y_offset, picture, TRUE);
 }
+
+}  // namespace slot

@@ -2,6 +2,8 @@
 
 #include "kit/kit.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int counter_max = 13;
@@ -30,3 +32,5 @@ void banner_drop(int& counter, bool on, const std::array<int, 5>& frames) {
     const Drop& d = drops[(counter < last_drop ? counter : last_drop) - 1];
     DrawGraph(banner_x, 2 * d.step + 8, frames[d.frame], TRUE);
 }
+
+}  // namespace slot

@@ -4,6 +4,10 @@
 
 #include <array>
 
+namespace slot {
+
 // Counts `counter` up to 13 while `on`, down to 0 otherwise, and draws the
 // banner's frame for it while it is above 0.
 void banner_drop(int& counter, bool on, const std::array<int, 5>& frames);
+
+}  // namespace slot

@@ -6,6 +6,8 @@
 #include "slot/hud.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int full_level = 14;
@@ -43,3 +45,5 @@ void black_mat(int active) {
     else
         level = level - fade_out_per_frame < 0 ? 0 : level - fade_out_per_frame;
 }
+
+}  // namespace slot

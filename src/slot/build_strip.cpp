@@ -2,6 +2,8 @@
 #include "slot/reels.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 namespace {
 
 // One each of the rare 0..2, two each of 3..6, three each of 7 and 8, four 9s.
@@ -24,3 +26,5 @@ void build_strip(int reel) {
         }
     }
 }
+
+}  // namespace slot

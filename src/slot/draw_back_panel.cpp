@@ -6,6 +6,8 @@
 #include "slot/hud.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int moved_out = 12;
@@ -46,3 +48,5 @@ void draw_back_panel() {
     const int y_offset = shell::state.y_offset;
     DrawExtendGraph(80 + e.a, y_offset + 22, 880 + e.b, y_offset + 522, shell::assets.backgroundback, TRUE);
 }
+
+}  // namespace slot

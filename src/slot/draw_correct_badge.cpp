@@ -5,6 +5,8 @@
 #include "slot/badge_slide.h"
 #include "slot/reward_events.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int base_y = 92;
@@ -15,3 +17,5 @@ void draw_correct_badge() {
     slot::State& m = slot::state;
     badge_slide(m.correct_badge_offset, m.correct_badge == 1, base_y, shell::assets.correct01);
 }
+
+}  // namespace slot

@@ -12,6 +12,8 @@
 #include "slot/reward_events.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int question_shown = 2;
@@ -40,8 +42,8 @@ void cover_bands() {
 // The player's time line, and its title line unless the media screen shows it.
 void media_lines() {
     const shell::State& s = shell::state;
-    draw_time_line(s.y_offset + time_line_y);
-    if (s.menu_screen != menu::media) draw_title_line(shell::assets.text_font[3], s.y_offset + title_line_y);
+    media::draw_time_line(s.y_offset + time_line_y);
+    if (s.menu_screen != menu::media) media::draw_title_line(shell::assets.text_font[3], s.y_offset + title_line_y);
 }
 
 int led_mode() {
@@ -59,20 +61,22 @@ void draw_hud(int active) {
     miss_shake();
     black_mat(s.scene <= 2 ? 1 : 0);
     draw_correct_badge();
-    update_coin_burst();
+    avatar::update_coin_burst();
     media_lines();
     draw_review_badge();
     reel_area_slide();
     hover_highlight_left();
-    if (quiz::state.question_state == question_shown) draw_question(s.scene <= 2 ? 1 : 0);
+    if (quiz::state.question_state == question_shown) quiz::draw_question(s.scene <= 2 ? 1 : 0);
     cover_bands();
     DrawGraph(0, s.y_offset - 20, shell::assets.background, TRUE);
     led_ring(led_mode());
     lamp_banks();
     win_line_lights();
     top_up(s.scene == scene_code::hub ? 1 : 0);
-    draw_failure_banner();
+    media::draw_failure_banner();
     lever(s.scene < scene_code::result ? 1 : 0);
     tip_card(avatar::state.tip_offer);
     riichi_badges();
 }
+
+}  // namespace slot

@@ -5,6 +5,8 @@
 #include "slot/badge_slide.h"
 #include "slot/reward_events.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int base_y = 23;
@@ -14,3 +16,5 @@ constexpr int base_y = 23;
 void draw_review_badge() {
     badge_slide(slot::state.review_badge_offset, question_bank::state.weak_flag, base_y, shell::assets.pm01);
 }
+
+}  // namespace slot

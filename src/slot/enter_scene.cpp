@@ -9,6 +9,8 @@
 #include "slot/reward_events.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 void enter_scene(int k) {
     shell::State& s = shell::state;
     slot::State& m = slot::state;
@@ -55,3 +57,5 @@ void enter_scene(int k) {
         judge_lines(0);
     }
 }
+
+}  // namespace slot

@@ -2,6 +2,8 @@
 // handed in by the shell.
 #include "slot/reward_events.h"
 
+namespace slot {
+
 namespace {
 
 EventFigure figure = nullptr;
@@ -13,3 +15,5 @@ void set_event_figure(EventFigure f) { figure = f; }
 void draw_event_figure(int with_pet) {
     if (figure) figure(slot::state.event_pose, with_pet);
 }
+
+}  // namespace slot

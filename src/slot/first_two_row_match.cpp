@@ -1,5 +1,7 @@
 #include "slot/reels.h"
 
+namespace slot {
+
 namespace {
 
 // Bottom has priority, then middle, then top.
@@ -12,3 +14,5 @@ int first_two_row_match() {
         if (reel_symbol(0, k) == reel_symbol(1, k)) return k;
     return 0;
 }
+
+}  // namespace slot

@@ -1,6 +1,8 @@
 // The per-frame HUD: cabinet, lamps, badges, the question panel.
 #pragma once
 
+namespace slot {
+
 // One frame of the HUD; nothing when active is 0.
 void draw_hud(int active);
 // The back panel behind the reels.
@@ -21,3 +23,5 @@ void led_ring(int mode);
 void win_line_lights();
 // The riichi badges of the reach rows.
 void riichi_badges();
+
+}  // namespace slot

@@ -2,6 +2,8 @@
 #include "slot/reels.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int reach_points = 1;
@@ -43,3 +45,5 @@ void judge_lines(int mode) {
         }
     }
 }
+
+}  // namespace slot

@@ -5,6 +5,8 @@
 #include "core/slot_state.h"
 #include "core/stage_layout.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int lamp_full = 8;
@@ -93,3 +95,5 @@ void lamp_banks() {
     power_meter(paid);
     pay_line_lamps(paid);
 }
+
+}  // namespace slot

@@ -6,6 +6,8 @@
 #include "slot/hud.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 namespace {
 
 // Four LEDs along the top, two on the left, two on the right.
@@ -46,3 +48,5 @@ void led_ring(int mode) {
         DrawGraph(led_x[i] - 21 + 2 * m.shake_x, y_offset + led_y[i] - 35 + 2 * m.shake_y, handle, TRUE);
     }
 }
+
+}  // namespace slot

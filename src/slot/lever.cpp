@@ -6,6 +6,8 @@
 #include "slot/payout.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int at_rest = 6;
@@ -30,3 +32,5 @@ void lever(int active) {
     DrawGraph(48 + 2 * (m.shake_x - d), shell::state.y_offset + 4 * m.shake_y + 492 - 2 * l * l,
               shell::assets.lever, TRUE);
 }
+
+}  // namespace slot

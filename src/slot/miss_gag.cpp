@@ -9,6 +9,8 @@
 #include "kit/kit.h"
 #include "slot/reward_events.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int last_frame = 40;
@@ -130,3 +132,5 @@ void miss_gag(int fire) {
     }
     draw_puff(b);
 }
+
+}  // namespace slot

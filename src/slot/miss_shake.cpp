@@ -3,6 +3,8 @@
 #include "slot/hud.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int shake_end = 18;
@@ -42,3 +44,5 @@ void miss_shake() {
         m.shake_ready = 0;
     }
 }
+
+}  // namespace slot

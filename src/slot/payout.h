@@ -1,6 +1,8 @@
 // Coins, lever and pay-out.
 #pragma once
 
+namespace slot {
+
 // A game starts from the hub: 5 coins in, full power, the first question scene.
 void start_game();
 // payout = the winning rows' coins times the power multiplier.
@@ -11,3 +13,5 @@ void payout_step(int mode);
 void top_up(int in_hub);
 // The lever: pulled once when a game starts (active), at rest otherwise.
 void lever(int active);
+
+}  // namespace slot

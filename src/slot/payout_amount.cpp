@@ -1,6 +1,8 @@
 #include "slot/payout.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 namespace {
 
 // Coins of one winning row by its line value 0..10.
@@ -17,3 +19,5 @@ void payout_amount() {
         if (v >= 0 && v <= 10) sum += row_coins[v];
     m.payout = sum * (m.power == full_power ? full_power_multiplier : m.power);
 }
+
+}  // namespace slot

@@ -6,6 +6,8 @@
 #include "slot/payout.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int held_at = 20;
@@ -58,3 +60,5 @@ void payout_step(int mode) {
     }
     ++c;
 }
+
+}  // namespace slot

@@ -2,6 +2,8 @@
 #include "slot/reels.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 int reach_check() {
     const slot::State& m = slot::state;
     if (shell::state.scene != 2) return 2;
@@ -10,3 +12,5 @@ int reach_check() {
         if (reel_symbol(0, k) == reel_symbol(1, k)) return 2;
     return 1;
 }
+
+}  // namespace slot

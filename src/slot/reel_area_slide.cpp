@@ -5,6 +5,8 @@
 #include "slot/hud.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int slide_per_frame = 60;
@@ -22,3 +24,5 @@ void reel_area_slide() {
         offset = offset + slide_per_frame > 0 ? 0 : offset + slide_per_frame;
     }
 }
+
+}  // namespace slot

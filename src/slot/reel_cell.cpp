@@ -1,6 +1,8 @@
 #include "slot/reels.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 // Row -1 of a reel standing at cell 0 is the strip's last cell, never one
 // before the strip.
 int reel_cell(int reel, int k) {
@@ -9,3 +11,5 @@ int reel_cell(int reel, int k) {
 }
 
 int reel_symbol(int reel, int k) { return slot::state.reel_strip[reel][reel_cell(reel, k)]; }
+
+}  // namespace slot

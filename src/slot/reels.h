@@ -1,6 +1,8 @@
 // The three reels: spinning, stopping, the slide into line, reach and line judging.
 #pragma once
 
+namespace slot {
+
 // Fills the strip of `reel` with its 21 symbols, shuffled.
 void build_strip(int reel);
 // The resets made whenever scene k is entered (again with the same k for
@@ -25,3 +27,5 @@ void judge_lines(int mode);
 // The strip cell that row k (-1..4) of `reel` shows, and its symbol.
 int reel_cell(int reel, int k);
 int reel_symbol(int reel, int k);
+
+}  // namespace slot

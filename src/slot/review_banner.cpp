@@ -5,6 +5,10 @@
 #include "slot/banner_drop.h"
 #include "slot/reward_events.h"
 
+namespace slot {
+
 void review_banner() {
     banner_drop(slot::state.review_banner_counter, question_bank::state.review_flag, shell::assets.nigate);
 }
+
+}  // namespace slot

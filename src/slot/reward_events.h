@@ -3,6 +3,8 @@
 
 #include "core/slot_state.h"
 
+namespace slot {
+
 // The streak celebration; fire starts it. A capsule waiting in present_tier
 // is presented by the same celebration.
 void streak_event(int fire);
@@ -32,3 +34,5 @@ using EventFigure = void (*)(const slot::EventPose& pose, int with_pet);
 void set_event_figure(EventFigure figure);
 // Draws slot::state.event_pose through the rig handed in (nothing without one).
 void draw_event_figure(int with_pet);
+
+}  // namespace slot

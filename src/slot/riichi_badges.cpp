@@ -5,6 +5,8 @@
 #include "slot/hud.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 namespace {
 
 // A badge starts from its row's floor, so a second and third reach row
@@ -40,3 +42,5 @@ void riichi_badges() {
                            shell::assets.riichi, TRUE);
     }
 }
+
+}  // namespace slot

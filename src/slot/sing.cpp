@@ -6,6 +6,8 @@
 #include "kit/kit.h"
 #include "slot/reward_events.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int highest = 90000;
@@ -27,3 +29,5 @@ void sing() {
     PlaySoundMem(voice, DX_PLAYTYPE_BACK, TRUE);
     avatar::state.sing_timer = 1;
 }
+
+}  // namespace slot

@@ -4,6 +4,8 @@
 #include "slot/reels.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 void start_game() {
     slot::State& m = slot::state;
     m.coins -= 5;
@@ -14,5 +16,7 @@ void start_game() {
     m.power = 4;
     shell::state.scene = 0;
     enter_scene(0);
-    update_picture(1);
+    media::update_picture(1);
 }
+
+}  // namespace slot

@@ -4,6 +4,8 @@
 #include "slot/reels.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int top_row = 1;
@@ -52,3 +54,5 @@ void stop_control() {
     m.slide_row = middle_row;
     if (reel == 1) m.reach_state = no_reach;
 }
+
+}  // namespace slot

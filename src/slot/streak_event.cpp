@@ -10,6 +10,8 @@
 #include "kit/kit.h"
 #include "slot/reward_events.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int shown_max = 20;
@@ -142,3 +144,5 @@ void streak_event(int fire) {
     pose_avatar(j);
     if (shown >= badge_from) draw_badge(j, shown, streak);
 }
+
+}  // namespace slot

@@ -7,6 +7,8 @@
 #include "kit/kit.h"
 #include "slot/reward_events.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int level_max = 9;
@@ -74,3 +76,5 @@ void tip_card(int active) {
     }
     draw_card(scales[m.tip_level], bob[m.tip_bob_phase / band]);
 }
+
+}  // namespace slot

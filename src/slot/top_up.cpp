@@ -4,6 +4,8 @@
 #include "slot/payout.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int game_price = 5;
@@ -71,3 +73,5 @@ void top_up(int in_hub) {
     }
     DrawGraph(836, y_offset + 2 * bounce + 505, a.coinslot, TRUE);
 }
+
+}  // namespace slot

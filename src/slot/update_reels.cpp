@@ -4,6 +4,8 @@
 #include "slot/reels.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int top_speed = 25;
@@ -102,3 +104,5 @@ void update_reels() {
         draw_reel(r);
     }
 }
+
+}  // namespace slot

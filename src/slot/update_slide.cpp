@@ -4,6 +4,8 @@
 #include "slot/reels.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int idle_frame = -2;
@@ -101,3 +103,5 @@ void update_slide(int reel, int assist) {
     apply_schedule(m.slide_frame);
     if (m.slide_frame >= first_flash_frame && m.slide_frame <= last_flash_frame) draw_hit_flash(m.slide_frame);
 }
+
+}  // namespace slot

@@ -5,6 +5,10 @@
 #include "slot/banner_drop.h"
 #include "slot/reward_events.h"
 
+namespace slot {
+
 void weak_banner() {
     banner_drop(slot::state.weak_banner_counter, question_bank::state.weak_flag, shell::assets.kyouka);
 }
+
+}  // namespace slot

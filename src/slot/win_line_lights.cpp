@@ -4,6 +4,8 @@
 #include "slot/hud.h"
 #include "core/slot_state.h"
 
+namespace slot {
+
 namespace {
 
 constexpr int light_full = 4;
@@ -29,3 +31,5 @@ void win_line_lights() {
             DrawExtendGraph(719, y_offset + 64 + 30 * k, 879, y_offset + 84 + 30 * k, handle, TRUE);
     }
 }
+
+}  // namespace slot

@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(Effects, ABurstTakesTheFirstFreeSlotsAndEachCoinWaitsItsTurn) {
-    spawn_coin_burst(3);
+    avatar::spawn_coin_burst(3);
     const avatar::State& a = avatar::state;
     for (int s = 0; s < avatar::burst_slots; ++s) EXPECT_EQ(a.burst[s].alive, s < 3 ? 1 : 0) << s;
     const int frame = shell::state.frame_count;
@@ -85,7 +85,7 @@ TEST_F(Effects, ABurstTakesTheFirstFreeSlotsAndEachCoinWaitsItsTurn) {
 // A coin enters at the top of its arc, just above the stage (y between -50
 // and 0), lands on y 550, bounces once and sinks away.
 TEST_F(Effects, ABurstCoinFallsFromJustAboveTheStage) {
-    spawn_coin_burst(1);
+    avatar::spawn_coin_burst(1);
     const avatar::BouncingBody& b = avatar::state.burst[0];
     ASSERT_TRUE(run_frames_until([&] { return b.t > 0; }, 30));
     EXPECT_GE(550 - b.amplitude * b.height, -50);
@@ -97,7 +97,7 @@ TEST_F(Effects, ABurstCoinFallsFromJustAboveTheStage) {
 // x is whole pixels: a coin moving right (under 1 px a frame) keeps its
 // place; one moving left drifts 1 px a frame.
 TEST_F(Effects, OnlyACoinMovingLeftDrifts) {
-    spawn_coin_burst(5);
+    avatar::spawn_coin_burst(5);
     const avatar::State& a = avatar::state;
     std::vector<int> last(5, -1);
     for (int f = 0; f < 150; ++f) {
@@ -116,9 +116,9 @@ TEST_F(Effects, OnlyACoinMovingLeftDrifts) {
 // Coins spawned while five are in flight take slots beyond the fifth; they
 // fly, are drawn and free their slots like the others.
 TEST_F(Effects, ABurstWhileFiveCoinsFlyIsDrawnAndFreedToo) {
-    spawn_coin_burst(5);
+    avatar::spawn_coin_burst(5);
     ASSERT_TRUE(run_frames(2));
-    spawn_coin_burst(3);
+    avatar::spawn_coin_burst(3);
     const avatar::State& a = avatar::state;
     for (int s = 0; s < 8; ++s) EXPECT_EQ(a.burst[s].alive, 1) << s;
     const BurstRun run = run_burst(400);

@@ -133,7 +133,7 @@ protected:
         o.seeded = true;
         o.seed = 5;
         kit::configure(o);
-        reset_game();
+        shell::reset_game();
         SetGraphMode(screen_w, screen_h, 32, 60);
         ASSERT_EQ(DxLib_Init(), 0);
         SetDrawMode(DX_DRAWMODE_BILINEAR);  // drawn as the game draws
@@ -223,7 +223,7 @@ TEST_P(PuppetPictures, TheAvatarHoldsTogetherInEveryPose) {
             const int row = static_cast<int>(n % 4);
             for (int f = 0; f < s.frames; ++f) {
                 s.signals(f);
-                update_avatar();
+                avatar::update_avatar();
                 const std::string what = std::string(GetParam().name) + " " + s.name + (facing < 0 ? " left" : "") +
                                          " frame " + std::to_string(f);
                 expect_one_piece(what);
@@ -249,7 +249,7 @@ TEST_P(PuppetPictures, ThePetHoldsTogetherInEveryMove) {
         a.pet_pose.y = 522;
         for (int f = 0; f < pet_frames; ++f) {
             s.signals(f);
-            update_pet();
+            avatar::update_pet();
             expect_pet_in_one_piece(std::string(GetParam().name) + " " + s.name + " frame " + std::to_string(f));
         }
     }

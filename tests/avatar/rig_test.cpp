@@ -221,7 +221,7 @@ TEST_F(Rig, TheMuzzleFlashSitsAheadOfTheMuzzlePoint) {
                               FlashCase{1, 1.5, 0, 300 + 105 - 10, 410, 0}}) {
         kit::clear_trace();
         pose_at(0, 0, c.facing).scale = c.scale;
-        draw_muzzle_flash(1, 300, 400, c.recoil);
+        avatar::draw_muzzle_flash(1, 300, 400, c.recoil);
         const std::vector<std::string> drawn = cells();
         ASSERT_EQ(drawn.size(), 1u);
         EXPECT_EQ(trace_argument(drawn[0], 6), "system/gunflash.png#1");

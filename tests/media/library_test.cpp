@@ -38,7 +38,7 @@ TEST_F(Library, ShortcutsComeFirstInNameOrderThenTheOwnFolder) {
     fs::remove(folder.path() / "music/broken");
     touch("music/live/b.mp3");
     touch("music/anime/a.wav");
-    build_track_library();
+    media::build_track_library();
     const media::Library& lib = tracks();
     ASSERT_EQ(lib.folder_count, 4);
     EXPECT_EQ(utf8(lib.folder_names[0]), "Anime");
@@ -56,7 +56,7 @@ TEST_F(Library, ShortcutsComeFirstInNameOrderThenTheOwnFolder) {
 TEST_F(Library, AnUnresolvableShortcutListsNothingNotTheRoot) {
     folder.write("bgm/lost.lnk", "not a shortcut");
     touch("bgm/own.wav");
-    build_track_library();
+    media::build_track_library();
     const media::Library& lib = tracks();
     ASSERT_EQ(lib.folder_count, 2);
     EXPECT_TRUE(lib.folder_paths[0].empty());
@@ -70,8 +70,8 @@ TEST_F(Library, EveryKindOfFileIsListedAndSortedByCodeUnit) {
                              "notes.txt", "cover.jpg"})
         touch(std::string("bgm/") + name);
     for (const char* name : {"z.png", "Y.jpg", "x.bmp", "w.gif"}) touch(std::string("img/") + name);
-    build_track_library();
-    build_picture_library();
+    media::build_track_library();
+    media::build_picture_library();
     const media::Library& t = tracks();
     ASSERT_EQ(t.full_counts[0], 9);
     const char* expected[] = {"bgm/C.WMV", "bgm/SONG.MP3", "bgm/a.mp3", "bgm/b.wav", "bgm/d.ogv",
@@ -85,8 +85,8 @@ TEST_F(Library, EveryKindOfFileIsListedAndSortedByCodeUnit) {
 }
 
 TEST_F(Library, MissingFoldersGiveOneEmptyRootFolder) {
-    build_track_library();
-    build_picture_library();
+    media::build_track_library();
+    media::build_picture_library();
     EXPECT_EQ(tracks().folder_count, 1);
     EXPECT_EQ(utf8(pictures().folder_names[0]), "ROOT");
     EXPECT_EQ(media::state.track_enabled_total, 0);
@@ -102,13 +102,13 @@ TEST_F(Library, TenShortcutsPutTheOwnFolderEleventh) {
     shortcut("img", "t.lnk", "pics/extra");  // an eleventh shortcut is not listed
     touch("img/own1.png");
     touch("img/own2.png");
-    build_picture_library();
+    media::build_picture_library();
     const media::Library& lib = pictures();
     ASSERT_EQ(lib.folder_count, 11);
     EXPECT_EQ(utf8(lib.folder_names[10]), "ROOT");
     EXPECT_EQ(lib.full_counts[10], 2);
     EXPECT_EQ(media::state.picture_enabled_total, 12);
-    EXPECT_EQ(media_entry_exists(media::picture_kind, 9), 1);
+    EXPECT_EQ(media::media_entry_exists(media::picture_kind, 9), 1);
 }
 
 // The stored modes against what the start-up finds: a changed folder count
@@ -141,9 +141,9 @@ TEST_F(Library, StoredModesAreCheckedAgainstTheFoldersFound) {
         t.play_modes[0] = c.mode;
         p.stored_folder_count = 1;
         p.play_modes[0] = -1;
-        build_track_library();
-        build_picture_library();
-        apply_play_modes();
+        media::build_track_library();
+        media::build_picture_library();
+        media::apply_play_modes();
         EXPECT_EQ(t.play_modes[0], c.mode_after) << c.what;
         EXPECT_EQ(media::state.track_enabled_total, c.enabled) << c.what;
         EXPECT_EQ(p.play_modes[0], -1) << c.what << ": the picture modes keep their values";
@@ -157,8 +157,8 @@ TEST_F(Library, TheOwnFolderBehindTenShortcutsIsCheckedToo) {
     media::Library& lib = media::state.libraries[media::track_kind];
     lib.stored_folder_count = 11;
     lib.play_modes[10] = 5;
-    build_track_library();
-    apply_play_modes();
+    media::build_track_library();
+    media::apply_play_modes();
     EXPECT_EQ(lib.play_modes[10], media::mode_off);
     EXPECT_EQ(media::state.track_enabled_total, 0);
 }
@@ -167,13 +167,13 @@ TEST_F(Library, FoldersSwitchOnAndOffWithTheirCounts) {
     shortcut("bgm", "a.lnk", "music/a");
     for (const char* name : {"1.wav", "2.wav"}) touch(std::string("music/a/") + name);
     touch("bgm/3.wav");
-    build_track_library();
-    set_folder_enabled(media::track_kind, 0, 0);
+    media::build_track_library();
+    media::set_folder_enabled(media::track_kind, 0, 0);
     EXPECT_EQ(media::state.track_enabled_total, 1);
     int index = -1;
-    EXPECT_EQ(locate_in_folders(media::track_kind, 1, &index), 1);
+    EXPECT_EQ(media::locate_in_folders(media::track_kind, 1, &index), 1);
     EXPECT_EQ(index, 0);
-    set_folder_enabled(media::track_kind, 0, 1);
+    media::set_folder_enabled(media::track_kind, 0, 1);
     EXPECT_EQ(media::state.track_enabled_total, 3);
 }
 
@@ -188,7 +188,7 @@ TEST(LocateInFolders, WalksTheEnabledCounts) {
     } cases[] = {{1, 0, 0}, {2, 0, 1}, {3, 2, 0}, {5, 2, 2}, {6, 29, 0}, {0, -1, -7}, {-3, -1, -7}, {7, -1, -7}};
     for (const auto& c : cases) {
         int index = -7;
-        EXPECT_EQ(locate_in_folders(media::track_kind, c.n, &index), c.folder) << "n " << c.n;
+        EXPECT_EQ(media::locate_in_folders(media::track_kind, c.n, &index), c.folder) << "n " << c.n;
         EXPECT_EQ(index, c.index) << "n " << c.n;
     }
 }
@@ -210,13 +210,13 @@ TEST(PlayModeCycle, EnabledAndDisabledFoldersCycleThroughTheirPositions) {
     };
     for (const auto& c : cycles)
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(next_play_mode(c.from[i], c.action, 3), c.to[i]) << "action " << c.action << " from " << c.from[i];
+            EXPECT_EQ(media::next_play_mode(c.from[i], c.action, 3), c.to[i]) << "action " << c.action << " from " << c.from[i];
 }
 
 TEST(PlayModeCycle, PressingUpGoesOnOneTwoThreeOn) {
     int mode = 0;
     int seen[4];
-    for (int& s : seen) s = mode = next_play_mode(mode, 2, 3);
+    for (int& s : seen) s = mode = media::next_play_mode(mode, 2, 3);
     EXPECT_EQ(seen[0], 1);
     EXPECT_EQ(seen[1], 2);
     EXPECT_EQ(seen[2], 3);

@@ -18,9 +18,9 @@ namespace {
 class MediaScreen : public MediaTest {
 protected:
     void SetUp() override {
-        for (const char* name : {"a.wav", "b.wav", "c.wav"}) write_wav(std::string("bgm/") + name, 5000);
-        write_picture("img/p.png", 32, 32);
-        write_picture("system/blackmatflashx3.png", 960, 136);
+        for (const char* name : {"a.wav", "b.wav", "c.wav"}) folder.write_wav(std::string("bgm/") + name, 5000);
+        folder.write_picture("img/p.png", 32, 32);
+        folder.write_picture("system/blackmatflashx3.png", 960, 136);
         start_playing();
         reach_hub();
         shell::state.menu_screen = 333;
@@ -29,8 +29,7 @@ protected:
     // A press of `frames` frames on row k of the track list at x.
     void press_row(int x, int k, int frames = 1) {
         const int y = 97 + 44 * k - 10;
-        script_from_next_frame("0 move " + std::to_string(x) + " " + std::to_string(y) + "\n0 press\n" +
-                               std::to_string(frames) + " release\n");
+        click(x, y, frames);
     }
     void close_screen() {
         script_from_next_frame("0 down RETURN\n3 up RETURN\n");

@@ -9,14 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "support/game_test_support.h"
+#include "support/game_driver.h"
 
-class MediaTest : public ::testing::Test {
+class MediaTest : public GameDriver {
 protected:
-    // A silent WAV of `ms` milliseconds.
-    void write_wav(const std::string& path, int ms = 100) const;
-    // A PNG of w x h in one colour (0xRRGGBB).
-    void write_picture(const std::string& path, int w, int h, unsigned rgb = 0x4080C0) const;
     // A file no decoder takes.
     void write_junk(const std::string& path) const;
 
@@ -25,17 +21,8 @@ protected:
     void start(int display_w = 1920, int display_h = 1080);
     // start(), then the player running from the next frame on.
     void start_playing();
-    // The title, then the hub idle with its input open.
-    void reach_hub();
 
     // The files the player asked the kit to load, in order, from frame `from` on.
     static std::vector<std::string> loaded_tracks(int from = -1);
     static std::vector<std::string> loaded_pictures(int from = -1);
-    static int frame() { return shell_frame(); }
-    static int shell_frame();
-
-    RunFolder folder;
 };
-
-// Fields of one trace line (the frame number first).
-std::vector<std::string> fields_of(const std::string& line);

@@ -17,8 +17,8 @@ namespace {
 class Picture : public MediaTest {
 protected:
     void SetUp() override {
-        write_wav("system/cca.wav");
-        write_picture("system/unsupported.png", 960, 60);
+        folder.write_wav("system/cca.wav");
+        folder.write_picture("system/unsupported.png", 960, 60);
     }
     // The hub with pictures and no tracks.
     void start_in_hub() {
@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(Picture, NoPictureBeforeTheFirstGame) {
-    write_picture("img/a.png", 64, 48);
+    folder.write_picture("img/a.png", 64, 48);
     start_in_hub();
     ASSERT_TRUE(run_frames(30));
     EXPECT_EQ(media::state.picture_shown, 0);
@@ -65,11 +65,11 @@ TEST_F(Picture, NoPictureBeforeTheFirstGame) {
 }
 
 TEST_F(Picture, AGameStartBringsANewPictureAndARequestDuringALoadIsDropped) {
-    write_picture("img/a.png", 64, 48);
-    write_picture("img/b.png", 64, 48);
+    folder.write_picture("img/a.png", 64, 48);
+    folder.write_picture("img/b.png", 64, 48);
     start_in_hub();
-    update_picture(1);
-    update_picture(1);
+    media::update_picture(1);
+    media::update_picture(1);
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(loaded_pictures().size(), 1u);
     EXPECT_EQ(media::state.picture_shown, 1);
@@ -77,10 +77,10 @@ TEST_F(Picture, AGameStartBringsANewPictureAndARequestDuringALoadIsDropped) {
 }
 
 TEST_F(Picture, ThePictureIsFittedIntoItsScreen) {
-    write_picture("img/wide.png", 1920, 540);
+    folder.write_picture("img/wide.png", 1920, 540);
     start_in_hub();
     const int from = frame() + 1;
-    update_picture(1);
+    media::update_picture(1);
     ASSERT_TRUE(run_frames(2));
     const std::vector<std::string> draws = trace_matching("DrawRotaGraph2", {"480\t270\t960\t270\t0.5\t0"}, from - 1);
     ASSERT_EQ(draws.size(), 1u);
@@ -90,14 +90,14 @@ TEST_F(Picture, ThePictureIsFittedIntoItsScreen) {
 // The new picture slides down from above and settles with a small bounce;
 // the old one rises a little and drops away.
 TEST_F(Picture, SlideInFollowsItsTable) {
-    write_picture("img/a.png", 64, 48);
-    write_picture("img/b.png", 64, 48);
+    folder.write_picture("img/a.png", 64, 48);
+    folder.write_picture("img/b.png", 64, 48);
     start(1920, 1200);  // a 600-pixel screen: y_offset 30
     media::state.player_started = 1;
     reach_hub();
-    update_picture(1);
+    media::update_picture(1);
     ASSERT_TRUE(run_frames_until([] { return media::state.picture_load_state == 0; }, 60));
-    update_picture(1);
+    media::update_picture(1);
     ASSERT_TRUE(run_frames_until([] { return media::state.transition == 1; }, 10));
     const int from = frame();
     ASSERT_TRUE(run_frames(26));
@@ -117,9 +117,9 @@ TEST_F(Picture, SlideInFollowsItsTable) {
 }
 
 TEST_F(Picture, HidingTheInterfaceGrowsThePictureToTheStage) {
-    write_picture("img/a.png", 64, 48);
+    folder.write_picture("img/a.png", 64, 48);
     start_in_hub();
-    update_picture(1);
+    media::update_picture(1);
     ASSERT_TRUE(run_frames_until([] { return media::state.picture_load_state == 0 && media::state.picture_shown; }, 60));
     script_from_next_frame("0 move 930 230\n0 press\n2 release\n");
     ASSERT_TRUE(run_frames(1));
@@ -152,24 +152,24 @@ TEST_F(Picture, AGrowingVideoFillsABlackStage) {
     m.movie_half_w = 960;
     m.movie_half_h = 540;
     const std::string video = "480\t272\t960\t540";
-    for (int k = 0; k < 3; ++k) draw_movie_view(1);
-    draw_movie_view(0);
+    for (int k = 0; k < 3; ++k) media::draw_movie_view(1);
+    media::draw_movie_view(0);
     std::vector<std::string> scales;
     for (const std::string& line : trace_matching("DrawRotaGraph2", {video})) scales.push_back(fields_of(line)[6]);
     EXPECT_EQ(scales, (std::vector<std::string>{"0.385", "0.375", "0.4", "0.375"}));
     EXPECT_EQ(count_trace("DrawBox", {"0\t0\t960\t540\t1,1,1"}), 3);
     m.movie_playing = 0;
-    draw_movie_view(1);
+    media::draw_movie_view(1);
     EXPECT_EQ(count_trace("DrawRotaGraph2", {video}), 4) << "nothing without a video";
 }
 
 TEST_F(Picture, NoPictureWhileAVideoPlays) {
-    write_picture("img/a.png", 64, 48);
+    folder.write_picture("img/a.png", 64, 48);
     start_in_hub();
     media::state.movie_playing = 1;
     const int from = frame() + 1;
-    update_picture(1);
-    draw_picture_view();
+    media::update_picture(1);
+    media::draw_picture_view();
     EXPECT_TRUE(loaded_pictures(from - 1).empty());
     EXPECT_EQ(media::state.picture_shown, 0);
     EXPECT_TRUE(picture_screens().empty() || scales_of(from - 1).empty());
@@ -178,15 +178,15 @@ TEST_F(Picture, NoPictureWhileAVideoPlays) {
 // A picture that cannot be loaded keeps the previous one and names itself in
 // the banner, which rises, stays and falls again.
 TEST_F(Picture, AFailedPictureKeepsThePreviousOneAndShowsTheBanner) {
-    write_picture("img/a_good.png", 64, 48);
+    folder.write_picture("img/a_good.png", 64, 48);
     write_junk("img/b_bad.png");
     start_in_hub();
     media::state.libraries[media::picture_kind].play_modes[0] = 1;
-    update_picture(1);
+    media::update_picture(1);
     ASSERT_TRUE(run_frames_until([] { return media::state.picture_load_state == 0 && media::state.picture_shown; }, 60));
     const int slot = media::state.current_slot;
     const int from = frame() + 1;
-    update_picture(1);
+    media::update_picture(1);
     ASSERT_TRUE(run_frames(352));
     EXPECT_EQ(loaded_pictures(from - 1), (std::vector<std::string>{"img/b_bad.png"}));
     EXPECT_EQ(media::state.current_slot, slot);
@@ -218,7 +218,7 @@ TEST_F(Picture, TheBannerRisesFromTheBottomOfATallerStage) {
     media::state.player_started = 1;
     reach_hub();
     const int from = frame() + 1;
-    update_picture(1);
+    media::update_picture(1);
     ASSERT_TRUE(run_frames(8));
     const std::vector<std::string> bars = trace_matching("DrawGraph", {"system/unsupported.png#0"}, from);
     ASSERT_GE(bars.size(), 5u);

@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(Player, InOrderFolderPlaysFromItsPositionAndWraps) {
-    for (const char* name : {"a.wav", "b.wav", "c.wav"}) write_wav(std::string("bgm/") + name);
+    for (const char* name : {"a.wav", "b.wav", "c.wav"}) folder.write_wav(std::string("bgm/") + name);
     start_playing();
     media::state.libraries[media::track_kind].play_modes[0] = 3;
     ASSERT_TRUE(until_loads(5));
@@ -45,7 +45,7 @@ TEST_F(Player, InOrderFolderPlaysFromItsPositionAndWraps) {
 }
 
 TEST_F(Player, StepsBackThroughAnInOrderFolder) {
-    for (const char* name : {"a.wav", "b.wav", "c.wav"}) write_wav(std::string("bgm/") + name, 5000);
+    for (const char* name : {"a.wav", "b.wav", "c.wav"}) folder.write_wav(std::string("bgm/") + name, 5000);
     start_playing();
     media::state.libraries[media::track_kind].play_modes[0] = 3;
     for (size_t n = 1; n <= 4; ++n) {
@@ -57,16 +57,16 @@ TEST_F(Player, StepsBackThroughAnInOrderFolder) {
 }
 
 TEST_F(Player, TrackStepRecordsTheDirectionForTwentyFrames) {
-    for (int k = 0; k < 20; ++k) EXPECT_EQ(track_step(1), 8) << k;
+    for (int k = 0; k < 20; ++k) EXPECT_EQ(media::track_step(1), 8) << k;
     EXPECT_EQ(media::state.skip_direction, 1);
-    EXPECT_EQ(track_step(1), 0);
+    EXPECT_EQ(media::track_step(1), 0);
     media::state.skip_direction = 0;
-    EXPECT_EQ(track_step(2), 877);
+    EXPECT_EQ(media::track_step(2), 877);
     EXPECT_EQ(media::state.skip_direction, 2);
 }
 
 TEST_F(Player, ShuffleNeverPlaysTheSameTrackTwiceInARow) {
-    for (const char* name : {"a.wav", "b.wav"}) write_wav(std::string("bgm/") + name);
+    for (const char* name : {"a.wav", "b.wav"}) folder.write_wav(std::string("bgm/") + name);
     start_playing();
     ASSERT_TRUE(until_loads(8));
     const Tracks t = loaded_tracks();
@@ -74,7 +74,7 @@ TEST_F(Player, ShuffleNeverPlaysTheSameTrackTwiceInARow) {
 }
 
 TEST_F(Player, RepeatPlaysTheSameTrackAgain) {
-    for (const char* name : {"a.wav", "b.wav"}) write_wav(std::string("bgm/") + name);
+    for (const char* name : {"a.wav", "b.wav"}) folder.write_wav(std::string("bgm/") + name);
     start_playing();
     media::state.repeat_option = 1;
     ASSERT_TRUE(until_loads(4));
@@ -83,7 +83,7 @@ TEST_F(Player, RepeatPlaysTheSameTrackAgain) {
 }
 
 TEST_F(Player, ASingleTrackPlaysAgainAndAgain) {
-    write_wav("bgm/only.wav");
+    folder.write_wav("bgm/only.wav");
     start_playing();
     ASSERT_TRUE(until_loads(3));
     EXPECT_EQ(loaded_tracks(), (Tracks{"bgm/only.wav", "bgm/only.wav", "bgm/only.wav"}));
@@ -95,16 +95,16 @@ TEST_F(Player, ARepeatedNumberBeyondTheTracksDrawsAFreshOne) {
     fs::create_directories(folder.path() / "music");
     fs::create_directories(folder.path() / "bgm");
     fs::create_directory_symlink(folder.path() / "music", folder.path() / "bgm/more.lnk");
-    write_wav("music/x.wav", 5000);
-    write_wav("music/y.wav", 5000);
-    write_wav("bgm/own.wav", 5000);
+    folder.write_wav("music/x.wav", 5000);
+    folder.write_wav("music/y.wav", 5000);
+    folder.write_wav("bgm/own.wav", 5000);
     start_playing();
     ASSERT_TRUE(until_loads(1));
     ASSERT_TRUE(until_playing());
     media::State& m = media::state;
     m.repeat_option = 1;
     m.previous_track_number = 3;
-    set_folder_enabled(media::track_kind, 1, 0);
+    media::set_folder_enabled(media::track_kind, 1, 0);
     m.skip_direction = 1;
     ASSERT_TRUE(until_loads(2));
     ASSERT_TRUE(until_playing());
@@ -113,11 +113,11 @@ TEST_F(Player, ARepeatedNumberBeyondTheTracksDrawsAFreshOne) {
 }
 
 TEST_F(Player, SwitchingEveryFolderOffStopsTheTrack) {
-    write_wav("bgm/a.wav", 5000);
+    folder.write_wav("bgm/a.wav", 5000);
     start_playing();
     ASSERT_TRUE(until_loads(1));
     ASSERT_TRUE(until_playing());
-    set_folder_enabled(media::track_kind, 0, 0);
+    media::set_folder_enabled(media::track_kind, 0, 0);
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(media::state.music_playing, 0);
     EXPECT_EQ(media::state.sound, -1);
@@ -141,15 +141,15 @@ TEST_F(Player, FiveFailedLoadsInARowStopThePlayer) {
 
 TEST_F(Player, ALoadThatWorksStartsTheFailureCountAgain) {
     write_junk("bgm/bad.wav");
-    write_wav("bgm/good.wav");
+    folder.write_wav("bgm/good.wav");
     start_playing();
     ASSERT_TRUE(until_loads(12));
     EXPECT_LT(media::state.failure_count, 2);
 }
 
 TEST_F(Player, ATrackThatBreaksOffCountsAsAFailure) {
-    write_wav("bgm/a.wav", 5000);
-    write_wav("bgm/b.wav", 5000);
+    folder.write_wav("bgm/a.wav", 5000);
+    folder.write_wav("bgm/b.wav", 5000);
     start_playing();
     ASSERT_TRUE(until_loads(1));
     ASSERT_TRUE(until_playing());
@@ -163,8 +163,8 @@ TEST_F(Player, ATrackThatBreaksOffCountsAsAFailure) {
 }
 
 TEST_F(Player, AnExtensionInCapitalsIsPassedOver) {
-    write_wav("bgm/SONG.WAV");
-    write_wav("bgm/tune.wav");
+    folder.write_wav("bgm/SONG.WAV");
+    folder.write_wav("bgm/tune.wav");
     start_playing();
     ASSERT_TRUE(run_frames(120));
     const Tracks t = loaded_tracks();
@@ -175,7 +175,7 @@ TEST_F(Player, AnExtensionInCapitalsIsPassedOver) {
 }
 
 TEST_F(Player, ATrackStartsAtTheMusicVolume) {
-    write_wav("bgm/a.wav");
+    folder.write_wav("bgm/a.wav");
     start_playing();
     media::state.music_volume = 45;
     ASSERT_TRUE(until_playing());
@@ -204,7 +204,7 @@ protected:
         folder.write("system/save_gk.dat", bytes);
     }
     void write_tracks() {
-        for (const char* name : {"a.wav", "b.wav", "c.wav"}) write_wav(std::string("bgm/") + name, 5000);
+        for (const char* name : {"a.wav", "b.wav", "c.wav"}) folder.write_wav(std::string("bgm/") + name, 5000);
     }
 };
 
@@ -253,21 +253,21 @@ TEST_F(Resume, ARememberedTrackThatIsGoneIsNotResumed) {
 // Exit 1 min 3 s into a song with the resume option on: the next start plays
 // that song from 58 s.
 TEST_F(Resume, ExitAndStartAgainPlaysFromFiveSecondsBack) {
-    write_wav("bgm/a.wav", 5000);
-    write_wav("bgm/long.wav", 70000);
-    write_wav("bgm/z.wav", 5000);
+    folder.write_wav("bgm/a.wav", 5000);
+    folder.write_wav("bgm/long.wav", 70000);
+    folder.write_wav("bgm/z.wav", 5000);
     start_playing();
     media::state.libraries[media::track_kind].play_modes[0] = 2;
     ASSERT_TRUE(until_playing());
     ASSERT_EQ(loaded_tracks().back(), "bgm/long.wav");
-    player_control(2, 30000);
-    player_control(2, 30000);
+    media::player_control(2, 30000);
+    media::player_control(2, 30000);
     ASSERT_TRUE(run_frames(180));
     ASSERT_NEAR(GetSoundCurrentTime(media::state.sound), 63000, 50);
-    remember_position();
+    media::remember_position();
     EXPECT_EQ(media::state.resume_state, 1);
     EXPECT_NEAR(media::state.resume_position, 58000, 50);
-    ASSERT_TRUE(write_media_settings());
+    ASSERT_TRUE(media::write_media_settings());
 
     kit::clear_trace();
     start_playing();
@@ -279,15 +279,15 @@ TEST_F(Resume, ExitAndStartAgainPlaysFromFiveSecondsBack) {
 }
 
 TEST_F(Resume, NothingIsRememberedWithTheOptionOff) {
-    write_wav("bgm/a.wav", 20000);
+    folder.write_wav("bgm/a.wav", 20000);
     start_playing();
     ASSERT_TRUE(until_playing());
     ASSERT_TRUE(run_frames(600));
     media::state.resume_option = 0;
-    remember_position();
+    media::remember_position();
     EXPECT_EQ(media::state.resume_state, 0);
     media::state.resume_option = 1;
-    remember_position();
+    media::remember_position();
     EXPECT_EQ(media::state.resume_state, 1);
     EXPECT_NEAR(media::state.resume_position, 5000, 50);
 }
@@ -295,14 +295,14 @@ TEST_F(Resume, NothingIsRememberedWithTheOptionOff) {
 class Control : public Player {
 protected:
     void SetUp() override {
-        write_wav("bgm/a.wav", 5000);
+        folder.write_wav("bgm/a.wav", 5000);
         start_playing();
         ASSERT_TRUE(until_playing());
     }
 };
 
 TEST_F(Control, MovingPastTheEndRestartsItATenthOfASecondBefore) {
-    player_control(2, 30000);
+    media::player_control(2, 30000);
     EXPECT_EQ(media::state.position, 4900);
     EXPECT_EQ(media::state.time_counter, 0);
     EXPECT_NEAR(GetSoundCurrentTime(media::state.sound), 4900, 20);
@@ -311,7 +311,7 @@ TEST_F(Control, MovingPastTheEndRestartsItATenthOfASecondBefore) {
 
 TEST_F(Control, MovingBackStopsAtTheStart) {
     ASSERT_TRUE(run_frames(60));
-    player_control(3, 30000);
+    media::player_control(3, 30000);
     EXPECT_EQ(media::state.position, 0);
     EXPECT_EQ(media::state.time_counter, 1);
     EXPECT_EQ(CheckSoundMem(media::state.sound), 1);
@@ -319,7 +319,7 @@ TEST_F(Control, MovingBackStopsAtTheStart) {
 
 TEST_F(Control, PauseHoldsTheTrackAndPlayGoesOnFromThere) {
     ASSERT_TRUE(run_frames(60));
-    player_control(1, 0);
+    media::player_control(1, 0);
     EXPECT_EQ(media::state.paused, 1);
     EXPECT_EQ(media::state.time_counter, 1);
     EXPECT_EQ(CheckSoundMem(media::state.sound), 0);
@@ -327,7 +327,7 @@ TEST_F(Control, PauseHoldsTheTrackAndPlayGoesOnFromThere) {
     ASSERT_TRUE(run_frames(400));
     EXPECT_EQ(loaded_tracks().size(), 1u) << "a paused track is not replaced";
     media::state.title_counter = 0;
-    player_control(1, 0);
+    media::player_control(1, 0);
     EXPECT_EQ(media::state.paused, 0);
     EXPECT_EQ(media::state.title_counter, 1);
     EXPECT_EQ(CheckSoundMem(media::state.sound), 1);
@@ -335,37 +335,37 @@ TEST_F(Control, PauseHoldsTheTrackAndPlayGoesOnFromThere) {
 }
 
 TEST_F(Control, VolumeStepsFollowTheirTables) {
-    EXPECT_EQ(music_volume_step(-2), 180);
-    EXPECT_EQ(movie_volume_step(-2), 8976);
-    EXPECT_EQ(music_volume_step(-1), 7);
-    EXPECT_EQ(movie_volume_step(-1), 7);
+    EXPECT_EQ(media::music_volume_step(-2), 180);
+    EXPECT_EQ(media::movie_volume_step(-2), 8976);
+    EXPECT_EQ(media::music_volume_step(-1), 7);
+    EXPECT_EQ(media::movie_volume_step(-1), 7);
     const int from = frame() + 1;
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(music_volume_step(1), 0);
+    EXPECT_EQ(media::music_volume_step(1), 0);
     EXPECT_EQ(media::state.music_volume, 0);
     EXPECT_EQ(count_trace("ChangeVolumeSoundMem", {"0\tbgm/a.wav"}, from), 1) << "muted at once";
-    EXPECT_EQ(movie_volume_step(1), 0);
+    EXPECT_EQ(media::movie_volume_step(1), 0);
     EXPECT_EQ(media::state.movie_volume, 0);
-    EXPECT_EQ(music_volume_step(11), 10);
-    EXPECT_EQ(movie_volume_step(3), 2);
+    EXPECT_EQ(media::music_volume_step(11), 10);
+    EXPECT_EQ(media::movie_volume_step(3), 2);
     EXPECT_EQ(media::state.music_volume, 255);
     EXPECT_EQ(media::state.movie_volume, 5991);
     media::state.music_volume = 100;  // between two steps, as a settings file may hold
-    EXPECT_EQ(music_volume_step(-1), 0);
-    EXPECT_EQ(music_volume_step(0), 0);
+    EXPECT_EQ(media::music_volume_step(-1), 0);
+    EXPECT_EQ(media::music_volume_step(0), 0);
     EXPECT_EQ(media::state.music_volume, 100);
 }
 
 TEST_F(Control, MediaKeysWaitBetweenPresses) {
     shell::state.hit_code = 890;
-    for (int k = 0; k < 25; ++k) media_keys();
+    for (int k = 0; k < 25; ++k) media::media_keys();
     EXPECT_EQ(media::state.paused, 1) << "one pause in 25 frames of a held key";
     shell::state.hit_code = 889;
     int moves = 0;
     for (int k = 0; k < 12; ++k) {
         const int before = media::state.position;
         media::state.position = -1;
-        media_keys();
+        media::media_keys();
         if (media::state.position != -1) ++moves;
         else media::state.position = before;
     }

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(SettingsFile, WritesEveryFieldAtItsOffset) {
     media::State& m = media::state;
-    media_settings_path();
+    media::media_settings_path();
     m.libraries[media::track_kind].play_modes[0] = 3;
     m.libraries[media::track_kind].play_modes[14] = media::mode_off;
     m.libraries[media::picture_kind].play_modes[1] = -2;
@@ -68,7 +68,7 @@ TEST_F(SettingsFile, WritesEveryFieldAtItsOffset) {
     m.music_volume = 45;
     m.movie_volume = 5991;
     folder.write("system/keep", "");
-    ASSERT_TRUE(write_media_settings());
+    ASSERT_TRUE(media::write_media_settings());
     const std::vector<unsigned char> b = file_bytes("system/save_gk.dat");
     ASSERT_EQ(b.size(), 244u);
     const struct {
@@ -86,7 +86,7 @@ TEST_F(SettingsFile, ReadsBackWhatWasWritten) {
     folder.write("system/save_gk.dat",
                  record({{0, 2}, {60, -1}, {120, 5}, {180, 1}, {184, 1}, {192, 1}, {196, 0}, {200, 2}, {204, 12345},
                          {208, 3}, {212, 1}, {216, 8}, {232, 1}, {236, 230}, {240, 9445}}));
-    create_player();
+    media::create_player();
     const media::State& m = media::state;
     EXPECT_EQ(m.libraries[media::track_kind].play_modes[0], 2);
     EXPECT_EQ(m.libraries[media::picture_kind].play_modes[0], -1);
@@ -119,14 +119,14 @@ TEST_F(SettingsFile, OnlyAWholeRecordIsRead) {
     };
     for (const auto& c : cases) {
         folder.write("system/save_gk.dat", c.bytes);
-        create_player();
+        media::create_player();
         EXPECT_EQ(media::state.music_volume, 180) << c.what;
         EXPECT_EQ(media::state.movie_volume, 8976) << c.what;
         EXPECT_EQ(media::state.libraries[media::track_kind].play_modes[0], 0) << c.what;
         EXPECT_EQ(media::state.resume_option, 1) << c.what;
     }
     fs::remove(folder.path() / "system/save_gk.dat");
-    create_player();
+    media::create_player();
     EXPECT_EQ(media::state.music_volume, 180) << "no file";
 }
 
@@ -146,7 +146,7 @@ TEST_F(SettingsFile, ValuesOutsideTheirRangesFallBack) {
     };
     for (const auto& c : cases) {
         folder.write("system/save_gk.dat", c.bytes);
-        create_player();
+        media::create_player();
         EXPECT_EQ(media::state.music_volume, c.music) << c.what;
         EXPECT_EQ(media::state.movie_volume, c.movie) << c.what;
         EXPECT_EQ(media::state.resume_state, c.resume_state) << c.what;
@@ -158,15 +158,15 @@ TEST_F(SettingsFile, LivesWhereTheFirstShortcutInSystemPoints) {
     fs::create_directories(folder.path() / "system");
     fs::create_directories(folder.path() / "shared/settings");
     fs::create_directory_symlink(folder.path() / "shared/settings", folder.path() / "system/a.lnk");
-    media_settings_path();
+    media::media_settings_path();
     EXPECT_EQ(kit::to_utf8(media::state.settings_path.c_str()), (folder.path() / "shared/settings/save_gk.dat").string());
-    ASSERT_TRUE(write_media_settings());
+    ASSERT_TRUE(media::write_media_settings());
     EXPECT_EQ(fs::file_size(folder.path() / "shared/settings/save_gk.dat"), 244u);
 }
 
 TEST_F(SettingsFile, AnUnresolvableShortcutKeepsTheFileInSystem) {
     folder.write("system/a.lnk", "not a shortcut");
-    media_settings_path();
+    media::media_settings_path();
     EXPECT_EQ(kit::to_utf8(media::state.settings_path.c_str()), "system/save_gk.dat");
 }
 
@@ -174,16 +174,16 @@ TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileWhole) {
     const std::string old = record({{236, 20}});
     folder.write("system/save_gk.dat", old);
     fs::create_directories(folder.path() / "system/save_gk.dat.tmp");  // the temporary cannot be made
-    media_settings_path();
+    media::media_settings_path();
     media::state.music_volume = 255;
-    EXPECT_FALSE(write_media_settings());
+    EXPECT_FALSE(media::write_media_settings());
     const std::vector<unsigned char> b = file_bytes("system/save_gk.dat");
     EXPECT_EQ(std::string(b.begin(), b.end()), old);
 }
 
 TEST_F(SettingsFile, AMissingFolderIsAFailedWrite) {
-    media_settings_path();
-    EXPECT_FALSE(write_media_settings());
+    media::media_settings_path();
+    EXPECT_FALSE(media::write_media_settings());
     EXPECT_FALSE(fs::exists(folder.path() / "system"));
 }
 

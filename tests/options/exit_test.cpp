@@ -52,7 +52,7 @@ protected:
     }
     static int run_to_end(int limit) {
         for (int i = 0; i < limit; ++i)
-            if (!main_loop_frame()) return i + 1;
+            if (!shell::main_loop_frame()) return i + 1;
         return -1;
     }
 };

@@ -58,32 +58,6 @@ void OptionsTest::start(bool with_window) {
     start_game_headless();
 }
 
-void OptionsTest::reach_hub() {
-    ASSERT_TRUE(run_frames_until([] { return quiz::state.title_picture_counter >= 17; }, 400));
-    tap("RETURN");
-    ASSERT_TRUE(run_frames_until([] { return shell::state.scene == 5; }, 40));
-    ASSERT_TRUE(settle_hub());
-}
-
-bool OptionsTest::settle_hub() {
-    return run_frames_until(
-        [] {
-            const shell::State& s = shell::state;
-            return s.scene == 5 && s.menu_screen == 0 && s.scene_frames >= 25 && quiz::state.hub_slide == 16 &&
-                   !s.input_blocked;
-        },
-        200);
-}
-
-void OptionsTest::tap(const std::string& key, int hold) {
-    script_from_next_frame("0 down " + key + "\n" + std::to_string(hold) + " up " + key + "\n");
-}
-
-void OptionsTest::click(int x, int y, int hold) {
-    script_from_next_frame("0 move " + std::to_string(x) + " " + std::to_string(y) + "\n0 press\n" +
-                           std::to_string(hold) + " release\n");
-}
-
 void OptionsTest::limit_file_size(long bytes) {
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/game_test_support.h"
+#include "support/game_driver.h"
 
 using Bytes = std::vector<unsigned char>;
 
@@ -21,7 +21,7 @@ void set_int_at(Bytes& b, int offset, int32_t value);
 double double_at(const Bytes& b, int offset);
 void set_double_at(Bytes& b, int offset, double value);
 
-class OptionsTest : public ::testing::Test {
+class OptionsTest : public GameDriver {
 protected:
     // sys.txt, one question file (unless `questions` is false) and the
     // pictures and sounds the screens draw and play, so the trace names them.
@@ -29,14 +29,6 @@ protected:
     // The kit headless on a 1920 x 1080 display and the game started; with a
     // window (drawing on) the desktop can close it.
     void start(bool with_window = false);
-    // The title until it has handed over to the hub, then the hub at rest.
-    void reach_hub();
-    bool settle_hub();
-    // A key pressed on the next frame and let go `hold` frames later.
-    void tap(const std::string& key, int hold = 2);
-    // A left-button press at (x, y) on the next frame, let go `hold` frames later.
-    void click(int x, int y, int hold = 2);
-
     // Files larger than `bytes` cannot be written, as on a full disk; lifted
     // again by lift_file_size_limit() or at the end of the test.
     void limit_file_size(long bytes);
@@ -46,8 +38,6 @@ protected:
     Bytes read_file(const std::string& path) const;
     void write_file(const std::string& path, const Bytes& bytes) const;
     bool exists(const std::string& path) const;
-
-    RunFolder folder;
 
 private:
     bool size_limited_ = false;

@@ -21,21 +21,21 @@ namespace {
 TEST(StepLists, PreviousAndNextFollowTheListWithZeroBeforeIt) {
     const struct {
         int value, direction;
-        const StepList& list;
+        const options::StepList& list;
         int expected;
     } cases[] = {
-        {300, 0, quick_base_steps, 0},        {0, 0, quick_base_steps, 0},
-        {0, 1, quick_base_steps, 300},        {600, 0, quick_base_steps, 300},
-        {3000, 1, quick_base_steps, 4000},    {4000, 1, quick_base_steps, 4000},
-        {4000, 0, quick_base_steps, 3000},    {650, 1, quick_base_steps, 650},
-        {650, 0, quick_base_steps, 650},      {3000, 0, review_threshold_steps, 0},
-        {0, 1, review_threshold_steps, 3000}, {20000, 1, review_threshold_steps, 99000},
-        {99000, 1, review_threshold_steps, 99000}, {99000, 0, review_threshold_steps, 20000},
-        {0, 1, text_style_steps, 1},          {3, 1, text_style_steps, 3},
-        {1, 0, text_style_steps, 0},          {0, 0, text_style_steps, 0},
+        {300, 0, options::quick_base_steps, 0},        {0, 0, options::quick_base_steps, 0},
+        {0, 1, options::quick_base_steps, 300},        {600, 0, options::quick_base_steps, 300},
+        {3000, 1, options::quick_base_steps, 4000},    {4000, 1, options::quick_base_steps, 4000},
+        {4000, 0, options::quick_base_steps, 3000},    {650, 1, options::quick_base_steps, 650},
+        {650, 0, options::quick_base_steps, 650},      {3000, 0, options::review_threshold_steps, 0},
+        {0, 1, options::review_threshold_steps, 3000}, {20000, 1, options::review_threshold_steps, 99000},
+        {99000, 1, options::review_threshold_steps, 99000}, {99000, 0, options::review_threshold_steps, 20000},
+        {0, 1, options::text_style_steps, 1},          {3, 1, options::text_style_steps, 3},
+        {1, 0, options::text_style_steps, 0},          {0, 0, options::text_style_steps, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(step_in_list(c.value, c.direction, c.list), c.expected) << c.value << " direction " << c.direction;
+        EXPECT_EQ(options::step_in_list(c.value, c.direction, c.list), c.expected) << c.value << " direction " << c.direction;
 }
 
 TEST(StepLists, RealListComparesExactly) {
@@ -47,7 +47,7 @@ TEST(StepLists, RealListComparesExactly) {
         {1.0, 1, 1.0}, {1.0, 0, 0.8}, {0.33, 0, 0.0}, {0.0, 1, 0.33}, {0.0, 0, 0.0}, {0.5, 1, 0.66}, {0.34, 1, 0.34},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(step_in_real_list(c.value, c.direction, reel_scale_steps), c.expected) << c.value;
+        EXPECT_EQ(options::step_in_real_list(c.value, c.direction, options::reel_scale_steps), c.expected) << c.value;
 }
 
 class OptionsScreen : public OptionsTest {

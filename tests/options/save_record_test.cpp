@@ -99,13 +99,13 @@ class SaveRecord : public OptionsTest {
 protected:
     void SetUp() override {
         fs::create_directories(folder.path() / "system");
-        reset_game();
+        shell::reset_game();
     }
     // Start-up's part: the defaults, then the file.
     static void load() {
-        reset_game();
-        set_save_defaults();
-        read_main_save();
+        shell::reset_game();
+        options::set_save_defaults();
+        options::read_main_save();
     }
     std::vector<std::string> kept_aside() const {
         std::vector<std::string> names;
@@ -119,7 +119,7 @@ protected:
 
 TEST_F(SaveRecord, NewLearnersExitWritesEveryDefault) {
     load();
-    ASSERT_TRUE(write_main_save());
+    ASSERT_TRUE(options::write_main_save());
     const Bytes b = read_file(save_file);
     ASSERT_EQ(b.size(), static_cast<size_t>(record_size));
     int covered = 0;
@@ -188,7 +188,7 @@ TEST_F(SaveRecord, EveryAreaTheGameDoesNotUseRoundTrips) {
     load();
     EXPECT_EQ(slot::state.coins, 123456);
     EXPECT_EQ(question_bank::state.weak_count, 50);
-    ASSERT_TRUE(write_main_save());
+    ASSERT_TRUE(options::write_main_save());
     Bytes expected = b;
     for (int i = 124; i < 140; ++i) expected[i] = 0;
     const Bytes written = read_file(save_file);
@@ -233,7 +233,7 @@ TEST_F(SaveRecord, ValuesReadAreMadeSafe) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         load();
-        ASSERT_TRUE(write_main_save());
+        ASSERT_TRUE(options::write_main_save());
         Bytes b = read_file(save_file);
         if (c.real)
             set_double_at(b, c.offset, c.raw_real);
@@ -242,7 +242,7 @@ TEST_F(SaveRecord, ValuesReadAreMadeSafe) {
         write_file(save_file, b);
         load();
         EXPECT_EQ(c.value(), c.expected);
-        ASSERT_TRUE(write_main_save());
+        ASSERT_TRUE(options::write_main_save());
         const Bytes again = read_file(save_file);
         if (c.real)
             EXPECT_EQ(double_at(again, c.offset), c.expected);
@@ -253,7 +253,7 @@ TEST_F(SaveRecord, ValuesReadAreMadeSafe) {
 
 TEST_F(SaveRecord, EffectLevelOutOfRangeGivesTheVolumeOfItsBound) {
     load();
-    ASSERT_TRUE(write_main_save());
+    ASSERT_TRUE(options::write_main_save());
     Bytes b = read_file(save_file);
     set_int_at(b, 196, 99);
     write_file(save_file, b);
@@ -263,7 +263,7 @@ TEST_F(SaveRecord, EffectLevelOutOfRangeGivesTheVolumeOfItsBound) {
 
 TEST_F(SaveRecord, WeakTextWithoutItsEndStopsAtTheLastUnitOfItsSlot) {
     load();
-    ASSERT_TRUE(write_main_save());
+    ASSERT_TRUE(options::write_main_save());
     Bytes b = read_file(save_file);
     for (int i = 0; i < 1080; ++i) {
         b[136064 + 2160 * 3 + 2 * i] = 'A';
@@ -280,7 +280,7 @@ TEST_F(SaveRecord, WeakListTextsAreUtf16AtTheirSlots) {
     question_bank::state.weak_count = 2;
     question_bank::state.weak_list[1].question.set(u"犬/dog");
     question_bank::state.weak_list[1].answer.set(u"inu");
-    ASSERT_TRUE(write_main_save());
+    ASSERT_TRUE(options::write_main_save());
     const Bytes b = read_file(save_file);
     EXPECT_EQ(int_at(b, 265664), 2);
     const std::u16string question = u"犬/dog";
@@ -307,7 +307,7 @@ TEST_F(SaveRecord, FileOfTheWrongSizeIsKeptAsideAndNeverReplaced) {
         for (const std::string& name : kept_aside()) fs::remove(folder.path() / "system" / name);
         load();
         slot::state.coins = 4321;
-        ASSERT_TRUE(write_main_save());
+        ASSERT_TRUE(options::write_main_save());
         Bytes bad = read_file(save_file);
         bad.resize(c.size, 0xAB);
         write_file(save_file, bad);
@@ -319,7 +319,7 @@ TEST_F(SaveRecord, FileOfTheWrongSizeIsKeptAsideAndNeverReplaced) {
         EXPECT_FALSE(exists(save_file));
         ASSERT_EQ(kept_aside(), std::vector<std::string>{"save_rwz.dat.bad-1"});
 
-        ASSERT_TRUE(write_main_save());
+        ASSERT_TRUE(options::write_main_save());
         EXPECT_EQ(read_file(save_file).size(), static_cast<size_t>(record_size));
         EXPECT_EQ(read_file("system/save_rwz.dat.bad-1"), bad);
     }
@@ -343,7 +343,7 @@ TEST_F(SaveRecord, BadFileThatCannotBeMovedIsNeverOverwritten) {
     write_file(save_file, bad);
     load();
     EXPECT_EQ(slot::state.coins, 0);
-    EXPECT_FALSE(write_main_save());
+    EXPECT_FALSE(options::write_main_save());
     EXPECT_EQ(read_file(save_file), bad);
 }
 
@@ -357,12 +357,12 @@ TEST_F(SaveRecord, WornCostumesAndTipFitTheLoadedPictures) {
     avatar::state.worn[2] = 2;
     avatar::state.worn[3] = 4;
     avatar::state.tip_index = 7;
-    fit_save_to_assets();
+    options::fit_save_to_assets();
     EXPECT_EQ(avatar::state.worn[2], 2);
     EXPECT_EQ(avatar::state.worn[3], 0);
     EXPECT_EQ(avatar::state.tip_index, 7);
     avatar::state.tip_index = 8;
-    fit_save_to_assets();
+    options::fit_save_to_assets();
     EXPECT_EQ(avatar::state.tip_index, 0);
 }
 

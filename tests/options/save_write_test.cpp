@@ -25,9 +25,9 @@ class SaveWrite : public OptionsTest, public ::testing::WithParamInterface<Write
 protected:
     void SetUp() override {
         fs::create_directories(folder.path() / "system");
-        reset_game();
-        set_save_defaults();
-        read_main_save();
+        shell::reset_game();
+        options::set_save_defaults();
+        options::read_main_save();
     }
     bool leftovers() const {
         for (const auto& e : fs::directory_iterator(folder.path() / "system"))
@@ -39,7 +39,7 @@ protected:
 TEST_P(SaveWrite, OldFileStaysUnlessTheNewOneIsWrittenWhole) {
     const WriteCase& c = GetParam();
     slot::state.coins = 10;
-    ASSERT_TRUE(write_main_save());
+    ASSERT_TRUE(options::write_main_save());
     const Bytes old = read_file(save_file);
     slot::state.coins = 20;
 
@@ -56,7 +56,7 @@ TEST_P(SaveWrite, OldFileStaysUnlessTheNewOneIsWrittenWhole) {
         fs::create_directories(folder.path() / save_file / "inside");
         break;
     }
-    const bool saved = write_main_save();
+    const bool saved = options::write_main_save();
     lift_file_size_limit();
 
     if (c.obstacle == Obstacle::none) {

@@ -80,7 +80,7 @@ TEST_F(LoadBank, TextSetsInListingOrderThenMediaFolders) {
     write("questions/Birds/call.wav", "");
     write("questions/Birds/about.txt", pairs(1));
     write("questions/texts/only.txt", pairs(1));
-    load_question_bank();
+    question_bank::load_question_bank();
 
     ASSERT_EQ(state.bank.set_count, 4);
     EXPECT_EQ(utf8(state.question_folder), "questions");
@@ -107,7 +107,7 @@ TEST_F(LoadBank, TheSampleQuestionsLoadInEveryEncodingTheyUse) {
     fs::copy(fs::path(REELWISE_SOURCE_DIR) / "content" / "questions", "questions");
     int files = 0;
     for (const auto& entry : fs::directory_iterator("questions")) files += entry.path().extension() == ".txt";
-    load_question_bank();
+    question_bank::load_question_bank();
 
     ASSERT_GT(files, 0);
     ASSERT_EQ(state.bank.set_count, files);
@@ -133,7 +133,7 @@ TEST_F(LoadBank, TheFirstBadFileEndsTheTextSetsButMediaSetsFollow) {
     write("questions/3.txt", pairs(2));
     write("questions/pics/a.png", "");
     write("questions/snd/a.wav", "");
-    load_question_bank();
+    question_bank::load_question_bank();
 
     ASSERT_EQ(state.bank.set_count, 3);
     EXPECT_EQ(label(1), "1");
@@ -146,7 +146,7 @@ TEST_F(LoadBank, TheFirstBadFileEndsTheTextSetsButMediaSetsFollow) {
 TEST_F(LoadBank, ThirtyFilesGiveTwentyFiveSetsAndNoMediaSet) {
     for (int i = 0; i < 30; ++i) write("questions/f" + std::to_string(100 + i) + ".txt", pairs(1));
     write("questions/pics/a.png", "");
-    load_question_bank();
+    question_bank::load_question_bank();
 
     EXPECT_EQ(state.listed_count, 30);
     EXPECT_EQ(state.bank.set_count, 25);
@@ -161,7 +161,7 @@ TEST_F(LoadBank, MediaFilesBeyondTheLimitsAreLeftOut) {
     const std::string folder(150, 'd');
     write("questions/" + folder + "/short.jpg", "");
     write("questions/" + folder + "/" + std::string(120, 'f') + ".jpg", "");
-    load_question_bank();
+    question_bank::load_question_bank();
 
     ASSERT_EQ(state.bank.set_count, 2);
     EXPECT_EQ(state.bank.set(1).question_count, 1);
@@ -185,7 +185,7 @@ TEST_F(LoadBank, LabelsKeepThreeFullWidthOrSixNarrowUnits) {
     };
     for (const auto& c : cases) {
         FixedText<question_bank::name_size> made;
-        make_set_label(c.name, made);
+        question_bank::make_set_label(c.name, made);
         EXPECT_EQ(utf8(made), c.label) << utf8(c.name);
     }
 }
@@ -196,8 +196,8 @@ TEST_F(LoadBank, LabelsMeasureInTheMinchoFace) {
     shell::assets.mincho_24 = font;
     state.measure_text = GetDrawStringWidthToHandle;
     FixedText<question_bank::name_size> wide, narrow;
-    make_set_label(u"日本史の年号.txt", wide);
-    make_set_label(u"History.txt", narrow);
+    question_bank::make_set_label(u"日本史の年号.txt", wide);
+    question_bank::make_set_label(u"History.txt", narrow);
     shell::assets.mincho_24 = -1;
     DeleteFontToHandle(font);
     EXPECT_EQ(utf8(wide), "日本史");
@@ -210,7 +210,7 @@ TEST_F(LoadBank, TheFirstShortcutInQuestionsNamesTheFolder) {
     write("questions/local.txt", pairs(1));
     fs::create_directory_symlink("../stash/two", "questions/b second.lnk");
     write("questions/A first.lnk", shell_link("stash\\one"));
-    load_question_bank();
+    question_bank::load_question_bank();
 
     EXPECT_EQ(utf8(state.question_folder), "stash/one");
     ASSERT_EQ(state.bank.set_count, 1);
@@ -219,14 +219,14 @@ TEST_F(LoadBank, TheFirstShortcutInQuestionsNamesTheFolder) {
 
     question_bank::reset();
     fs::remove("questions/A first.lnk");
-    load_question_bank();
+    question_bank::load_question_bank();
     EXPECT_EQ(state.bank.set(1).question_count, 5);
 }
 
 TEST_F(LoadBank, AnUnresolvableShortcutFallsBackToQuestions) {
     write("questions/local.txt", pairs(2));
     write("questions/broken.lnk", "not a shell link");
-    load_question_bank();
+    question_bank::load_question_bank();
 
     EXPECT_EQ(utf8(state.question_folder), "questions");
     ASSERT_EQ(state.bank.set_count, 1);
@@ -235,7 +235,7 @@ TEST_F(LoadBank, AnUnresolvableShortcutFallsBackToQuestions) {
 
 TEST_F(LoadBank, NoQuestionFolderLeavesTheBankEmpty) {
     fs::remove("questions");
-    load_question_bank();
+    question_bank::load_question_bank();
     EXPECT_EQ(state.bank.set_count, 0);
 }
 
@@ -244,13 +244,13 @@ TEST_F(LoadBank, ListFilesWritesFromFirstIndexWithOrWithoutTheFolder) {
     write("questions/b.jpg", "");
     write("questions/c.jpeg", "");
     FixedText<question_bank::name_size> slots[4];
-    EXPECT_EQ(list_files(u"questions", u"jpg", 4, true, 1, slots), 3);
+    EXPECT_EQ(question_bank::list_files(u"questions", u"jpg", 4, true, 1, slots), 3);
     EXPECT_EQ(utf8(slots[0]), "");
     EXPECT_EQ(utf8(slots[1]), "questions/a.JPG");
     EXPECT_EQ(utf8(slots[2]), "questions/b.jpg");
-    EXPECT_EQ(list_files(u"questions", u"jpg", 1, false, -5, slots), 1);
+    EXPECT_EQ(question_bank::list_files(u"questions", u"jpg", 1, false, -5, slots), 1);
     EXPECT_EQ(utf8(slots[0]), "a.JPG");
-    EXPECT_EQ(list_files(u"questions", u"png", 4, false, 2, slots), 2);
+    EXPECT_EQ(question_bank::list_files(u"questions", u"png", 4, false, 2, slots), 2);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ class QuestionFiles : public BankTest {
 protected:
     int read(const std::string& bytes) {
         write("questions/set.txt", bytes);
-        return read_question_file(u"questions/set.txt", set());
+        return question_bank::read_question_file(u"questions/set.txt", set());
     }
     static QuestionSet& set() { return state.bank.set(1); }
     static std::string q(int row) { return utf8(set().rows[row].question); }
@@ -165,13 +165,13 @@ TEST_F(QuestionFiles, BytesThatAreNeitherUtf8NorCp932BecomeReplacementCharacters
 }
 
 TEST_F(QuestionFiles, UnreadableOrEmptyFilesGiveNoPair) {
-    EXPECT_EQ(read_question_file(u"questions/missing.txt", set()), 0);
+    EXPECT_EQ(question_bank::read_question_file(u"questions/missing.txt", set()), 0);
     for (const char* bytes : {"", "\xFF\xFE", "\xEF\xBB\xBF"}) {
         question_bank::reset();
         EXPECT_EQ(read(bytes), 0);
     }
     fs::create_directory("questions/folder.txt");
-    EXPECT_EQ(read_question_file(u"questions/folder.txt", set()), 0);
+    EXPECT_EQ(question_bank::read_question_file(u"questions/folder.txt", set()), 0);
 }
 
 }  // namespace

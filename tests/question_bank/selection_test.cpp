@@ -20,8 +20,8 @@ protected:
     void SetUp() override {
         BankTest::SetUp();
         SRand(20240611);
-        fill_filler_words();
-        log_question();  // the main loop's first call: placeholders
+        question_bank::fill_filler_words();
+        question_bank::log_question();  // the main loop's first call: placeholders
     }
     // Set `number` with `count` rows "<prefix>q<i>" / "<prefix>a<i>".
     static void make_set(int number, int count, const std::string& prefix = "") {
@@ -32,7 +32,7 @@ protected:
         }
         set.question_count = count;
         if (state.bank.set_count < number) state.bank.set_count = number;
-        normalise_weights();
+        question_bank::normalise_weights();
     }
     static std::string choice(int k) { return utf8(state.choices[k]); }
     static std::string correct() { return utf8(state.correct_answer); }
@@ -47,14 +47,14 @@ TEST_F(Selection, DrawNumberAvoidsTheRecentNumbers) {
     int history[question_bank::history_size] = {};
     int last[5] = {};
     for (int i = 0; i < 200; ++i) {
-        last[i % 5] = draw_number(5, history, 4);
+        last[i % 5] = question_bank::draw_number(5, history, 4);
         if (i >= 4) {
             EXPECT_EQ(std::set<int>(last, last + 5), (std::set<int>{1, 2, 3, 4, 5})) << i;
         }
     }
-    EXPECT_EQ(draw_number(0, history, 0), 0);
-    EXPECT_EQ(draw_number(3, history, 3), 0);
-    EXPECT_EQ(draw_number(1, history, 0), 1);
+    EXPECT_EQ(question_bank::draw_number(0, history, 0), 0);
+    EXPECT_EQ(question_bank::draw_number(3, history, 3), 0);
+    EXPECT_EQ(question_bank::draw_number(1, history, 0), 1);
     EXPECT_EQ(history[0], 1);
 }
 
@@ -62,7 +62,7 @@ TEST_F(Selection, FiveQuestionsAskedAloneCoverTheSetEveryFiveQuestions) {
     make_set(1, 5);
     std::string recent[5];
     for (int i = 0; i < 40; ++i) {
-        prepare_question();
+        question_bank::prepare_question();
         recent[i % 5] = utf8(state.question_text);
         if (i >= 4) {
             EXPECT_EQ(std::set<std::string>(recent, recent + 5).size(), 5u);
@@ -77,9 +77,9 @@ TEST_F(Selection, WeightsSetHowOftenASetIsPicked) {
     state.set_weight[0] = 10;
     state.set_weight[1] = 1;
     state.set_weight[2] = 0;
-    EXPECT_EQ(normalise_weights(), 10);
+    EXPECT_EQ(question_bank::normalise_weights(), 10);
     int picks[4] = {};
-    for (int i = 0; i < 22000; ++i) ++picks[pick_set()];
+    for (int i = 0; i < 22000; ++i) ++picks[question_bank::pick_set()];
     EXPECT_EQ(picks[3], 0);
     const double ratio = static_cast<double>(picks[1]) / picks[2];
     EXPECT_GT(ratio, 8.5);
@@ -91,7 +91,7 @@ TEST_F(Selection, NormaliseWeightsSwitchesAllLoadedSetsBackOn) {
     make_set(2, 3);
     for (int& w : state.set_weight) w = 0;
     state.set_weight[7] = -4;  // set 8 is not loaded
-    EXPECT_EQ(normalise_weights(), 1);
+    EXPECT_EQ(question_bank::normalise_weights(), 1);
     EXPECT_EQ(state.set_weight[0], 1);
     EXPECT_EQ(state.set_weight[1], 1);
     EXPECT_EQ(state.set_weight[7], 0);
@@ -101,9 +101,9 @@ TEST_F(Selection, NormaliseWeightsSwitchesAllLoadedSetsBackOn) {
 TEST_F(Selection, ANegativeWeightAsksTheAnswerAndExpectsTheQuestion) {
     make_set(1, 30);
     state.set_weight[0] = -3;
-    normalise_weights();
+    question_bank::normalise_weights();
     for (int i = 0; i < 20; ++i) {
-        prepare_question();
+        question_bank::prepare_question();
         const int index = state.question_index;
         EXPECT_EQ(utf8(state.question_text), "a" + std::to_string(index));
         EXPECT_EQ(correct(), "q" + std::to_string(index));
@@ -116,7 +116,7 @@ TEST_F(Selection, ANegativeWeightAsksTheAnswerAndExpectsTheQuestion) {
 TEST_F(Selection, AOneQuestionSetGetsThreeDifferentFillerWords) {
     make_set(1, 1);
     for (int i = 0; i < 30; ++i) {
-        prepare_question();
+        question_bank::prepare_question();
         EXPECT_EQ(correct(), "a0");
         EXPECT_EQ(choice(state.correct_choice - 1), "a0");
         std::set<std::string> distinct;
@@ -136,7 +136,7 @@ TEST_F(Selection, ElevenOrMoreQuestionsTakeWrongChoicesOfTheSameParity) {
     for (int i = 0; i < 12; ++i) index_of["a" + std::to_string(i)] = i;
     int both_parities[2] = {};
     for (int i = 0; i < 200; ++i) {
-        prepare_question();
+        question_bank::prepare_question();
         const int p = state.question_index % 2;
         ++both_parities[p];
         std::set<std::string> distinct;
@@ -168,26 +168,26 @@ TEST_F(Selection, LayoutOfTheQuestionText) {
     make_set(1, 1);
     for (const Case& c : cases) {
         state.bank.set(1).rows[0].question.set(c.text);
-        prepare_question();
+        question_bank::prepare_question();
         EXPECT_EQ(utf8(state.question_line1), c.line1) << utf8(c.text);
         EXPECT_EQ(utf8(state.question_line2), c.line2) << utf8(c.text);
     }
     state.bank.set(1).rows[0].question.set(kit::from_utf8(long_text).c_str());
-    prepare_question();
+    question_bank::prepare_question();
     EXPECT_EQ(utf8(state.question_line1), std::string(40, 'x'));
     EXPECT_EQ(utf8(state.question_line2), std::string(40, 'x'));
 }
 
 TEST_F(Selection, SplitsNeverPartACharacterOrOverrunALine) {
     state.question_text.set(u"😀😀😀");
-    split_even(3);
+    question_bank::split_even(3);
     EXPECT_EQ(utf8(state.question_line1), "😀😀");
     EXPECT_EQ(utf8(state.question_line2), "😀");
-    split_even(100);
+    question_bank::split_even(100);
     EXPECT_EQ(utf8(state.question_line1), "😀😀😀");
     EXPECT_EQ(utf8(state.question_line2), "");
     state.question_text.set(kit::from_utf8(std::string(300, 'a') + "/b/c").c_str());
-    split_at_slash();
+    question_bank::split_at_slash();
     EXPECT_EQ(utf8(state.question_line1), std::string(270, 'a'));
     EXPECT_EQ(utf8(state.question_line2), "b");
 }
@@ -196,7 +196,7 @@ TEST_F(Selection, QuickLimitGrowsWithTheTextsToRead) {
     make_set(1, 1);
     state.bank.set(1).rows[0].question.set(u"問題です");  // 4 x 24 = 96 px
     state.quick_base = 600;
-    prepare_question();
+    question_bank::prepare_question();
     int choices_width = 0;
     for (const auto& c : state.choices) choices_width += fake_width(c, -1, 0);
     EXPECT_EQ(state.question_width, 96);
@@ -209,7 +209,7 @@ TEST_F(Selection, PrepareResetsTheQuestionScreenAndLogsTheQuestion) {
     EXPECT_EQ(utf8(state.past_log[0].line1), "N/A");
     shell::state.scene_frames = 40;
     shell::state.answer_result = 1;
-    prepare_question();
+    question_bank::prepare_question();
     EXPECT_EQ(shell::state.scene_frames, 0);
     EXPECT_EQ(shell::state.answer_result, 0);
     EXPECT_EQ(utf8(state.past_log[0].line1), utf8(state.question_line1));
@@ -225,7 +225,7 @@ TEST_F(Selection, MediaReferencesThatCannotLoadAreShownAsText) {
     state.bank.set(1).rows[0].question.set(u"birds/Swan.PNG");
     state.bank.set(1).rows[1].question.set(u"birds/missing.jpg");
     for (int i = 0; i < 6; ++i) {
-        prepare_question();
+        question_bank::prepare_question();
         EXPECT_EQ(state.media_kind, 0);
         EXPECT_EQ(state.picture_loading, state.question_index == 1);
     }
@@ -243,7 +243,7 @@ TEST_F(Selection, APictureQuestionLoadsInTheBackgroundAndStaysOneLine) {
     make_set(1, 1);
     state.bank.set(1).rows[0].question.set(u"pics/dot.png");
     media::state.media_loading = 0;
-    prepare_question();
+    question_bank::prepare_question();
     EXPECT_EQ(state.media_kind, 1);
     EXPECT_TRUE(state.picture_loading);
     EXPECT_NE(state.question_image, -1);
@@ -258,14 +258,14 @@ TEST_F(Selection, APictureQuestionLoadsInTheBackgroundAndStaysOneLine) {
 }
 
 TEST_F(Selection, ReviewQueueKeepsTwentySlotsAndASpare) {
-    for (int id = 1; id <= 21; ++id) push_review(id * 1000 + 101);
+    for (int id = 1; id <= 21; ++id) question_bank::push_review(id * 1000 + 101);
     EXPECT_EQ(state.review_queue[0], 21101);
     EXPECT_EQ(state.review_queue[19], 2101);
     EXPECT_EQ(state.review_queue[20], 1101);
-    clear_review_queue();
+    question_bank::clear_review_queue();
     state.review_queue[20] = 1101;  // the spare slot is never asked
     state.review_counter = 9;
-    for (int i = 0; i < 50; ++i) decide_question_source();
+    for (int i = 0; i < 50; ++i) question_bank::decide_question_source();
     EXPECT_FALSE(state.review_flag);
     EXPECT_EQ(state.review_counter, 9);
 }
@@ -273,10 +273,10 @@ TEST_F(Selection, ReviewQueueKeepsTwentySlotsAndASpare) {
 TEST_F(Selection, AMissedQuestionComesBackFromTheReviewQueue) {
     make_set(1, 10);
     make_set(2, 10, "two-");
-    push_review(3 * 1000 + 102);  // row 3 of set 2
+    question_bank::push_review(3 * 1000 + 102);  // row 3 of set 2
     bool reviewed = false;
     for (int i = 0; i < 200 && !reviewed; ++i) {
-        prepare_question();
+        question_bank::prepare_question();
         reviewed = state.review_flag;
     }
     ASSERT_TRUE(reviewed);
@@ -289,11 +289,11 @@ TEST_F(Selection, AMissedQuestionComesBackFromTheReviewQueue) {
 
 TEST_F(Selection, ReviewEntriesOutsideTheBankAreDropped) {
     make_set(1, 10);
-    push_review(3 * 1000 + 130);  // set 30
-    push_review(99 * 1000 + 101); // row 99 of a 10-row set
-    push_review(125);             // set 25, not loaded
+    question_bank::push_review(3 * 1000 + 130);  // set 30
+    question_bank::push_review(99 * 1000 + 101); // row 99 of a 10-row set
+    question_bank::push_review(125);             // set 25, not loaded
     for (int i = 0; i < 300; ++i) {
-        prepare_question();
+        question_bank::prepare_question();
         EXPECT_FALSE(state.review_flag);
         EXPECT_LT(state.question_index, 10);
     }
@@ -303,9 +303,9 @@ TEST_F(Selection, ReviewEntriesOutsideTheBankAreDropped) {
 TEST_F(Selection, NoReviewWhileTheThresholdIsOff) {
     make_set(1, 10);
     state.review_threshold = 0;
-    push_review(101);
+    question_bank::push_review(101);
     for (int i = 0; i < 300; ++i) {
-        prepare_question();
+        question_bank::prepare_question();
         EXPECT_FALSE(state.review_flag);
         EXPECT_LE(state.review_counter, 1);
     }
@@ -318,7 +318,7 @@ protected:
         state.question_line1.set(line1);
         state.question_line2.set(line2);
         state.correct_answer.set(answer);
-        add_to_weak_list();
+        question_bank::add_to_weak_list();
     }
     static std::string weak_q(int i) { return utf8(state.weak_list[i].question); }
     static std::string weak_a(int i) { return utf8(state.weak_list[i].answer); }
@@ -352,13 +352,13 @@ TEST_F(WeakList, RemoveTakesOutTheEntryBeingShown) {
     add(u"b", u"", u"2");
     add(u"a", u"", u"1");
     state.weak_pick = 1;
-    remove_from_weak_list();
+    question_bank::remove_from_weak_list();
     ASSERT_EQ(state.weak_count, 2);
     EXPECT_EQ(weak_q(0), "a");
     EXPECT_EQ(weak_q(1), "c");
     EXPECT_EQ(weak_q(2), "");
     state.weak_pick = 5;
-    remove_from_weak_list();
+    question_bank::remove_from_weak_list();
     EXPECT_EQ(state.weak_count, 2);
 }
 
@@ -368,7 +368,7 @@ TEST_F(WeakList, TwoEntriesGiveTheOtherAnswerAndTwoFillers) {
     for (int i = 0; i < 20; ++i) {
         state.weak_pick = i % 2;
         state.correct_answer.set(state.weak_list[state.weak_pick].answer);
-        build_weak_choices();
+        question_bank::build_weak_choices();
         const std::string other = weak_a(1 - state.weak_pick);
         EXPECT_EQ(choice(state.correct_choice - 1), correct());
         std::set<std::string> distinct;
@@ -390,7 +390,7 @@ TEST_F(WeakList, WeakListQuestionsAreAskedAndKeepTheQuestionId) {
     int previous_id = 0;
     bool asked = false;
     for (int i = 0; i < 300 && !asked; ++i) {
-        prepare_question();
+        question_bank::prepare_question();
         asked = state.weak_flag;
         if (!asked) previous_id = state.question_id;
     }

@@ -16,8 +16,8 @@ constexpr const char* word_questions = "dog\ninu\ncat\nneko\nbird\ntori\nfish\ns
 class AnswerJudging : public QuizTest {
 protected:
     void start_text_quiz(int wrong_wait_frames = 7) {
-        write("system/sys.txt", sys_txt(wrong_wait_frames, 0));
-        write("questions/words.txt", word_questions);
+        folder.write("system/sys.txt", sys_txt(wrong_wait_frames, 0));
+        folder.write("questions/words.txt", word_questions);
         write_quiz_assets();
         start();
         to_question();
@@ -29,7 +29,7 @@ protected:
     static std::string row_point(int n) { return answer_row_point(n); }
     // Frames of the wrong-answer mark on row `row` (the correct one).
     static int marks_from(int from, int row) {
-        return count("DrawGraph", {answer_row_mark_at(row), "system/seikaiwaku.png#0"}, from);
+        return count_trace("DrawGraph", {answer_row_mark_at(row), "system/seikaiwaku.png#0"}, from);
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(AnswerJudging, EachInputIsJudgedOnItsRelease) {
         case wrong_click: down = "0 move " + row_point(a_wrong_choice()) + "\n0 press"; break;
         }
         up = down.find("press") != std::string::npos ? "20 release" : "20 up" + down.substr(down.rfind(' '));
-        script(down + "\n" + up + "\n");
+        script_from_next_frame(down + "\n" + up + "\n");
         const int right_row = correct();
 
         // Held: registered with a click sound, nothing judged yet.
@@ -69,8 +69,8 @@ TEST_F(AnswerJudging, EachInputIsJudgedOnItsRelease) {
         EXPECT_EQ(shell::state.scene, 0);
         EXPECT_EQ(quiz::state.answered_count, 0);
         EXPECT_EQ(slot::state.power, 4);
-        EXPECT_GE(count("PlaySoundMem", {"system/key1.wav"}) + count("PlaySoundMem", {"system/key2.wav"}) +
-                      count("PlaySoundMem", {"system/key3.wav"}),
+        EXPECT_GE(count_trace("PlaySoundMem", {"system/key1.wav"}) + count_trace("PlaySoundMem", {"system/key2.wav"}) +
+                      count_trace("PlaySoundMem", {"system/key3.wav"}),
                   1);
 
         // Released: judged on this very frame.
@@ -99,7 +99,7 @@ TEST_F(AnswerJudging, WrongAnswerMarksTheCorrectRowThenANewQuestionFollows) {
         start_text_quiz(c.wrong_wait_frames);
         const int first_start = question_bank::state.question_start_time;
         const int right_row = correct();
-        script("0 down " + digit(a_wrong_choice(), false) + "\n1 up " + digit(a_wrong_choice(), false) + "\n");
+        script_from_next_frame("0 down " + digit(a_wrong_choice(), false) + "\n1 up " + digit(a_wrong_choice(), false) + "\n");
         ASSERT_TRUE(run_frames(2));
         const int after = frame();
         EXPECT_EQ(shell::state.wrong_wait, 1);
@@ -140,7 +140,7 @@ TEST_F(AnswerJudging, TheTimeAKeyIsHeldBeforeItsReleaseDoesNotCount) {
         const int pressed_at = GetNowCount();
         const int held = c.hold_past_limit ? frames_of(limit) + 60 : 2;
         const std::string key = digit(correct(), false);
-        script("0 down " + key + "\n" + std::to_string(held) + " up " + key + "\n");
+        script_from_next_frame("0 down " + key + "\n" + std::to_string(held) + " up " + key + "\n");
         ASSERT_TRUE(run_frames(held));
         EXPECT_EQ(shell::state.answer_pending, 1);
         EXPECT_EQ(quiz::state.answered_count, 0);
@@ -160,9 +160,9 @@ TEST_F(AnswerJudging, TheTimeAKeyIsHeldBeforeItsReleaseDoesNotCount) {
 TEST_F(AnswerJudging, PowerNeverFallsBelowOne) {
     start_text_quiz(0);
     for (int i = 0; i < 5; ++i) {
-        script("0 down RETURN\n1 up RETURN\n");
+        script_from_next_frame("0 down RETURN\n1 up RETURN\n");
         ASSERT_TRUE(run_frames(2));
-        ASSERT_TRUE(until_question_ready());
+        ASSERT_TRUE(question_ready());
     }
     EXPECT_EQ(slot::state.power, 1);
     EXPECT_EQ(quiz::state.wrong_streak, 5);
@@ -173,14 +173,14 @@ TEST_F(AnswerJudging, KeyFiveOnATextQuestionDoesNothing) {
     start_text_quiz();
     const int reveal = quiz::state.reveal_frame;
     const int from = frame() + 1;
-    script("0 down 5\n10 up 5\n0 down NUMPAD5\n10 up NUMPAD5\n");
+    script_from_next_frame("0 down 5\n10 up 5\n0 down NUMPAD5\n10 up NUMPAD5\n");
     ASSERT_TRUE(run_frames(15));
     EXPECT_EQ(shell::state.answer_pending, 0);
     EXPECT_EQ(quiz::state.answered_count, 0);
     EXPECT_EQ(shell::state.scene, 0);
     EXPECT_GE(quiz::state.reveal_frame, reveal);
-    EXPECT_EQ(count("PlaySoundMem", {"system/key1.wav"}, from) + count("PlaySoundMem", {"system/key2.wav"}, from) +
-                  count("PlaySoundMem", {"system/key3.wav"}, from),
+    EXPECT_EQ(count_trace("PlaySoundMem", {"system/key1.wav"}, from) + count_trace("PlaySoundMem", {"system/key2.wav"}, from) +
+                  count_trace("PlaySoundMem", {"system/key3.wav"}, from),
               0);
 }
 
@@ -188,7 +188,7 @@ TEST_F(AnswerJudging, WeakListButtonSkipsTheQuestionWithoutPenalty) {
     start_text_quiz();
     const std::u16string line(question_bank::state.question_line1.c_str());
     const int right_row = correct();
-    script("0 move " + weak_button_point() + "\n0 press\n3 release\n");
+    script_from_next_frame("0 move " + weak_button_point() + "\n0 press\n3 release\n");
     ASSERT_TRUE(run_frames(4));
     const int after = frame();
     EXPECT_EQ(question_bank::state.weak_count, 1);
@@ -204,7 +204,7 @@ TEST_F(AnswerJudging, WeakListButtonSkipsTheQuestionWithoutPenalty) {
 
 TEST_F(AnswerJudging, ClickOutsideEveryRegionShakesAndJudgesNothing) {
     start_text_quiz();
-    script("0 move 300 100\n0 press\n5 release\n");
+    script_from_next_frame("0 move 300 100\n0 press\n5 release\n");
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(shell::state.hit_code, 50);
     EXPECT_EQ(shell::state.shot_x, 300);

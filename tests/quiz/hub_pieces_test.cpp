@@ -19,8 +19,8 @@ class HubPieces : public QuizTest {
 protected:
     void SetUp() override {
         QuizTest::SetUp();
-        write("system/sys.txt", sys_txt(7, 0));
-        write("questions/words.txt", "dog\ninu\ncat\nneko\nbird\ntori\nfish\nsakana\n");
+        folder.write("system/sys.txt", sys_txt(7, 0));
+        folder.write("questions/words.txt", "dog\ninu\ncat\nneko\nbird\ntori\nfish\nsakana\n");
         write_quiz_assets();
         start();
         kit::clear_trace();
@@ -33,29 +33,29 @@ protected:
 
 TEST_F(HubPieces, MenuPadSlidesInAndPopsUpANewCapsule) {
     avatar::state.last_prize = 201;  // tier 2, kind 1
-    frames(15, [] { menu_pad(1); });
+    frames(15, [] { quiz::menu_pad(1); });
     EXPECT_EQ(shell::state.input_blocked, 1);
-    EXPECT_EQ(count("DrawRotaGraph2", {"system/presentmini.png#1"}), 0);
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {"system/presentmini.png#1"}), 0);
     shell::state.input_blocked = 0;
     kit::clear_trace();
-    frames(100, [] { menu_pad(1); });
+    frames(100, [] { quiz::menu_pad(1); });
     EXPECT_EQ(shell::state.input_blocked, 0);
     // Fully in: 355 pixels down from -375.
-    EXPECT_EQ(count("DrawGraph", {"-5\t-20\tsystem/menupad01.png#0"}), 100);
+    EXPECT_EQ(count_trace("DrawGraph", {"-5\t-20\tsystem/menupad01.png#0"}), 100);
     // The capsule of tier 2 for 90 frames at the pad's corner, from a twentieth of its size.
-    EXPECT_EQ(count("DrawRotaGraph2", {"31\t159\t45\t45", "system/presentmini.png#1"}), 90);
-    EXPECT_EQ(count("DrawRotaGraph2", {"31\t159\t45\t45\t0.2\t0\tsystem/presentmini.png#1"}), 2);
-    EXPECT_GE(count("DrawRotaGraph2", {"31\t159\t45\t45\t1\t0\tsystem/presentmini.png#1"}), 62);
-    EXPECT_EQ(count("DrawRotaGraph2", {"31\t159\t45\t45\t0.8\t0\tsystem/presentmini.png#1"}), 1);
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {"31\t159\t45\t45", "system/presentmini.png#1"}), 90);
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {"31\t159\t45\t45\t0.2\t0\tsystem/presentmini.png#1"}), 2);
+    EXPECT_GE(count_trace("DrawRotaGraph2", {"31\t159\t45\t45\t1\t0\tsystem/presentmini.png#1"}), 62);
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {"31\t159\t45\t45\t0.8\t0\tsystem/presentmini.png#1"}), 1);
     EXPECT_EQ(avatar::state.last_prize, 1201);
 
     // A pad that slides out ends a running pop-up.
     avatar::state.last_prize = 301;
-    frames(10, [] { menu_pad(1); });
-    menu_pad(0);
+    frames(10, [] { quiz::menu_pad(1); });
+    quiz::menu_pad(0);
     EXPECT_EQ(avatar::state.last_prize, 1301);
     EXPECT_EQ(quiz::state.pad_popup_counter, 0);
-    frames(20, [] { menu_pad(0); });
+    frames(20, [] { quiz::menu_pad(0); });
     EXPECT_EQ(quiz::state.hub_slide, 0);
 }
 
@@ -79,23 +79,23 @@ TEST_F(HubPieces, CurtainFramesByCounter) {
         SCOPED_TRACE(testing::Message() << c.counter << " dir " << c.dir);
         quiz::state.curtain_counter[1] = c.counter;
         kit::clear_trace();
-        EXPECT_EQ(curtain(1, c.dir), c.result);
+        EXPECT_EQ(quiz::curtain(1, c.dir), c.result);
         if (c.draw.empty())
-            EXPECT_EQ(count("DrawExtendGraph"), 0);
+            EXPECT_EQ(count_trace("DrawExtendGraph"), 0);
         else
-            EXPECT_EQ(count("DrawExtendGraph", {"0\t0\t960\t600\t" + c.draw}), 1);
+            EXPECT_EQ(count_trace("DrawExtendGraph", {"0\t0\t960\t600\t" + c.draw}), 1);
     }
 }
 
 TEST_F(HubPieces, NextPageMarkerBlinksWhileAScreenWaits) {
-    draw_next_page_marker();
-    EXPECT_EQ(count("DrawGraph"), 0);
+    quiz::draw_next_page_marker();
+    EXPECT_EQ(count_trace("DrawGraph"), 0);
     quiz::state.next_page_marker = 1;
     const int expected[] = {0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 0, 0, 0, 0, 1};
     for (int picture : expected) {
         kit::clear_trace();
-        draw_next_page_marker();
-        EXPECT_EQ(count("DrawGraph", {"904\t520\tsystem/kaigyouwakutuki.png#" + std::to_string(picture)}), 1);
+        quiz::draw_next_page_marker();
+        EXPECT_EQ(count_trace("DrawGraph", {"904\t520\tsystem/kaigyouwakutuki.png#" + std::to_string(picture)}), 1);
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(HubPieces, ViewToggleIgnoresKeysForTwelveFrames) {
     shell::state.key_state[DIK_SPACE] = 1;
     int frame = 0;
     for (; frame < 12; ++frame) {
-        EXPECT_EQ(run_view_toggle(), 0);
+        EXPECT_EQ(quiz::run_view_toggle(), 0);
         EXPECT_EQ(quiz::state.ui_hidden, 1);
         EXPECT_EQ(avatar::state.panel_open, 1);
         EXPECT_EQ(quiz::state.view_toggle_closing, frame == 11 ? 1 : 0);
@@ -111,7 +111,7 @@ TEST_F(HubPieces, ViewToggleIgnoresKeysForTwelveFrames) {
     shell::state.key_state[DIK_SPACE] = 0;
     int result = 0;
     while (result == 0 && frame < 100) {
-        result = run_view_toggle();
+        result = quiz::run_view_toggle();
         EXPECT_EQ(quiz::state.ui_hidden, 0);
         ++frame;
     }
@@ -124,89 +124,89 @@ TEST_F(HubPieces, ViewToggleIgnoresKeysForTwelveFrames) {
 
 TEST_F(HubPieces, PayoutPanelOnlyAfterAWinAndTwentyFiveFramesMore) {
     slot::state.coins = 123;
-    frames(60, [] { coin_panel(1); });
-    EXPECT_EQ(count("DrawExtendGraph", {"system/winwin.png#0"}), 0);
-    EXPECT_GE(count("DrawFormatStringToHandle", {"20\t255,255,255", "123"}), 1);
+    frames(60, [] { quiz::coin_panel(1); });
+    EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 0);
+    EXPECT_GE(count_trace("DrawFormatStringToHandle", {"20\t255,255,255", "123"}), 1);
 
     slot::state.payout = 40;
     slot::state.score = 10;
     kit::clear_trace();
-    frames(10, [] { coin_panel(1); });
-    EXPECT_EQ(count("DrawExtendGraph", {"system/winwin.png#0"}), 10);
-    EXPECT_EQ(count("DrawFormatStringToHandle", {"100\t255,255,255", "40"}), 10);
+    frames(10, [] { quiz::coin_panel(1); });
+    EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 10);
+    EXPECT_EQ(count_trace("DrawFormatStringToHandle", {"100\t255,255,255", "40"}), 10);
     slot::state.score = 0;
     kit::clear_trace();
-    frames(60, [] { coin_panel(1); });
+    frames(60, [] { quiz::coin_panel(1); });
     // 25 frames at full width, then 150, 130, ... 10.
-    EXPECT_EQ(count("DrawExtendGraph", {"system/winwin.png#0"}), 25 + 8);
+    EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 25 + 8);
     EXPECT_EQ(quiz::state.payout_panel_width, 0);
 
     // Sliding out: once the coin panel is gone the pay-out panel is not updated.
     slot::state.score = 10;
     kit::clear_trace();
-    frames(20, [] { coin_panel(0); });
+    frames(20, [] { quiz::coin_panel(0); });
     EXPECT_EQ(quiz::state.coin_panel_counter, 0);
-    EXPECT_EQ(count("DrawExtendGraph", {"system/winwin.png#0"}), 18);
+    EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 18);
 }
 
 TEST_F(HubPieces, MilestonePictureDropsInAndRaisesTheNextMilestone) {
-    milestone_picture(6);
-    EXPECT_EQ(count("DrawRotaGraph2"), 0);
+    quiz::milestone_picture(6);
+    EXPECT_EQ(count_trace("DrawRotaGraph2"), 0);
     EXPECT_EQ(quiz::state.milestone_counter, 0);
 
-    frames(17, [] { milestone_picture(2); });
+    frames(17, [] { quiz::milestone_picture(2); });
     EXPECT_EQ(shell::state.input_blocked, 1);
     shell::state.input_blocked = 0;
-    frames(13, [] { milestone_picture(2); });
+    frames(13, [] { quiz::milestone_picture(2); });
     EXPECT_EQ(shell::state.input_blocked, 0);
     EXPECT_EQ(shell::state.chime_request, 1);
     // From a full screen above, resting at the middle of the stage from frame 18.
-    EXPECT_EQ(count("DrawRotaGraph2", {"480\t-242\t340\t170\t1\t0\tsystem/yattane.png#1"}), 1);
-    EXPECT_GE(count("DrawRotaGraph2", {"480\t302\t340\t170\t1\t0\tsystem/yattane.png#1"}), 13);
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {"480\t-242\t340\t170\t1\t0\tsystem/yattane.png#1"}), 1);
+    EXPECT_GE(count_trace("DrawRotaGraph2", {"480\t302\t340\t170\t1\t0\tsystem/yattane.png#1"}), 13);
     EXPECT_EQ(quiz::state.milestone_counter, 18);
     EXPECT_EQ(slot::state.milestone_level, 1);
-    frames(17, [] { milestone_picture(0); });
+    frames(17, [] { quiz::milestone_picture(0); });
     EXPECT_EQ(slot::state.milestone_level, 1);
-    milestone_picture(0);
+    quiz::milestone_picture(0);
     EXPECT_EQ(slot::state.milestone_level, 3);
     kit::clear_trace();
-    milestone_picture(0);
-    EXPECT_EQ(count("DrawRotaGraph2"), 0);
+    quiz::milestone_picture(0);
+    EXPECT_EQ(count_trace("DrawRotaGraph2"), 0);
 }
 
 TEST_F(HubPieces, SideButtonsSlideInFromTheRight) {
     frames(20, [] {
-        for (int k = 0; k < 5; ++k) side_button(k, 1);
+        for (int k = 0; k < 5; ++k) quiz::side_button(k, 1);
     });
     for (int k = 0; k < 4; ++k)
-        EXPECT_GE(count("DrawGraph", {"897\t" + std::to_string(154 + 48 * k) + "\tsystem/extbutton.png#" + std::to_string(k)}), 5);
-    EXPECT_GE(count("DrawGraph", {"897\t346\tsystem/extbutton.png#5"}), 5);
+        EXPECT_GE(count_trace("DrawGraph", {"897\t" + std::to_string(154 + 48 * k) + "\tsystem/extbutton.png#" + std::to_string(k)}), 5);
+    EXPECT_GE(count_trace("DrawGraph", {"897\t346\tsystem/extbutton.png#5"}), 5);
     media::state.paused = 1;
     kit::clear_trace();
-    side_button(4, 1);
-    EXPECT_EQ(count("DrawGraph", {"897\t346\tsystem/extbutton.png#4"}), 1);
+    quiz::side_button(4, 1);
+    EXPECT_EQ(count_trace("DrawGraph", {"897\t346\tsystem/extbutton.png#4"}), 1);
     kit::clear_trace();
-    frames(15, [] { side_button(4, 0); });
-    EXPECT_EQ(count("DrawGraph"), 14);
+    frames(15, [] { quiz::side_button(4, 0); });
+    EXPECT_EQ(count_trace("DrawGraph"), 14);
     EXPECT_EQ(quiz::state.side_button_counter[4], 0);
 }
 
 TEST_F(HubPieces, PitchIndicatorFollowsTheSong) {
-    pitch_indicator();
-    EXPECT_EQ(count("DrawRotaGraph2"), 0);
+    quiz::pitch_indicator();
+    EXPECT_EQ(count_trace("DrawRotaGraph2"), 0);
     shell::state.pitch_pos = 500;
     for (int n = 1; n <= 40; ++n) {
         avatar::state.sing_timer = n;
-        pitch_indicator();
+        quiz::pitch_indicator();
     }
     EXPECT_EQ(quiz::state.pitch_knob, 160);
     EXPECT_EQ(quiz::state.pitch_knob_timer, 26);
-    EXPECT_EQ(count("DrawRotaGraph2", {"32\t479\t10\t95\t1\t0\tsystem/singingbar.png#0"}), 40);
-    EXPECT_GE(count("DrawRotaGraph2", {"32\t559\t17\t17\t1\t0\tsystem/vlmemb.png#0"}), 20);
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {"32\t479\t10\t95\t1\t0\tsystem/singingbar.png#0"}), 40);
+    EXPECT_GE(count_trace("DrawRotaGraph2", {"32\t559\t17\t17\t1\t0\tsystem/vlmemb.png#0"}), 20);
     avatar::state.sing_timer = 0;
     kit::clear_trace();
-    frames(20, [] { pitch_indicator(); });
-    EXPECT_EQ(count("DrawRotaGraph2", {"system/singingbar.png#0"}), 12);
+    frames(20, [] { quiz::pitch_indicator(); });
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {"system/singingbar.png#0"}), 12);
 }
 
 TEST_F(HubPieces, JoltShakesInStepsOfThreeFrames) {
@@ -220,19 +220,19 @@ TEST_F(HubPieces, JoltShakesInStepsOfThreeFrames) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " counter " << c.counter);
         quiz::state.jolt_mode = c.mode;
         quiz::state.jolt_counter = 0;
-        frames(c.counter, [] { jolt(); });
+        frames(c.counter, [] { quiz::jolt(); });
         EXPECT_EQ(slot::state.shake_x, c.x);
         EXPECT_EQ(slot::state.shake_y, c.y);
         EXPECT_EQ(slot::state.flash_offset, c.flash);
     }
     quiz::state.jolt_mode = 2;
     quiz::state.jolt_counter = 0;
-    frames(30, [] { jolt(); });
+    frames(30, [] { quiz::jolt(); });
     EXPECT_EQ(quiz::state.jolt_mode, 0);
     EXPECT_EQ(quiz::state.jolt_counter, 0);
     // Still: other shakes keep their offsets.
     slot::state.shake_x = 3;
-    jolt();
+    quiz::jolt();
     EXPECT_EQ(slot::state.shake_x, 3);
 }
 
@@ -241,9 +241,9 @@ TEST_F(HubPieces, TitleWaitsForAKeyUnderItsPictureThenOpensTheHub) {
     EXPECT_EQ(shell::state.scene, 4);
     EXPECT_EQ(quiz::state.next_page_marker, 1);
     // Arrived: the picture covers the screen from its top.
-    EXPECT_GE(count("DrawGraph", {"0\t30\tsystem/osekkai01.png#0"}), 1);
-    EXPECT_GE(count("DrawGraph", {"904\t520"}), 1);
-    script("0 down RETURN\n2 up RETURN\n");
+    EXPECT_GE(count_trace("DrawGraph", {"0\t30\tsystem/osekkai01.png#0"}), 1);
+    EXPECT_GE(count_trace("DrawGraph", {"904\t520"}), 1);
+    script_from_next_frame("0 down RETURN\n2 up RETURN\n");
     ASSERT_TRUE(run_frames(20));
     EXPECT_EQ(quiz::state.next_page_marker, 0);
     EXPECT_EQ(shell::state.scene, 5);

@@ -24,8 +24,8 @@ int text_width(const std::u16string& line, int face) {
 class QuestionDisplay : public QuizTest {
 protected:
     void start_with(const std::string& questions = "dog\ninu\ncat\nneko\nbird\ntori\nfish\nsakana\n") {
-        write("system/sys.txt", sys_txt(7, 0));
-        if (!questions.empty()) write("questions/words.txt", questions);
+        folder.write("system/sys.txt", sys_txt(7, 0));
+        if (!questions.empty()) folder.write("questions/words.txt", questions);
         write_quiz_assets();
         start();
     }
@@ -39,7 +39,7 @@ protected:
         quiz::state.correct_shown = 0;
         quiz::state.reveal_frame = 23;
         kit::clear_trace();
-        for (int i = 0; i < 12; ++i) draw_question(1);
+        for (int i = 0; i < 12; ++i) quiz::draw_question(1);
     }
     static std::vector<std::string> only(const std::vector<std::string>& lines) {
         EXPECT_EQ(lines.size(), 1u);
@@ -74,13 +74,13 @@ TEST_F(QuestionDisplay, TextFacesPlacementAndCanvasWidth) {
         const int w2 = c.line2.empty() ? 0 : text_width(c.line2, c.face);
         const int half = std::max(w1, w2) / 2;
         EXPECT_EQ(quiz::state.text_half_width, half);
-        const std::vector<std::string> canvas = only(trace("MakeScreen"));
+        const std::vector<std::string> canvas = only(trace_matching("MakeScreen"));
         ASSERT_EQ(canvas.size(), 6u);
         EXPECT_EQ(canvas[2], std::to_string(2 * half));
         EXPECT_EQ(canvas[3], "64");
 
         // White text over its shadow, centred in the canvas (style 3: at its left).
-        const auto white = trace("DrawStringToHandle", {"255,255,255"});
+        const auto white = trace_matching("DrawStringToHandle", {"255,255,255"});
         ASSERT_EQ(white.size(), c.line2.empty() ? 1u : 2u);
         const auto x_of = [&](int w) { return c.style == 3 ? 0 : half - w / 2; };
         EXPECT_EQ(fields_of(white[0])[2], std::to_string(x_of(w1)));
@@ -89,18 +89,18 @@ TEST_F(QuestionDisplay, TextFacesPlacementAndCanvasWidth) {
             EXPECT_EQ(fields_of(white[1])[2], std::to_string(x_of(w2)));
             EXPECT_EQ(fields_of(white[1])[3], std::to_string(c.y2));
         }
-        EXPECT_EQ(count("DrawStringToHandle", {"1,1,1"}), c.line2.empty() ? 2 : 4);
+        EXPECT_EQ(count_trace("DrawStringToHandle", {"1,1,1"}), c.line2.empty() ? 2 : 4);
 
         // Drawn from reveal frame 28 on, 30 pixels lower on this 600-pixel screen.
         const std::string& image = canvas[5];
         if (c.style == 3 && !c.stretched)
-            EXPECT_EQ(count("DrawGraph", {"118\t109\t" + image}), 8);
+            EXPECT_EQ(count_trace("DrawGraph", {"118\t109\t" + image}), 8);
         else if (c.style == 3)
-            EXPECT_EQ(count("DrawExtendGraph", {"118\t109\t718\t173\t" + image}), 8);
+            EXPECT_EQ(count_trace("DrawExtendGraph", {"118\t109\t718\t173\t" + image}), 8);
         else if (c.stretched)
-            EXPECT_EQ(count("DrawExtendGraph", {"105\t270\t855\t334\t" + image}), 8);
+            EXPECT_EQ(count_trace("DrawExtendGraph", {"105\t270\t855\t334\t" + image}), 8);
         else
-            EXPECT_EQ(count("DrawRotaGraph2", {"480\t302\t" + std::to_string(half) + "\t32\t1\t0\t" + image}), 8);
+            EXPECT_EQ(count_trace("DrawRotaGraph2", {"480\t302\t" + std::to_string(half) + "\t32\t1\t0\t" + image}), 8);
     }
 }
 
@@ -109,18 +109,18 @@ TEST_F(QuestionDisplay, AShortQuestionAfterALongOneHasItsOwnWidth) {
     show_text(0, u"a rather long first line of text", u"and a long second line too");
     show_text(0, u"cat", u"");
     const int half = text_width(u"cat", 4) / 2;
-    EXPECT_EQ(only(trace("MakeScreen"))[2], std::to_string(2 * half));
-    EXPECT_EQ(count("DeleteGraph"), 1);
-    EXPECT_EQ(count("DrawRotaGraph2", {"480\t302\t" + std::to_string(half) + "\t32\t1"}), 8);
+    EXPECT_EQ(only(trace_matching("MakeScreen"))[2], std::to_string(2 * half));
+    EXPECT_EQ(count_trace("DeleteGraph"), 1);
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {"480\t302\t" + std::to_string(half) + "\t32\t1"}), 8);
 }
 
 TEST_F(QuestionDisplay, AnEmptyQuestionMakesNoCanvasAndDrawsNothing) {
     start_with();
     show_text(0, u"", u"");
     EXPECT_EQ(quiz::state.text_image, -1);
-    EXPECT_EQ(count("MakeScreen"), 0);
-    EXPECT_EQ(count("DrawStringToHandle"), 0);
-    EXPECT_EQ(count("DrawRotaGraph2") + count("DrawExtendGraph") + count("DrawGraph"), 0);
+    EXPECT_EQ(count_trace("MakeScreen"), 0);
+    EXPECT_EQ(count_trace("DrawStringToHandle"), 0);
+    EXPECT_EQ(count_trace("DrawRotaGraph2") + count_trace("DrawExtendGraph") + count_trace("DrawGraph"), 0);
 }
 
 TEST_F(QuestionDisplay, ALineWiderThanTheRendererAllowsIsCutAndStretched) {
@@ -135,24 +135,24 @@ TEST_F(QuestionDisplay, ALineWiderThanTheRendererAllowsIsCutAndStretched) {
     const std::u16string line(1070, widest);
     ASSERT_GT(text_width(line, 3), max_w);
     show_text(0, line, u"");
-    const std::vector<std::string> canvas = only(trace("MakeScreen"));
+    const std::vector<std::string> canvas = only(trace_matching("MakeScreen"));
     EXPECT_EQ(canvas[2], std::to_string(max_w));
     EXPECT_NE(canvas[5], "-1");
-    EXPECT_EQ(count("DrawExtendGraph", {"105\t270\t855\t334\t" + canvas[5]}), 8);
+    EXPECT_EQ(count_trace("DrawExtendGraph", {"105\t270\t855\t334\t" + canvas[5]}), 8);
 }
 
 TEST_F(QuestionDisplay, QuestionAndChoiceTextsAreNeverFormats) {
     start_with();
     const std::u16string tricky = u"100%s %d %n %%";
     show_text(0, tricky, u"");
-    EXPECT_EQ(count("DrawStringToHandle", {"100%s %d %n %%", "255,255,255"}), 1);
-    EXPECT_EQ(count("DrawFormatStringToHandle"), 0);
+    EXPECT_EQ(count_trace("DrawStringToHandle", {"100%s %d %n %%", "255,255,255"}), 1);
+    EXPECT_EQ(count_trace("DrawFormatStringToHandle"), 0);
     for (auto& choice : question_bank::state.choices) choice.set(tricky.c_str());
     quiz::state.panel_slide = 100;
     kit::clear_trace();
-    draw_choices(1);
-    EXPECT_EQ(count("DrawStringToHandle", {"100%s %d %n %%"}), 4);
-    EXPECT_EQ(count("DrawFormatStringToHandle"), 0);
+    quiz::draw_choices(1);
+    EXPECT_EQ(count_trace("DrawStringToHandle", {"100%s %d %n %%"}), 4);
+    EXPECT_EQ(count_trace("DrawFormatStringToHandle"), 0);
 }
 
 TEST_F(QuestionDisplay, PanelWidthAndChoiceFaces) {
@@ -188,25 +188,25 @@ TEST_F(QuestionDisplay, PanelWidthAndChoiceFaces) {
         b.choices[3].set(u"uma");
         quiz::state.panel_slide = 0;
         kit::clear_trace();
-        for (int i = 0; i < 12; ++i) draw_choices(1);
+        for (int i = 0; i < 12; ++i) quiz::draw_choices(1);
         EXPECT_EQ(quiz::state.panel_width, c.panel_width);
         EXPECT_EQ(quiz::state.panel_extra, c.panel_width - 488);
         // Choice 3 at x 61, y 113 (2 higher in the large face).
         const std::string y = *c.face == large_face ? "111" : "113";
-        EXPECT_EQ(count("DrawStringToHandle", {"61\t" + y + "\t" + kit::to_utf8(c.choice) + "\t255,255,255\t" + *c.face}),
+        EXPECT_EQ(count_trace("DrawStringToHandle", {"61\t" + y + "\t" + kit::to_utf8(c.choice) + "\t255,255,255\t" + *c.face}),
                   1);
-        EXPECT_EQ(count("DrawStringToHandle", {"61\t27\tinu"}), 1);
+        EXPECT_EQ(count_trace("DrawStringToHandle", {"61\t27\tinu"}), 1);
         // Slides in 100 pixels a frame, shown from 300, resting at its width (extra_h 60).
-        EXPECT_EQ(count("DrawGraph", {"675\t414"}), 1);
-        EXPECT_EQ(count("DrawGraph", {std::to_string(975 - c.panel_width) + "\t414"}), 13 - (c.panel_width + 99) / 100);
+        EXPECT_EQ(count_trace("DrawGraph", {"675\t414"}), 1);
+        EXPECT_EQ(count_trace("DrawGraph", {std::to_string(975 - c.panel_width) + "\t414"}), 13 - (c.panel_width + 99) / 100);
     }
     // The regions of the rows move left with the panel.
     EXPECT_EQ(quiz::state.panel_extra, 232);
     // And slides out again, 100 pixels a frame.
     kit::clear_trace();
-    for (int i = 0; i < 8; ++i) draw_choices(0);
+    for (int i = 0; i < 8; ++i) quiz::draw_choices(0);
     EXPECT_EQ(quiz::state.panel_slide, 0);
-    EXPECT_EQ(count("DrawGraph"), 4);
+    EXPECT_EQ(count_trace("DrawGraph"), 4);
 }
 
 }  // namespace

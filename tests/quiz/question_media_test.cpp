@@ -17,20 +17,20 @@ protected:
     enum Kind { big_pictures, broken_pictures, sounds };
     // A media set of four files of one kind, the only set, and its first question.
     void start_media_quiz(Kind kind) {
-        write("system/sys.txt", sys_txt(7, 0));
+        folder.write("system/sys.txt", sys_txt(7, 0));
         write_quiz_assets();
         for (const char* name : {"bell", "drum", "gong", "horn"}) {
             const std::string n = name;
-            if (kind == big_pictures) write_picture("questions/pictures/" + n + ".png", 3000, 1000);
-            if (kind == broken_pictures) write("questions/broken/" + n + ".png", "not a picture at all");
-            if (kind == sounds) write_sound("questions/sounds/" + n + ".wav");
+            if (kind == big_pictures) folder.write_picture("questions/pictures/" + n + ".png", 3000, 1000);
+            if (kind == broken_pictures) folder.write("questions/broken/" + n + ".png", "not a picture at all");
+            if (kind == sounds) folder.write_wav("questions/sounds/" + n + ".wav");
         }
         start();
         to_question();
     }
     // Trace lines of the question's own sound.
     static int sound_calls(const char* name, const std::string& args, int from = -1) {
-        return count(name, {args, "questions/sounds/" + answer() + ".wav"}, from);
+        return count_trace(name, {args, "questions/sounds/" + answer() + ".wav"}, from);
     }
     static std::string answer() { return kit::to_utf8(question_bank::state.correct_answer.c_str()); }
 };
@@ -42,8 +42,8 @@ TEST_F(QuestionMedia, AWidePictureIsScaledToTheStageWidth) {
     EXPECT_DOUBLE_EQ(quiz::state.picture_scale, 0.32);
     const std::string label = "questions/pictures/" + answer() + ".png#0";
     // Zooming in from an eighth, about its centre at the middle of the stage.
-    EXPECT_EQ(count("DrawRotaGraph2", {"480\t302\t1500\t500\t0.04\t0\t" + label + "\t1"}), 1);
-    EXPECT_GE(count("DrawRotaGraph2", {"480\t302\t1500\t500\t0.32\t0\t" + label + "\t1"}), 5);
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {"480\t302\t1500\t500\t0.04\t0\t" + label + "\t1"}), 1);
+    EXPECT_GE(count_trace("DrawRotaGraph2", {"480\t302\t1500\t500\t0.32\t0\t" + label + "\t1"}), 5);
 }
 
 TEST_F(QuestionMedia, APictureThatCannotBeLoadedLeavesTheAreaEmpty) {
@@ -53,10 +53,10 @@ TEST_F(QuestionMedia, APictureThatCannotBeLoadedLeavesTheAreaEmpty) {
     const int from = frame();
     ASSERT_TRUE(run_frames(5));
     // Only the reels' cells (about 98, 50) are drawn there.
-    EXPECT_EQ(count("DrawRotaGraph2", {"480\t302"}, from), count("DrawRotaGraph2", {"480\t302\t98\t50"}, from));
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {"480\t302"}, from), count_trace("DrawRotaGraph2", {"480\t302\t98\t50"}, from));
     // The choices still work.
     const std::string key = std::to_string(question_bank::state.correct_choice);
-    script("0 down " + key + "\n2 up " + key + "\n");
+    script_from_next_frame("0 down " + key + "\n2 up " + key + "\n");
     ASSERT_TRUE(run_frames(3));
     EXPECT_EQ(shell::state.scene, 1);
 }
@@ -78,14 +78,14 @@ TEST_F(QuestionMedia, ASoundQuestionPlaysOnceAndAgainOnRequest) {
         // A little louder than the effects (135 x 1.3).
         EXPECT_EQ(sound_calls("ChangeVolumeSoundMem", "175"), 1);
         EXPECT_EQ(sound_calls("PlaySoundMem", "1\t1"), 1);
-        EXPECT_EQ(count("DrawRotaGraph2", {"480\t302\t110\t40\t0.125\t0\tsystem/repeat.png#1"}), 1);
-        EXPECT_GE(count("DrawRotaGraph2", {"480\t302\t110\t40\t1\t0\tsystem/repeat.png#1"}), 1);
+        EXPECT_EQ(count_trace("DrawRotaGraph2", {"480\t302\t110\t40\t0.125\t0\tsystem/repeat.png#1"}), 1);
+        EXPECT_GE(count_trace("DrawRotaGraph2", {"480\t302\t110\t40\t1\t0\tsystem/repeat.png#1"}), 1);
 
         const int from = frame() + 1;
-        script(c.input);
+        script_from_next_frame(c.input);
         ASSERT_TRUE(run_frames(12));
         EXPECT_EQ(sound_calls("PlaySoundMem", "1\t1", from), 1);
-        EXPECT_EQ(count("DrawRotaGraph2", {"480\t302\t110\t40\t0.125\t0\tsystem/repeat.png#1"}, from), 1);
+        EXPECT_EQ(count_trace("DrawRotaGraph2", {"480\t302\t110\t40\t0.125\t0\tsystem/repeat.png#1"}, from), 1);
         EXPECT_EQ(shell::state.answer_pending, 0);
         EXPECT_EQ(quiz::state.answered_count, 0);
         EXPECT_EQ(shell::state.scene, 0);

@@ -18,15 +18,15 @@ class Results : public QuizTest {
 protected:
     void SetUp() override {
         QuizTest::SetUp();
-        write("system/sys.txt", sys_txt(7, 0));
-        write("questions/words.txt", "dog\ninu\ncat\nneko\nbird\ntori\nfish\nsakana\n");
+        folder.write("system/sys.txt", sys_txt(7, 0));
+        folder.write("questions/words.txt", "dog\ninu\ncat\nneko\nbird\ntori\nfish\nsakana\n");
         write_quiz_assets();
         for (const char* picture : {"system/status.png", "system/kakomonwindow.png", "system/mousescr.png"})
-            write_picture(picture, 40, 40);
-        write_picture("system/reel02.png", 600, 30);
+            folder.write_picture(picture, 40, 40);
+        folder.write_picture("system/reel02.png", 600, 30);
         start();
         ASSERT_TRUE(run_frames_until([] { return quiz::state.title_picture_counter >= 17; }, 400));
-        script("0 down RETURN\n2 up RETURN\n");
+        script_from_next_frame("0 down RETURN\n2 up RETURN\n");
         ASSERT_TRUE(run_frames_until(
             [] {
                 const shell::State& s = shell::state;
@@ -36,13 +36,13 @@ protected:
     }
     // Key 2 on the hub, then frames until the page has been fully revealed.
     void open_results() {
-        script("0 down 2\n2 up 2\n");
+        script_from_next_frame("0 down 2\n2 up 2\n");
         ASSERT_TRUE(run_frames(1));
         ASSERT_EQ(shell::state.menu_screen, 4);
         ASSERT_TRUE(run_frames_until([] { return quiz::state.results.page_reveal == 20; }, 40));
     }
     void turn_page() {
-        script("0 down RETURN\n2 up RETURN\n");
+        script_from_next_frame("0 down RETURN\n2 up RETURN\n");
         ASSERT_TRUE(run_frames(3));
         ASSERT_TRUE(run_frames_until([] { return quiz::state.results.page_switch == 0; }, 60));
     }
@@ -70,9 +70,9 @@ TEST_F(Results, StatisticsOfTenAnswersSevenRight) {
     };
     for (const auto& c : cases) {
         const std::string text = std::to_string(c.value);
-        EXPECT_EQ(count("DrawFormatStringToHandle", {at(c.x, yo() + c.y) + "\t255,255,255", text}, last_frame()), 1)
+        EXPECT_EQ(count_trace("DrawFormatStringToHandle", {at(c.x, yo() + c.y) + "\t255,255,255", text}, last_frame()), 1)
             << text;
-        EXPECT_EQ(count("DrawFormatStringToHandle", {at(c.x + 2, yo() + c.y + 2) + "\t1,1,1", text}, last_frame()), 1)
+        EXPECT_EQ(count_trace("DrawFormatStringToHandle", {at(c.x + 2, yo() + c.y + 2) + "\t1,1,1", text}, last_frame()), 1)
             << "shadow of " << text;
     }
 }
@@ -80,7 +80,7 @@ TEST_F(Results, StatisticsOfTenAnswersSevenRight) {
 TEST_F(Results, NoAnswerYetShowsZeroWrongShare) {
     open_results();
     const int x = 480 - width(0, shell::assets.georgia_28);
-    EXPECT_EQ(count("DrawFormatStringToHandle", {at(x, yo() + 138) + "\t255,255,255", "0"}, last_frame()), 1);
+    EXPECT_EQ(count_trace("DrawFormatStringToHandle", {at(x, yo() + 138) + "\t255,255,255", "0"}, last_frame()), 1);
 }
 
 TEST_F(Results, NinePagesOfPlaceholdersWrapAround) {
@@ -89,18 +89,18 @@ TEST_F(Results, NinePagesOfPlaceholdersWrapAround) {
     for (int turn = 0; turn <= 9; ++turn) {
         SCOPED_TRACE(turn);
         EXPECT_EQ(quiz::state.results.page, turn % 9);
-        EXPECT_EQ(count("DrawFormatStringToHandle", {at(846, yo() + 472) + "\t255,255,255", std::to_string(turn % 9 + 1)},
+        EXPECT_EQ(count_trace("DrawFormatStringToHandle", {at(846, yo() + 472) + "\t255,255,255", std::to_string(turn % 9 + 1)},
                         last_frame()),
                   1);
-        EXPECT_EQ(count("DrawStringToHandle", {at(90, yo() + 328) + "\tN/A"}, last_frame()), 1);
-        EXPECT_EQ(count("DrawStringToHandle", {at(90, answer_y) + "\tN/A"}, last_frame()), 1);
+        EXPECT_EQ(count_trace("DrawStringToHandle", {at(90, yo() + 328) + "\tN/A"}, last_frame()), 1);
+        EXPECT_EQ(count_trace("DrawStringToHandle", {at(90, answer_y) + "\tN/A"}, last_frame()), 1);
         if (turn < 9) turn_page();
     }
 }
 
 TEST_F(Results, PageSwitchShrinksTheWindowAndGrowsItBack) {
     open_results();
-    script("0 down RETURN\n2 up RETURN\n");
+    script_from_next_frame("0 down RETURN\n2 up RETURN\n");
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(quiz::state.results.page, 0) << "the page turns when Enter is let go";
     ASSERT_TRUE(run_frames(1));
@@ -109,11 +109,11 @@ TEST_F(Results, PageSwitchShrinksTheWindowAndGrowsItBack) {
     const int from = shell::state.frame_count;
     ASSERT_TRUE(run_frames_until([] { return quiz::state.results.page_switch == 0; }, 60));
     EXPECT_EQ(quiz::state.results.page_reveal, 20);
-    EXPECT_EQ(count("DrawRotaGraph2", {"system/kakomonwindow.png#0"}, from), 19) << "drawn from reveal 2 to 20";
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {"system/kakomonwindow.png#0"}, from), 19) << "drawn from reveal 2 to 20";
 }
 
 TEST_F(Results, SoundPagePlaysOnceAndAgainFromItsButton) {
-    write_sound("questions/sounds/bell.wav");
+    folder.write_wav("questions/sounds/bell.wav");
     question_bank::State& bank = question_bank::state;
     bank.question_folder.set(u"questions");
     bank.past_log[0].line1.set(u"sounds/");
@@ -121,19 +121,19 @@ TEST_F(Results, SoundPagePlaysOnceAndAgainFromItsButton) {
     bank.past_log[0].answer.set(u"bell");
     const int from = shell::state.frame_count;
     open_results();
-    EXPECT_EQ(count("PlaySoundMem", {"questions/sounds/bell.wav"}, from), 1);
-    EXPECT_EQ(count("DrawStringToHandle", {at(90, yo() + 298) + "\tSound Quiz"}, last_frame()), 1);
-    EXPECT_EQ(count("DrawGraph", {at(204, yo() + 348) + "\tsystem/repeat.png#0"}, last_frame()), 1);
+    EXPECT_EQ(count_trace("PlaySoundMem", {"questions/sounds/bell.wav"}, from), 1);
+    EXPECT_EQ(count_trace("DrawStringToHandle", {at(90, yo() + 298) + "\tSound Quiz"}, last_frame()), 1);
+    EXPECT_EQ(count_trace("DrawGraph", {at(204, yo() + 348) + "\tsystem/repeat.png#0"}, last_frame()), 1);
     EXPECT_EQ(quiz::state.results.page_has_sound, 1);
-    script("0 move 300 " + std::to_string(yo() + 390) + "\n0 press\n2 release\n");
+    script_from_next_frame("0 move 300 " + std::to_string(yo() + 390) + "\n0 press\n2 release\n");
     ASSERT_TRUE(run_frames(4));
-    EXPECT_EQ(count("PlaySoundMem", {"questions/sounds/bell.wav"}, from), 2);
+    EXPECT_EQ(count_trace("PlaySoundMem", {"questions/sounds/bell.wav"}, from), 2);
     EXPECT_EQ(quiz::state.results.page, 0) << "the sound button does not turn the page";
     EXPECT_EQ(quiz::state.results.closing, 0);
 }
 
 TEST_F(Results, PicturePageAndAPictureThatCannotBeLoaded) {
-    write_picture("questions/pics/cat.png", 64, 48);
+    folder.write_picture("questions/pics/cat.png", 64, 48);
     question_bank::State& bank = question_bank::state;
     bank.question_folder.set(u"questions");
     bank.past_log[0].line1.set(u"pics/");
@@ -143,14 +143,14 @@ TEST_F(Results, PicturePageAndAPictureThatCannotBeLoaded) {
     bank.past_log[1].line2.set(u"gone.png");
     bank.past_log[1].answer.set(u"gone");
     open_results();
-    EXPECT_EQ(count("DrawExtendGraph", {at(124, yo() + 298) + "\t" + at(530, yo() + 454) + "\tquestions/pics/cat.png#0\t1"},
+    EXPECT_EQ(count_trace("DrawExtendGraph", {at(124, yo() + 298) + "\t" + at(530, yo() + 454) + "\tquestions/pics/cat.png#0\t1"},
                     last_frame()),
               1);
-    EXPECT_EQ(count("DrawStringToHandle", {at(90, yo() + 298) + "\tQ:"}, last_frame()), 1);
+    EXPECT_EQ(count_trace("DrawStringToHandle", {at(90, yo() + 298) + "\tQ:"}, last_frame()), 1);
     turn_page();
-    EXPECT_EQ(count("DrawStringToHandle", {at(90, yo() + 298) + "\tpics/"}, last_frame()), 1);
-    EXPECT_EQ(count("DrawStringToHandle", {at(110, yo() + 376) + "\tgone.png"}, last_frame()), 1);
-    EXPECT_EQ(count("DrawStringToHandle", {"Q:"}, last_frame()), 0);
+    EXPECT_EQ(count_trace("DrawStringToHandle", {at(90, yo() + 298) + "\tpics/"}, last_frame()), 1);
+    EXPECT_EQ(count_trace("DrawStringToHandle", {at(110, yo() + 376) + "\tgone.png"}, last_frame()), 1);
+    EXPECT_EQ(count_trace("DrawStringToHandle", {"Q:"}, last_frame()), 0);
 }
 
 // A question folder and lines too long for a path are not cut into another
@@ -163,15 +163,15 @@ TEST_F(Results, PathThatDoesNotFitIsShownAsText) {
     bank.past_log[0].answer.set(u"ok");
     const int from = shell::state.frame_count;
     open_results();
-    EXPECT_EQ(count("LoadGraph", {}, from), 0);
-    EXPECT_EQ(count("DrawStringToHandle", {at(110, yo() + 376) + "\tb.pngcccccccccc"}, last_frame()), 1);
+    EXPECT_EQ(count_trace("LoadGraph", {}, from), 0);
+    EXPECT_EQ(count_trace("DrawStringToHandle", {at(110, yo() + 376) + "\tb.pngcccccccccc"}, last_frame()), 1);
 }
 
 TEST_F(Results, AnyOtherKeyClosesAndTheNextVisitStartsAtPageOne) {
     open_results();
     turn_page();
     ASSERT_EQ(quiz::state.results.page, 1);
-    script("0 down SPACE\n2 up SPACE\n");
+    script_from_next_frame("0 down SPACE\n2 up SPACE\n");
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(quiz::state.results.closing, 1);
     ASSERT_TRUE(run_frames_until([] { return shell::state.menu_screen == 0; }, 30));
@@ -181,7 +181,7 @@ TEST_F(Results, AnyOtherKeyClosesAndTheNextVisitStartsAtPageOne) {
 }
 
 TEST_F(Results, AvatarRisesIntoViewAndThePetFollows) {
-    script("0 down 2\n2 up 2\n");
+    script_from_next_frame("0 down 2\n2 up 2\n");
     ASSERT_TRUE(run_frames(1));
     std::vector<int> heights;
     for (int i = 0; i < 14; ++i) {

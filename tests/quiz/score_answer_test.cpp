@@ -13,7 +13,7 @@ namespace {
 class ScoreAnswer : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset_game();
+        shell::reset_game();
         question_bank::state.quick_limit = 3000;
         question_bank::state.question_id = 7102;
     }
@@ -21,7 +21,7 @@ protected:
         shell::state.answer_result = right ? 1 : 0;
         quiz::state.elapsed_ms = elapsed_ms;
         quiz::state.hold_ms = hold_ms;
-        return score_answer();
+        return quiz::score_answer();
     }
     static int queued() { return question_bank::state.review_queue[0]; }
 };
@@ -82,7 +82,7 @@ TEST_F(ScoreAnswer, ReviewQueueRules) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.threshold << (c.weak ? " weak " : " ") << (c.right ? "right " : "wrong ")
                                         << c.answer_ms);
-        reset_game();
+        shell::reset_game();
         question_bank::state.question_id = 7102;
         question_bank::state.review_threshold = c.threshold;
         question_bank::state.weak_flag = c.weak;
@@ -92,7 +92,7 @@ TEST_F(ScoreAnswer, ReviewQueueRules) {
 }
 
 TEST(PictureScale, ByWidthOrHeight) {
-    reset_game();
+    shell::reset_game();
     const struct {
         int w, h;
         double scale;
@@ -110,11 +110,11 @@ TEST(PictureScale, ByWidthOrHeight) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
-        EXPECT_DOUBLE_EQ(picture_scale_for(c.w, c.h), c.scale);
+        EXPECT_DOUBLE_EQ(quiz::picture_scale_for(c.w, c.h), c.scale);
     }
     shell::state.natural_size_pictures = 1;
-    EXPECT_DOUBLE_EQ(picture_scale_for(3000, 1000), 1.0);
-    EXPECT_DOUBLE_EQ(picture_scale_for(50, 136), 1.0);
+    EXPECT_DOUBLE_EQ(quiz::picture_scale_for(3000, 1000), 1.0);
+    EXPECT_DOUBLE_EQ(quiz::picture_scale_for(50, 136), 1.0);
 }
 
 }  // namespace

@@ -79,18 +79,18 @@ TEST_F(Badges, BannersDropBounceAndLightUp) {
             std::string at = step;
             at.replace(at.find("{}"), 2, picture);
             ASSERT_TRUE(run_frames(1));
-            EXPECT_EQ(count("DrawGraph", {"374\t" + at}, from), 1) << at;
+            EXPECT_EQ(count_trace("DrawGraph", {"374\t" + at}, from), 1) << at;
             from = frame() + 1;
         }
         ASSERT_TRUE(run_frames(5));
         question_bank::state.*flag = false;
         from = frame() + 1;
         ASSERT_TRUE(run_frames(15));
-        EXPECT_EQ(count("DrawGraph", {std::string(picture) + "#4"}, from), 3) << "counters 12, 11, 10";
-        EXPECT_EQ(count("DrawGraph", {"374\t-70\t" + std::string(picture) + "#0"}, from), 1);
+        EXPECT_EQ(count_trace("DrawGraph", {std::string(picture) + "#4"}, from), 3) << "counters 12, 11, 10";
+        EXPECT_EQ(count_trace("DrawGraph", {"374\t-70\t" + std::string(picture) + "#0"}, from), 1);
         const int after = frame() + 1;
         ASSERT_TRUE(run_frames(2));
-        EXPECT_EQ(count("DrawGraph", {std::string(picture) + "#0"}, after), 0);
+        EXPECT_EQ(count_trace("DrawGraph", {std::string(picture) + "#0"}, after), 0);
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(Badges, HoldingTheKeyDoesNotCountAsAnswerTime) {
     // The badge shows the time to the press.
     const std::string shown =
         std::to_string(quiz::state.answer_time / 1000) + "." + std::to_string(quiz::state.answer_time % 1000 / 100);
-    EXPECT_GT(count("DrawFormatStringToHandle", {shown}), 0) << shown;
+    EXPECT_GT(count_trace("DrawFormatStringToHandle", {shown}), 0) << shown;
 }
 
 TEST_F(Badges, AnswerTimeBadgeSlidesOutAndBackInTheTimesColour) {
@@ -134,15 +134,15 @@ TEST_F(Badges, AnswerTimeBadgeSlidesOutAndBackInTheTimesColour) {
         answer(true);
         ASSERT_TRUE(run_frames(80));
         const std::vector<int> frames =
-            frames_with("DrawGraph", {std::to_string(242 + yo) + "\tsystem/soukoua.png#0"}, from);
+            frames_of("DrawGraph", {std::to_string(242 + yo) + "\tsystem/soukoua.png#0"}, from);
         ASSERT_FALSE(frames.empty());
         // 55 frames out, then back from 170 wide, 20 pixels a frame: 8 more.
         EXPECT_EQ(frames.size(), 63u);
-        EXPECT_EQ(count("DrawGraph", {"920\t" + std::to_string(242 + yo) + "\tsystem/soukoua.png#0"}, from), 1)
+        EXPECT_EQ(count_trace("DrawGraph", {"920\t" + std::to_string(242 + yo) + "\tsystem/soukoua.png#0"}, from), 1)
             << "20 pixels wide on the first frame";
         const std::string text_y = std::to_string(256 + yo);
-        EXPECT_EQ(count("DrawFormatStringToHandle", {text_y + "\t" + c.colour}, from), 63);
-        EXPECT_EQ(count("DrawFormatStringToHandle", {text_y + "\t" + c.other}, from), 0);
+        EXPECT_EQ(count_trace("DrawFormatStringToHandle", {text_y + "\t" + c.colour}, from), 63);
+        EXPECT_EQ(count_trace("DrawFormatStringToHandle", {text_y + "\t" + c.other}, from), 0);
         EXPECT_EQ(slot::state.time_badge_shown, 0);
     }
 }

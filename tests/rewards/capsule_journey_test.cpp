@@ -20,7 +20,7 @@ void step_kind(int kind) { stepped.push_back(kind); }
 
 class CapsuleJourney : public Rewards {
 protected:
-    void TearDown() override { set_panel_avatar({}); }
+    void TearDown() override { quiz::set_panel_avatar({}); }
     // Every cell of every reel the same symbol: each game's three lines win.
     static void winning_strips() {
         for (auto& reel : slot::state.reel_strip)
@@ -32,7 +32,7 @@ protected:
 TEST_F(CapsuleJourney, WonCoinsBuyACapsuleThatTheSetPanelReveals) {
     start(2);
     stepped.clear();
-    set_panel_avatar({step_kind, nullptr});
+    quiz::set_panel_avatar({step_kind, nullptr});
     slot::state.coins = 0;
     winning_strips();
     while (slot::state.coins < 100) {

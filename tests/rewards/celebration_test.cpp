@@ -19,7 +19,7 @@ protected:
     void SetUp() override { start(); }
     // The frames on which the streak number n was written on the badge.
     std::vector<int> number_frames(int n, int from = -1) const {
-        return frames_with("DrawFormatStringToHandle", {std::to_string(144 + yo) + "\t1,1,1", std::to_string(n)},
+        return frames_of("DrawFormatStringToHandle", {std::to_string(144 + yo) + "\t1,1,1", std::to_string(n)},
                            from);
     }
 };
@@ -47,7 +47,7 @@ TEST_F(Celebration, AWrongAnswerStartsTheCountAgain) {
     answer_many(4, true);
     ASSERT_TRUE(run_frames(60));
     EXPECT_EQ(quiz::state.correct_streak, 4);
-    EXPECT_EQ(count("DrawRotaGraph2", {"system/cca10.png#0"}), 0);
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {"system/cca10.png#0"}), 0);
     answer_many(1, true);
     ASSERT_TRUE(run_frames(40));
     EXPECT_FALSE(number_frames(5).empty());
@@ -89,11 +89,11 @@ void record(const slot::EventPose& p, int with_pet) {
 TEST_F(Celebration, PosesTheAvatarByTheJumpTable) {
     poses.clear();
     shown_at_pose.clear();
-    set_event_figure(record);
+    slot::set_event_figure(record);
     avatar::state.present_tier = 3;
     const int from = frame() + 1;
     ASSERT_TRUE(run_frames_until([] { return avatar::state.present_tier == 0; }, 200));
-    set_event_figure(nullptr);
+    slot::set_event_figure(nullptr);
     const struct {
         int shown;
         double x, angle, scale;
@@ -118,9 +118,9 @@ TEST_F(Celebration, PosesTheAvatarByTheJumpTable) {
     for (int s : shown_at_pose) EXPECT_GE(s, 10) << "nothing is posed below 10";
     // The capsule of tier 3 goes up with the avatar, at 1.2 on its highest frame.
     const std::string at = std::to_string(52) + "\t" + std::to_string(122 + yo) + "\t0\t0";
-    EXPECT_EQ(count("DrawRotaGraph2", {at + "\t1.2\t0\tsystem/present.png#2"}, from), 2);
-    EXPECT_EQ(count("PlaySoundMem", {"system/cosget.wav"}, from), 1);
-    EXPECT_EQ(count("DrawRotaGraph2", {"system/cca10.png#0"}, from), 0);
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {at + "\t1.2\t0\tsystem/present.png#2"}, from), 2);
+    EXPECT_EQ(count_trace("PlaySoundMem", {"system/cosget.wav"}, from), 1);
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {"system/cca10.png#0"}, from), 0);
     EXPECT_EQ(slot::state.celebration_showing, 0);
 }
 

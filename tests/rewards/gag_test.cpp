@@ -26,7 +26,7 @@ TEST_F(Gag, PlaysAfterThreeSixAndNineWrongAnswersInARow) {
         answer(false);
         ASSERT_TRUE(question_ready());
         EXPECT_EQ(quiz::state.wrong_streak, n);
-        EXPECT_EQ(count("PlaySoundMem", {"system/onara.wav"}, from), n % 3 == 0 ? 1 : 0);
+        EXPECT_EQ(count_trace("PlaySoundMem", {"system/onara.wav"}, from), n % 3 == 0 ? 1 : 0);
     }
 }
 
@@ -64,7 +64,7 @@ void record(const slot::EventPose& p, int with_pet) {
 TEST_F(Gag, BlowPuffsAndPosesFollowTheFrame) {
     poses.clear();
     pose_frame.clear();
-    set_event_figure(record);
+    slot::set_event_figure(record);
     start_game_by_key();
     answer_many(3, false);
     const int from = frame() + 1;
@@ -76,16 +76,16 @@ TEST_F(Gag, BlowPuffsAndPosesFollowTheFrame) {
             EXPECT_EQ(shell::state.shot_x, 180);
         }
     }
-    set_event_figure(nullptr);
+    slot::set_event_figure(nullptr);
     EXPECT_EQ(blow_frames, std::vector<int>{20});
     // b = 10: the first puff at (110, 560), turned 13 radians, 3.5 times its size.
-    EXPECT_EQ(count("DrawRotaGraph2", {"110\t" + std::to_string(560 + yo) + "\t50\t70\t3.5\t13\tsystem/onarax7.png#0"},
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {"110\t" + std::to_string(560 + yo) + "\t50\t70\t3.5\t13\tsystem/onarax7.png#0"},
                     from),
               1);
     // b = 37: the last puff, frame 6.
-    EXPECT_EQ(count("DrawRotaGraph2", {"542\t" + std::to_string(290 + yo) + "\t50\t70", "system/onarax7.png#6"}, from),
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {"542\t" + std::to_string(290 + yo) + "\t50\t70", "system/onarax7.png#6"}, from),
               1);
-    EXPECT_EQ(count("DrawRotaGraph2", {"system/onarax7.png#0"}, from), 4);
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {"system/onarax7.png#0"}, from), 4);
 
     const struct {
         int b;

@@ -18,9 +18,9 @@ TEST_F(LearnerText, QuestionsAndAnswersWithPercentSignsAreDrawnAsWritten) {
     for (const char16_t* c = question_bank::state.question_line1.c_str(); *c; ++c)
         question += static_cast<char>(*c);
     ASSERT_NE(question.find('%'), std::string::npos) << question;
-    EXPECT_GE(count("DrawStringToHandle", {question}), 1) << question;
+    EXPECT_GE(count_trace("DrawStringToHandle", {question}), 1) << question;
     const char* answers[] = {"%d%s a", "%x%p b", "%%s c", "%n d"};
-    for (const char* a : answers) EXPECT_GE(count("DrawStringToHandle", {a}), 1) << a;
+    for (const char* a : answers) EXPECT_GE(count_trace("DrawStringToHandle", {a}), 1) << a;
     int formats_with_percent = 0;
     for (const std::string& line : trace_matching("DrawFormatStringToHandle", {}))
         if (line.rfind('\t') != std::string::npos && line.find('%', line.rfind('\t')) != std::string::npos)

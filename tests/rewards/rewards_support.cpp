@@ -1,7 +1,6 @@
 #include "rewards_support.h"
 
 #include <filesystem>
-#include <set>
 
 #include "core/question_bank_state.h"
 #include "core/quiz_state.h"
@@ -34,50 +33,8 @@ void Rewards::start(int sets, int tips, const std::string& settings) {
     yo = shell::state.y_offset;
     shell::state.window_mode = 0;
     shell::state.scene = 5;
-    enter_scene(5);
+    slot::enter_scene(5);
     ASSERT_TRUE(settle_hub());
-}
-
-void Rewards::tap(const std::string& key, int hold) {
-    script_from_next_frame("0 down " + key + "\n" + std::to_string(hold) + " up " + key + "\n");
-}
-
-void Rewards::click(int x, int y, int hold) {
-    script_from_next_frame("0 move " + std::to_string(x) + " " + std::to_string(y) + "\n0 press\n" +
-                           std::to_string(hold) + " release\n");
-}
-
-bool Rewards::settle_hub() {
-    return run_frames_until(
-        [] {
-            const shell::State& s = shell::state;
-            return s.scene == 5 && s.menu_screen == 0 && s.scene_frames >= 25 && quiz::state.hub_slide == 16 &&
-                   !s.input_blocked;
-        },
-        400);
-}
-
-bool Rewards::question_ready() {
-    return run_frames_until(
-        [] {
-            const shell::State& s = shell::state;
-            return s.scene <= 2 && quiz::state.question_state == 2 && s.scene_frames >= 25 && !s.input_blocked &&
-                   s.wrong_wait == 0 && !s.answer_pending;
-        },
-        400);
-}
-
-void Rewards::start_game_by_key() {
-    tap("1");
-    ASSERT_TRUE(run_frames_until([] { return shell::state.scene == 0; }, 100));
-    ASSERT_TRUE(question_ready());
-}
-
-void Rewards::answer(bool right) {
-    question_bank::state.quick_limit = -1;
-    const int correct = question_bank::state.correct_choice;
-    tap(std::to_string(right ? correct : correct % 4 + 1));
-    ASSERT_TRUE(run_frames(3));
 }
 
 void Rewards::answer_many(int n, bool right) {
@@ -87,23 +44,4 @@ void Rewards::answer_many(int n, bool right) {
         ASSERT_TRUE(question_ready());
         answer(right);
     }
-}
-
-void Rewards::leave_result() {
-    ASSERT_TRUE(run_frames_until(
-        [] {
-            const shell::State& s = shell::state;
-            return s.scene == 3 && !s.input_blocked && quiz::state.panel_slide <= 0;
-        },
-        400));
-    tap("RETURN");
-    ASSERT_TRUE(settle_hub());
-}
-
-int Rewards::frame() { return kit::current_frame(); }
-
-std::vector<int> frames_with(std::string_view name, std::initializer_list<std::string_view> fields, int from) {
-    std::set<int> frames;
-    for (const std::string& line : trace_matching(name, fields, from)) frames.insert(std::stoi(line));
-    return {frames.begin(), frames.end()};
 }

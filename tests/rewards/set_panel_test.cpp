@@ -27,12 +27,12 @@ void draw_figure(int x, int y, int pet_x, int pet_y) { figures.push_back({x, y, 
 
 class SetPanel : public Rewards {
 protected:
-    void TearDown() override { set_panel_avatar({}); }
+    void TearDown() override { quiz::set_panel_avatar({}); }
     void open_panel(int sets) {
         start(sets);
         stepped_kinds.clear();
         figures.clear();
-        set_panel_avatar({step_kind, draw_figure});
+        quiz::set_panel_avatar({step_kind, draw_figure});
         tap("4");
         ASSERT_TRUE(run_frames_until([] { return quiz::state.open_progress == 20; }, 60));
     }
@@ -79,9 +79,9 @@ TEST_F(SetPanel, FreePlacesShowNAAndDoNotReact) {
     open_panel(3);
     const int from = frame() + 1;
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(count("DrawStringToHandle", {"Ｎ／Ａ\t120,120,120"}, from), 22);
-    EXPECT_EQ(count("DrawGraph", {"system/option_btn.png#1"}, from), 22);
-    EXPECT_EQ(count("DrawGraph", {"system/option_btn.png#0"}, from), 3);
+    EXPECT_EQ(count_trace("DrawStringToHandle", {"Ｎ／Ａ\t120,120,120"}, from), 22);
+    EXPECT_EQ(count_trace("DrawGraph", {"system/option_btn.png#1"}, from), 22);
+    EXPECT_EQ(count_trace("DrawGraph", {"system/option_btn.png#0"}, from), 3);
     // Only the first three rows of column 1 are buttons; a press on the fourth
     // is a press on nothing, which closes the panel.
     const int before = weight(4);
@@ -176,10 +176,10 @@ TEST_F(SetPanel, ANewCostumePulsesOnItsButton) {
         ASSERT_TRUE(run_frames_until([] { return avatar::state.last_prize == 0; }, 200));
         const std::string at = std::to_string(c.x) + "\t" + std::to_string(c.y + yo);
         for (const std::string& picture : c.pictures)
-            EXPECT_EQ(count("DrawRotaGraph2", {at, picture}, from), 90) << picture;
-        EXPECT_EQ(count("DrawRotaGraph2", {at}, from), 90 * static_cast<int>(c.pictures.size()));
+            EXPECT_EQ(count_trace("DrawRotaGraph2", {at, picture}, from), 90) << picture;
+        EXPECT_EQ(count_trace("DrawRotaGraph2", {at}, from), 90 * static_cast<int>(c.pictures.size()));
         // Full size for frames 21..82.
-        EXPECT_GE(count("DrawRotaGraph2", {at + "\t45\t45\t1\t0\t" + c.pictures.front()}, from), 62);
+        EXPECT_GE(count_trace("DrawRotaGraph2", {at + "\t45\t45\t1\t0\t" + c.pictures.front()}, from), 62);
         EXPECT_EQ(quiz::state.reveal_counter, 0);
     }
 }
@@ -215,8 +215,8 @@ TEST_F(SetPanel, SetLabelsAreDrawnAsWritten) {
     ASSERT_EQ(question_bank::state.bank.set_count, 2);
     const int from = frame() + 1;
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(count("DrawStringToHandle", {"%s%n\t255,255,255"}, from), 1);
-    EXPECT_EQ(count("DrawFormatStringToHandle", {"%s%n"}, from), 0);
+    EXPECT_EQ(count_trace("DrawStringToHandle", {"%s%n\t255,255,255"}, from), 1);
+    EXPECT_EQ(count_trace("DrawFormatStringToHandle", {"%s%n"}, from), 0);
 }
 
 }  // namespace

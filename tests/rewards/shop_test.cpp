@@ -26,7 +26,7 @@ std::vector<int> drain_tier(int kind, int cells, int tier) {
     for (int& c : shell::assets.part_count) c = 0;
     shell::assets.part_count[kind] = cells;
     std::vector<int> variants;
-    while (draw_capsule(tier) == 1) {
+    while (avatar::draw_capsule(tier) == 1) {
         EXPECT_EQ(avatar::state.prize_kind, kind);
         EXPECT_EQ(avatar::state.last_prize, tier * 100 + kind);
         variants.push_back(avatar::state.prize_variant);
@@ -93,8 +93,8 @@ TEST_F(Shop, TierRangesFollowTheStripLength) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(drain_tier(c.kind, c.cells, c.tier), c.variants);
-        EXPECT_EQ(draw_capsule(c.tier), -1);
-        EXPECT_EQ(draw_capsule(-c.tier), -1);
+        EXPECT_EQ(avatar::draw_capsule(c.tier), -1);
+        EXPECT_EQ(avatar::draw_capsule(-c.tier), -1);
         // The prize is owned, never put on.
         for (int w : avatar::state.worn) EXPECT_EQ(w, 0);
     }
@@ -102,7 +102,7 @@ TEST_F(Shop, TierRangesFollowTheStripLength) {
 
 TEST_F(Shop, AskingLeavesTheWardrobeAlone) {
     const avatar::OwnedTable before = avatar::state.owned;
-    for (int tier = 1; tier <= 4; ++tier) EXPECT_EQ(draw_capsule(-tier), 1) << "tier " << tier;
+    for (int tier = 1; tier <= 4; ++tier) EXPECT_EQ(avatar::draw_capsule(-tier), 1) << "tier " << tier;
     EXPECT_EQ(avatar::state.owned, before);
     EXPECT_EQ(avatar::state.last_prize, 0);
 }
@@ -121,10 +121,10 @@ TEST_F(Shop, ShowsPricesAndWaitsUntilFullyIn) {
     ASSERT_TRUE(run_frames_until([] { return avatar::state.shop_slide == 16; }, 30));
     const int from = frame() + 1;
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(count("DrawGraph", {"-30\t5\tsystem/shop.png#0"}, from), 1);
+    EXPECT_EQ(count_trace("DrawGraph", {"-30\t5\tsystem/shop.png#0"}, from), 1);
     const char* prices[] = {"100", "300", "500", "1200"};
     for (int r = 0; r < 4; ++r)
-        EXPECT_EQ(count("DrawFormatStringToHandle", {std::to_string(60 + 50 * r) + "\t255,255,255", prices[r]}, from),
+        EXPECT_EQ(count_trace("DrawFormatStringToHandle", {std::to_string(60 + 50 * r) + "\t255,255,255", prices[r]}, from),
                   1)
             << prices[r];
     EXPECT_EQ(quiz::state.next_page_marker, 1);
@@ -162,12 +162,12 @@ TEST_F(Shop, ExactCoinsBuyOnReleaseAndThePresentIsHandedOver) {
     EXPECT_TRUE(shell::state.input_blocked);
     ASSERT_TRUE(shop_done());
     EXPECT_EQ(avatar::state.present_tier, 0);
-    EXPECT_EQ(count("PlaySoundMem", {"system/cosget.wav"}, release), 1);
-    EXPECT_GT(count("DrawRotaGraph2", {std::to_string(52) + "\t" + std::to_string(122 + yo) + "\t0\t0",
+    EXPECT_EQ(count_trace("PlaySoundMem", {"system/cosget.wav"}, release), 1);
+    EXPECT_GT(count_trace("DrawRotaGraph2", {std::to_string(52) + "\t" + std::to_string(122 + yo) + "\t0\t0",
                                        "system/present.png#0"},
                     release),
               10);
-    EXPECT_EQ(count("DrawRotaGraph2", {"system/cca10.png#0"}, release), 0);
+    EXPECT_EQ(count_trace("DrawRotaGraph2", {"system/cca10.png#0"}, release), 0);
     // The question clock restarts when the shop lets the hub back.
     EXPECT_LE(GetNowCount() - question_bank::state.question_start_time, 20);
     // The next hub frames pop the capsule up on the menu pad.
@@ -194,8 +194,8 @@ TEST_F(Shop, RowsThatCannotBeBoughtOnlyClick) {
         ASSERT_TRUE(run_frames(4));
         EXPECT_EQ(slot::state.coins, c.coins);
         EXPECT_EQ(avatar::state.shop_closing, 0);
-        EXPECT_EQ(count("PlaySoundMem", {"system/cosget.wav"}, from), 0);
-        EXPECT_EQ(count("PlaySoundMem", {}, from), 1) << "the key click";
+        EXPECT_EQ(count_trace("PlaySoundMem", {"system/cosget.wav"}, from), 0);
+        EXPECT_EQ(count_trace("PlaySoundMem", {}, from), 1) << "the key click";
     }
 }
 
@@ -211,8 +211,8 @@ TEST_F(Shop, ASoldOutTierShowsSoldOutAndCannotBeBought) {
     EXPECT_EQ(avatar::state.stock[1], -1);
     const int from = frame() + 1;
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(count("DrawStringToHandle", {"120\tSold Out\t180,10,10"}, from), 1);
-    EXPECT_EQ(count("DrawFormatStringToHandle", {"300"}, from), 0);
+    EXPECT_EQ(count_trace("DrawStringToHandle", {"120\tSold Out\t180,10,10"}, from), 1);
+    EXPECT_EQ(count_trace("DrawFormatStringToHandle", {"300"}, from), 0);
     press_row(1);
     ASSERT_TRUE(run_frames(4));
     EXPECT_EQ(slot::state.coins, 5000);

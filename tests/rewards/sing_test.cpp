@@ -27,8 +27,8 @@ TEST_F(Sing, PitchFollowsWhereTheStripWasClicked) {
         const int from = frame() + 1;
         click(30, yo + 369 + c.below_top);
         ASSERT_TRUE(run_frames(4));
-        EXPECT_EQ(count("SetFrequencySoundMem", {std::to_string(c.pitch) + "\tsystem/sing.wav"}, from), 1);
-        EXPECT_EQ(count("PlaySoundMem", {"system/sing.wav\t1\t1"}, from), 1);
+        EXPECT_EQ(count_trace("SetFrequencySoundMem", {std::to_string(c.pitch) + "\tsystem/sing.wav"}, from), 1);
+        EXPECT_EQ(count_trace("PlaySoundMem", {"system/sing.wav\t1\t1"}, from), 1);
         EXPECT_GE(avatar::state.sing_timer, 1);
     }
 }

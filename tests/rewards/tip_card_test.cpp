@@ -38,13 +38,13 @@ TEST_F(TipCard, FromTheHubAndBackWithNoneOneOrManyCards) {
         ASSERT_TRUE(run_frames_until([] { return shell::state.menu_screen == 0; }, 20));
         EXPECT_EQ(frame() - from, 7) << "the hub is back on the card's eighth frame";
         EXPECT_EQ(shell::state.tip_active, 0);
-        EXPECT_EQ(count("PlaySoundMem", {"system/talkusagi.wav"}, from), 1);
-        const int cards = count("DrawRotaGraph2F", {"system/talk/tips1.png#0"}, from);
+        EXPECT_EQ(count_trace("PlaySoundMem", {"system/talkusagi.wav"}, from), 1);
+        const int cards = count_trace("DrawRotaGraph2F", {"system/talk/tips1.png#0"}, from);
         EXPECT_EQ(cards, tips == 0 ? 0 : 6) << "from the card's third frame on";
         ASSERT_TRUE(settle_hub());
         // The avatar still holds the card up in the hub, full size.
         if (tips > 0) {
-            EXPECT_GT(count("DrawRotaGraph2F", {"0\t196\t1\t0\tsystem/talk/tips1.png#0"}, from), 10);
+            EXPECT_GT(count_trace("DrawRotaGraph2F", {"0\t196\t1\t0\tsystem/talk/tips1.png#0"}, from), 10);
         }
     }
 }
@@ -62,9 +62,9 @@ TEST_F(TipCard, CardStandsAtTheAvatarsHandsAndBobs) {
     // The bob is half a pixel for the first ten frames, then a pixel.
     const std::string low = std::to_string(460 + yo) + ".5\t0\t196\t";
     const std::string high = std::to_string(461 + yo) + "\t0\t196\t";
-    EXPECT_EQ(count("DrawRotaGraph2F", {low + "0.2\t0\t" + card}, from), 1);
-    EXPECT_EQ(count("DrawRotaGraph2F", {low + "1.05\t0\t" + card}, from), 1);
-    EXPECT_EQ(count("DrawRotaGraph2F", {high + "1\t0\t" + card}, from), 3);
+    EXPECT_EQ(count_trace("DrawRotaGraph2F", {low + "0.2\t0\t" + card}, from), 1);
+    EXPECT_EQ(count_trace("DrawRotaGraph2F", {low + "1.05\t0\t" + card}, from), 1);
+    EXPECT_EQ(count_trace("DrawRotaGraph2F", {high + "1\t0\t" + card}, from), 3);
 }
 
 TEST_F(TipCard, HubComesBackWhenTheAvatarNeverOffers) {

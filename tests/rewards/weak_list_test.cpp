@@ -19,7 +19,7 @@ TEST_F(WeakList, RemovingFromAnEmptyOrShortListKeepsTheCount) {
         SCOPED_TRACE(testing::Message() << c.count << " entries, pick " << c.pick);
         b.weak_count = c.count;
         b.weak_pick = c.pick;
-        remove_from_weak_list();
+        question_bank::remove_from_weak_list();
         EXPECT_EQ(b.weak_count, c.after);
     }
 }

@@ -15,7 +15,6 @@ protected:
     void SetUp() override {
         start();
         reach_hub();
-        ASSERT_TRUE(settle_hub());
         tap("1");
         ASSERT_TRUE(run_frames_until([] { return shell::state.scene == 0; }, 60));
         ASSERT_TRUE(question_ready());

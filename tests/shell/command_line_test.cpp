@@ -11,9 +11,9 @@
 
 namespace {
 
-CommandLine parse(std::vector<const char*> args) {
+shell::CommandLine parse(std::vector<const char*> args) {
     args.insert(args.begin(), "reelwise");
-    return parse_command_line(static_cast<int>(args.size()), args.data());
+    return shell::parse_command_line(static_cast<int>(args.size()), args.data());
 }
 
 // A folder for the files the options name, removed after each test.
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST(CommandLine, NoOptionsIsAnOrdinaryRun) {
-    const CommandLine c = parse({});
+    const shell::CommandLine c = parse({});
     EXPECT_TRUE(c.ok);
     EXPECT_FALSE(c.run.headless);
     EXPECT_FALSE(c.run.seeded);
@@ -50,7 +50,7 @@ TEST_F(CommandLineFiles, EveryOption) {
     const std::string input = write("in.txt", "150 down RETURN\n150 up RETURN  # a tap\n");
     const std::string trace = path("t.tsv");
     const std::string hub = path("hub.png");
-    const CommandLine c = parse({"--headless", "--seed", "7", "--frames", "400", "--screen", "1280x1024",
+    const shell::CommandLine c = parse({"--headless", "--seed", "7", "--frames", "400", "--screen", "1280x1024",
                                  "--input", input.c_str(), "--trace", trace.c_str(), "--shot", "60:title.png",
                                  "--shot", ("300:" + hub).c_str()});
     ASSERT_TRUE(c.ok) << c.error;
@@ -76,7 +76,7 @@ TEST(CommandLine, MalformedOptionsAreRefused) {
         {"--shot", "60:"},     {"--fullscreen"},         {"--frames", "99999999999"},
     };
     for (const auto& args : cases) {
-        const CommandLine c = parse(args);
+        const shell::CommandLine c = parse(args);
         EXPECT_FALSE(c.ok) << args[0] << " " << (args.size() > 1 ? args[1] : "");
         EXPECT_FALSE(c.error.empty());
     }
@@ -102,7 +102,7 @@ TEST_F(CommandLineFiles, FilesThatCannotBeUsedAreRefused) {
         {"--shot", "60:" + path("no/such/folder/s.png"), "cannot write the screenshot " + path("no/such/folder/s.png")},
     };
     for (const Case& c : cases) {
-        const CommandLine line = parse({c.option.c_str(), c.value.c_str()});
+        const shell::CommandLine line = parse({c.option.c_str(), c.value.c_str()});
         EXPECT_FALSE(line.ok) << c.option << " " << c.value;
         EXPECT_NE(line.error.find(c.message), std::string::npos) << line.error;
     }
@@ -114,7 +114,7 @@ TEST_F(CommandLineFiles, AFileProblemEndsTheRunWithStatus2BeforeItStarts) {
     const char* argv[] = {"reelwise", "--headless", "--frames", "1", "--input", script.c_str(),
                           "--trace", trace.c_str()};
     ::testing::internal::CaptureStderr();
-    const int status = reelwise_main(8, const_cast<char**>(argv));
+    const int status = shell::reelwise_main(8, const_cast<char**>(argv));
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 2);
     EXPECT_NE(err.find(script + ":1: unknown key RETRUN"), std::string::npos) << err;

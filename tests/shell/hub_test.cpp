@@ -18,10 +18,6 @@ protected:
     void fresh_hub() {
         start();
         reach_hub();
-        ASSERT_TRUE(settle_hub());
-    }
-    void press_at(int x, int y) {
-        script_from_next_frame("0 move " + std::to_string(x) + " " + std::to_string(y) + "\n0 press\n2 release\n");
     }
 };
 
@@ -50,7 +46,7 @@ TEST_F(Hub, KeysAndRegionsOpenTheirScreens) {
         if (c.key)
             tap(c.key);
         else
-            press_at(c.x, c.y);
+            click(c.x, c.y);
         ASSERT_TRUE(run_frames(1));
         const std::string what = c.key ? c.key : std::to_string(c.x) + "," + std::to_string(c.y);
         EXPECT_EQ(shell::state.menu_screen, c.screen) << what;
@@ -78,7 +74,7 @@ TEST_F(Hub, TipKeyWaitsForTheTipCard) {
 }
 
 TEST_F(Hub, PitchStripSingsOncePerPress) {
-    press_at(30, 400);
+    click(30, 400);
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(shell::state.hit_code, 501);
     EXPECT_EQ(shell::state.pitch_edge, 0);
@@ -102,7 +98,7 @@ TEST_F(Hub, KeyOneStartsAGameOnceThePadHasLeft) {
 }
 
 TEST_F(Hub, ClickOnEmptySpaceStartsAGame) {
-    press_at(500, 300);
+    click(500, 300);
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(shell::state.menu_screen, 1);
 }

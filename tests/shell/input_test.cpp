@@ -80,7 +80,7 @@ protected:
         s.window_mode = 3;
         s.scale_x = 0.5;
         s.scale_y = 0.5;
-        SetHookWinProc(window_hook);
+        SetHookWinProc(shell::window_hook);
     }
     void touch(const std::string& lines) {
         ASSERT_TRUE(kit::load_input_script(lines));

@@ -17,13 +17,13 @@ protected:
     void SetUp() override { shell::reset(); }
     void read(std::string_view content) {
         folder.write("system/sys.txt", content);
-        read_settings();
+        shell::read_settings();
     }
     RunFolder folder;
 };
 
 TEST_F(ReadSettings, NoFileKeepsDefaultsAndMarksIncomplete) {
-    read_settings();
+    shell::read_settings();
     const shell::State& s = shell::state;
     EXPECT_EQ(utf8(s.title_text), "Reelwise");
     EXPECT_EQ(utf8(s.version_suffix), "");
@@ -126,7 +126,7 @@ TEST(ParseInt16, ReadsLeadingDigitsAndSaturates) {
         {u"42", 42}, {u"  -17x", -17}, {u"+8", 8}, {u"abc", 0}, {u"", 0},
         {u"99999999999", INT_MAX}, {u"-99999999999", INT_MIN}, {u"2147483647", INT_MAX},
     };
-    for (const auto& c : cases) EXPECT_EQ(parse_int16(c.text), c.value) << kit::to_utf8(c.text);
+    for (const auto& c : cases) EXPECT_EQ(shell::parse_int16(c.text), c.value) << kit::to_utf8(c.text);
 }
 
 }  // namespace

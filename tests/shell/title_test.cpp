@@ -75,14 +75,14 @@ TEST_F(Title, IncompleteSettingsEndInTheErrorScreen) {
     EXPECT_EQ(count_trace("DrawFormatStringToHandle", "v10.35X"), 120);
     tap("RETURN");
     bool going_on = true;
-    for (int i = 0; i < 20 && going_on; ++i) going_on = main_loop_frame();
+    for (int i = 0; i < 20 && going_on; ++i) going_on = shell::main_loop_frame();
     ASSERT_FALSE(going_on);
     EXPECT_EQ(shell::state.loop_result, 1);
     EXPECT_EQ(shell::state.scene, 4);
 
     // Drawn over the title's last frame: nothing clears the back screen first.
     const size_t before = kit::trace_lines().size();
-    show_text_file_error();
+    shell::show_text_file_error();
     const auto& lines = kit::trace_lines();
     ASSERT_EQ(lines.size(), before + 4);
     const char* texts[] = {"(フォルダを解凍してから起動してね！)", "An error related to text file occurred!!",
@@ -106,7 +106,7 @@ TEST_F(Title, CloseCornerEndsBeforeTheFrameIsShown) {
     ASSERT_EQ(shell::state.window_mode, 3);
     script_from_next_frame("0 move 950 5\n0 press\n");
     const int last = shell::state.frame_count;
-    EXPECT_FALSE(main_loop_frame());
+    EXPECT_FALSE(shell::main_loop_frame());
     EXPECT_EQ(shell::state.loop_result, 0);
     EXPECT_EQ(count_trace("ScreenFlip", "", last), 0);
 }

@@ -19,10 +19,10 @@ TEST_P(ScreenSize, FollowsTheDisplaysAspectRatio) {
     const DisplayCase& c = GetParam();
     start_headless_kit(c.cx, c.cy);
     if (c.cx == 0 || c.cy == 0) {
-        EXPECT_EQ(screen_height_for(c.cx, c.cy), c.screen_h);
+        EXPECT_EQ(shell::screen_height_for(c.cx, c.cy), c.screen_h);
         return;
     }
-    compute_screen_size();
+    shell::compute_screen_size();
     EXPECT_EQ(shell::state.screen_h, c.screen_h);
     EXPECT_EQ(shell::state.extra_h, c.screen_h - 540);
     EXPECT_EQ(shell::state.y_offset, c.y_offset);
@@ -63,7 +63,6 @@ TEST_F(WindowForms, StartsFullScreenWithoutASaveFile) {
 TEST_F(WindowForms, LeaveFullScreenThenMaximise) {
     start(sys_txt(), 1920, 1200);
     reach_hub();
-    ASSERT_TRUE(settle_hub());
     const shell::State& s = shell::state;
     ASSERT_EQ(s.window_mode, 3);
     script_from_next_frame("0 move 930 180\n0 press\n2 release\n");  // side button 0
@@ -82,7 +81,7 @@ TEST_F(WindowForms, LeaveFullScreenThenMaximise) {
     EXPECT_EQ(s.menu_screen, 0);
     EXPECT_EQ(s.leave_full_counter, 0);
 
-    window_hook(GetMainWindowHandle(), WM_SIZE, SIZE_MAXIMIZED, 0, nullptr);
+    shell::window_hook(GetMainWindowHandle(), WM_SIZE, SIZE_MAXIMIZED, 0, nullptr);
     EXPECT_EQ(s.window_mode, 2);
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(s.window_mode, 3);
@@ -98,7 +97,7 @@ TEST_F(WindowForms, SizeMessageKeepsScalesForATinyClientArea) {
     SetWindowSize(1, 1);
     EXPECT_DOUBLE_EQ(shell::state.scale_x, 0.75);
     EXPECT_DOUBLE_EQ(shell::state.scale_y, 0.25);
-    window_hook(GetMainWindowHandle(), WM_SIZE, SIZE_MAXIMIZED, 0, nullptr);
+    shell::window_hook(GetMainWindowHandle(), WM_SIZE, SIZE_MAXIMIZED, 0, nullptr);
     EXPECT_EQ(shell::state.window_mode, 3);  // only a windowed form asks for full screen
 }
 

@@ -27,13 +27,13 @@ std::vector<int> expand(std::initializer_list<Run> runs) {
 // While paid every lamp blinks in step: stop buttons and power lamps on one
 // cycle, the pay-line lamps on their own.
 TEST(Lamps, BlinkCyclesWhilePaid) {
-    reset_game();
+    shell::reset_game();
     slot::State& m = slot::state;
     m.paid = 1;
     const std::vector<int> button = expand({{9, 1}, {4, 4}, {22, 8}, {4, 4}, {1, 1}});
     const std::vector<int> line = expand({{4, 0}, {5, 4}, {5, 8}, {16, 12}, {5, 8}, {4, 4}, {1, 0}});
     for (int frame = 0; frame < 80; ++frame) {
-        lamp_banks();
+        slot::lamp_banks();
         const size_t i = static_cast<size_t>(frame % 40);
         for (const slot::Lamp& l : m.stop_lamp) EXPECT_EQ(l.level, button[i]) << frame;
         for (const slot::Lamp& l : m.power_lamp) EXPECT_EQ(l.level, button[i]) << frame;
@@ -42,12 +42,12 @@ TEST(Lamps, BlinkCyclesWhilePaid) {
 }
 
 TEST(Lamps, NormalModeFollowsTheGame) {
-    reset_game();
+    shell::reset_game();
     slot::State& m = slot::state;
     shell::state.scene = 1;  // reel 0 stopped
     m.power = 2;
     m.bet_lamps = 3;
-    for (int frame = 0; frame < 10; ++frame) lamp_banks();
+    for (int frame = 0; frame < 10; ++frame) slot::lamp_banks();
     EXPECT_EQ(m.stop_lamp[0].level, 0);
     EXPECT_EQ(m.stop_lamp[1].level, 8);
     EXPECT_EQ(m.stop_lamp[2].level, 8);
@@ -57,20 +57,20 @@ TEST(Lamps, NormalModeFollowsTheGame) {
     EXPECT_EQ(m.power_lamp[3].level, 8);
     for (const slot::Lamp& l : m.line_lamp) EXPECT_EQ(l.level, 8);
     m.bet_lamps = 1;  // only the middle line stays lit
-    for (int frame = 0; frame < 3; ++frame) lamp_banks();
+    for (int frame = 0; frame < 3; ++frame) slot::lamp_banks();
     EXPECT_EQ(m.line_lamp[0].level, 5);
     EXPECT_EQ(m.line_lamp[1].level, 8);
 }
 
 TEST(LedRing, PhasesRestartWithEachModeAndWrap) {
-    reset_game();
+    shell::reset_game();
     slot::State& m = slot::state;
-    for (int frame = 0; frame < 3; ++frame) led_ring(2);
+    for (int frame = 0; frame < 3; ++frame) slot::led_ring(2);
     EXPECT_EQ(m.led_phase[3], -44 + 3 + 3);  // 48 + 3 passed 44: it starts again at -44
-    led_ring(3);
+    slot::led_ring(3);
     const int after_one_frame[] = {-54, 43, -18, -32, 42, 30, 18, 6};
     for (int i = 0; i < slot::led_count; ++i) EXPECT_EQ(m.led_phase[i], after_one_frame[i]) << i;
-    for (int frame = 0; frame < 79; ++frame) led_ring(1);
+    for (int frame = 0; frame < 79; ++frame) slot::led_ring(1);
     EXPECT_EQ(m.led_phase[0], 0);  // mode 1 runs a 79-frame cycle: 1..39, -39..0
     EXPECT_EQ(m.led_speed, 1);
 }
@@ -88,19 +88,19 @@ TEST(ReelArea, SlidesOutOfTheHubOnlyWithMedia) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        reset_game();
+        shell::reset_game();
         media::state.track_enabled_total = c.tracks;
         media::state.picture_enabled_total = c.pictures;
         options::state.hub_media_view = c.view;
         shell::state.scene = 5;
-        for (int frame = 0; frame < 19; ++frame) reel_area_slide();
+        for (int frame = 0; frame < 19; ++frame) slot::reel_area_slide();
         EXPECT_EQ(slot::state.reel_area_offset, c.leaves ? -1140 : 0);
-        reel_area_slide();
+        slot::reel_area_slide();
         EXPECT_EQ(slot::state.reel_area_offset, c.leaves ? -1200 : 0);
-        reel_area_slide();
+        slot::reel_area_slide();
         EXPECT_EQ(slot::state.reel_area_offset, c.leaves ? -1200 : 0);
         shell::state.scene = 0;
-        for (int frame = 0; frame < 20; ++frame) reel_area_slide();
+        for (int frame = 0; frame < 20; ++frame) slot::reel_area_slide();
         EXPECT_EQ(slot::state.reel_area_offset, 0);
     }
 }

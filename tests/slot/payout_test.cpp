@@ -26,11 +26,11 @@ TEST(Payout, RowCoinsTimesThePowerMultiplier) {
         {{0, 0, 3}, 4, 75},
     };
     for (const Case& c : cases) {
-        reset_game();
+        shell::reset_game();
         slot::State& m = slot::state;
         for (int k = 0; k < 3; ++k) m.line_value[k] = c.line_value[k];
         m.power = c.power;
-        payout_amount();
+        slot::payout_amount();
         EXPECT_EQ(m.payout, c.payout) << c.line_value[0] << " " << c.line_value[1] << " " << c.line_value[2];
     }
 }
@@ -48,7 +48,7 @@ TEST(Payout, CountsInStepsAndSettlesAtFrameTwelve) {
         {500, {100, 0, 0, 100, 0, 0, 100, 0, 0, 100, 0, 0, 100}},
     };
     for (const Case& c : cases) {
-        reset_game();
+        shell::reset_game();
         slot::State& m = slot::state;
         m.coins = 40;
         m.best_coins = 45;
@@ -56,7 +56,7 @@ TEST(Payout, CountsInStepsAndSettlesAtFrameTwelve) {
         for (int frame = 0; frame < 20; ++frame) {
             const int before = m.coins;
             shell::state.input_blocked = 0;
-            payout_step(1);
+            slot::payout_step(1);
             const int expected = frame < 13 ? c.added[frame] : 0;
             EXPECT_EQ(m.coins - before, expected) << c.payout << " coins, frame " << frame;
             EXPECT_EQ(m.best_coins, frame < 12 ? 45 : std::max(45, 40 + c.payout)) << frame;

@@ -84,13 +84,13 @@ TEST(Slide, GlidesUpAndSettlesOnTheRow) {
         int end_call;  // the call that lands the reel (frame counter 16, 18, 21)
     };
     for (const Case c : {Case{2, 18}, Case{3, 20}, Case{4, 23}}) {
-        reset_game();
+        shell::reset_game();
         slot::State& m = slot::state;
         m.slide_steps = c.steps;
         m.reel_top[1] = 20;
         int previous = 0;
         for (int call = 1; call <= 26; ++call) {
-            update_slide(1, 1);
+            slot::update_slide(1, 1);
             const int rows = (m.reel_top[1] - 20 + slot::strip_length) % slot::strip_length;
             const int risen = 50 * rows - m.reel_offset[1];
             EXPECT_GE(risen, previous) << c.steps << " steps, call " << call;
@@ -100,7 +100,7 @@ TEST(Slide, GlidesUpAndSettlesOnTheRow) {
         }
         EXPECT_EQ(previous, 50 * c.steps);
         EXPECT_EQ(m.reel_offset[1], 0);
-        update_slide(1, 0);  // the shot has ended: the slide goes idle
+        slot::update_slide(1, 0);  // the shot has ended: the slide goes idle
         EXPECT_EQ(m.slide_active, 0);
         EXPECT_EQ(m.slide_frame, -2);
     }
@@ -111,13 +111,13 @@ TEST(Slide, GlidesUpAndSettlesOnTheRow) {
 TEST(EnterScene, AQuestionSceneStartsClean) {
     for (int k = 0; k <= 2; ++k) {
         SCOPED_TRACE(k);
-        reset_game();
+        shell::reset_game();
         shell::state.answer_result = 1;
         shell::state.answer_pending = 1;
         quiz::state.correct_shown = 1;
         quiz::state.no_score = 1;
         quiz::state.panel_slide = 12;
-        enter_scene(k);
+        slot::enter_scene(k);
         EXPECT_EQ(quiz::state.question_state, 1);
         EXPECT_EQ(shell::state.answer_result, 0);
         EXPECT_EQ(shell::state.answer_pending, 0);
@@ -128,9 +128,9 @@ TEST(EnterScene, AQuestionSceneStartsClean) {
 }
 
 TEST(Slide, NeverStartsOutsideTheGamesReels) {
-    reset_game();
+    shell::reset_game();
     for (int reel : {-1, 4}) {
-        update_slide(reel, 1);
+        slot::update_slide(reel, 1);
         EXPECT_EQ(slot::state.slide_active, 0);
         EXPECT_EQ(slot::state.slide_busy, 0);
     }
@@ -162,7 +162,7 @@ TEST(StopControl, RowPriorities) {
         {"reel 2 has no shared row", 3, {}, {3, 4, 5}, 0, 3, 2, 0},
     };
     for (const PriorityCase& c : cases) {
-        reset_game();
+        shell::reset_game();
         slot::State& m = slot::state;
         for (int i = 0; i < slot::strip_length; ++i) {
             m.reel_strip[0][i] = 0;
@@ -173,7 +173,7 @@ TEST(StopControl, RowPriorities) {
         for (int cell : c.reel2_cells) m.reel_strip[2][cell] = 0;
         m.slide4_allowed = c.slide4_allowed;
         shell::state.scene = c.scene;
-        stop_control();
+        slot::stop_control();
         EXPECT_EQ(m.slide_steps, c.steps) << c.name;
         EXPECT_EQ(m.slide_row, c.row) << c.name;
         EXPECT_EQ(m.reach_state, c.reach_state) << c.name;

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -44,6 +48,42 @@ void RunFolder::copy_fixture(const std::string& fixture, const std::string& path
                   fs::copy_options::overwrite_existing);
 }
 
+void RunFolder::write_picture(const std::string& path, int w, int h, unsigned rgb) const {
+    write(path, "");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, 0xFF000000u | rgb);
+    ASSERT_EQ(IMG_SavePNG(s, (root_ / path).string().c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+void RunFolder::write_wav(const std::string& path, int ms) const {
+    constexpr uint32_t rate = 8000;
+    const uint32_t samples = rate * static_cast<uint32_t>(ms) / 1000;
+    std::string wav;
+    auto u32 = [&wav](uint32_t v) {
+        for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    auto u16 = [&wav](uint16_t v) {
+        wav += static_cast<char>(v & 0xFF);
+        wav += static_cast<char>(v >> 8);
+    };
+    wav += "RIFF";
+    u32(36 + samples * 2);
+    wav += "WAVEfmt ";
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    wav += "data";
+    u32(samples * 2);
+    wav.append(samples * 2, '\0');
+    write(path, wav);
+}
+
 std::string sys_txt(int wrong_wait_frames, int skip_hopeless_third) {
     std::ostringstream s;
     s << "Reelwise Test\n-t\nhttps://example.org/\n\nDEFAULT\n0\n" << skip_hopeless_third << "\n"
@@ -62,25 +102,25 @@ void start_headless_kit(int display_w, int display_h) {
     o.screen_w = display_w;
     o.screen_h = display_h;
     kit::configure(o);
-    reset_game();
+    shell::reset_game();
 }
 
 void start_game_headless() {
     // As the program does: the player and its settings come before start-up.
-    create_player();
-    ASSERT_EQ(start_up(), 0);
-    ASSERT_TRUE(enter_main_loop());
+    media::create_player();
+    ASSERT_EQ(shell::start_up(), 0);
+    ASSERT_TRUE(shell::enter_main_loop());
 }
 
 bool run_frames(int n) {
     for (int i = 0; i < n; ++i)
-        if (!main_loop_frame()) return false;
+        if (!shell::main_loop_frame()) return false;
     return true;
 }
 
 bool runs_to_end(int limit) {
     for (int i = 0; i < limit; ++i)
-        if (!main_loop_frame()) return true;
+        if (!shell::main_loop_frame()) return true;
     return false;
 }
 
@@ -133,6 +173,35 @@ std::vector<std::string> trace_matching(std::string_view name, std::initializer_
 
 int count_trace(std::string_view name, std::initializer_list<std::string_view> fields, int from_frame) {
     return static_cast<int>(trace_matching(name, fields, from_frame).size());
+}
+
+std::vector<int> frames_of(std::string_view name, std::initializer_list<std::string_view> fields, int from) {
+    std::vector<int> frames;
+    for (const std::string& line : trace_matching(name, fields, from)) {
+        const int frame = std::stoi(line.substr(0, line.find('\t')));
+        if (frames.empty() || frames.back() != frame) frames.push_back(frame);
+    }
+    return frames;
+}
+
+int count_in_frame(std::string_view name, std::string_view fields, int frame) {
+    return count_trace(name, fields, frame) - count_trace(name, fields, frame + 1);
+}
+
+std::vector<std::string> fields_of(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    std::string field;
+    while (std::getline(in, field, '\t')) out.push_back(field);
+    return out;
+}
+
+std::string trace_argument(const std::string& line, int index) {
+    size_t at = line.find('\t', line.find('\t') + 1);  // past the frame and the name
+    for (int i = 0; i < index && at != std::string::npos; ++i) at = line.find('\t', at + 1);
+    if (at == std::string::npos) return {};
+    const size_t end = line.find('\t', at + 1);
+    return line.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
 }
 
 std::string answer_row_point(int n) {

@@ -19,6 +19,10 @@ public:
     // Writes a file below the folder, creating its folders.
     void write(const std::string& path, std::string_view content) const;
     void copy_fixture(const std::string& fixture, const std::string& path) const;
+    // A PNG of w x h in one colour (0xRRGGBB).
+    void write_picture(const std::string& path, int w, int h, unsigned rgb = 0x4080C0) const;
+    // A silent mono WAV of `ms` milliseconds.
+    void write_wav(const std::string& path, int ms = 100) const;
     const std::filesystem::path& path() const { return root_; }
 
 private:
@@ -57,13 +61,24 @@ void script_from_next_frame(const std::string& lines);
 
 // Trace lines of function `name` whose arguments contain every one of
 // `fields` (each a run of whole tab-separated fields), from frame `from_frame` on.
-std::vector<std::string> trace_matching(std::string_view name, std::initializer_list<std::string_view> fields,
+std::vector<std::string> trace_matching(std::string_view name, std::initializer_list<std::string_view> fields = {},
                                         int from_frame = -1);
 int count_trace(std::string_view name, std::initializer_list<std::string_view> fields,
                 int from_frame = -1);
 inline int count_trace(std::string_view name, std::string_view fields = {}, int from_frame = -1) {
     return count_trace(name, {fields}, from_frame);
 }
+// The frames, from `from` on, in which `name` was called with every one of `fields`.
+std::vector<int> frames_of(std::string_view name, std::initializer_list<std::string_view> fields, int from);
+inline std::vector<int> frames_of(std::string_view name, std::string_view fields, int from) {
+    return frames_of(name, {fields}, from);
+}
+// Calls of `name` with `fields` in one frame.
+int count_in_frame(std::string_view name, std::string_view fields, int frame);
+// Fields of one trace line (the frame number first).
+std::vector<std::string> fields_of(const std::string& line);
+// The tab-separated argument `index` (0 = the first after the name) of a trace line.
+std::string trace_argument(const std::string& line, int index);
 
 #include "shell/main_loop.h"
 
@@ -71,7 +86,7 @@ template <typename Done>
 bool run_frames_until(Done done, int limit) {
     for (int i = 0; i < limit; ++i) {
         if (done()) return true;
-        if (!main_loop_frame()) return done();
+        if (!shell::main_loop_frame()) return done();
     }
     return done();
 }
