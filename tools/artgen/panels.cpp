@@ -22,8 +22,9 @@ const Rgb row_colours[] = {pal::blue, pal::green, pal::orange, pal::pink};
 void answer_panel(Output& out) {
     Canvas cv(707, 194);
     cairo_t* cr = cv.cr();
+    // Opaque: the panel lies over the stop buttons.
     round_rect(cr, 4, 8, 740, 182, 20);
-    set(cr, pal::night, 0.9);
+    set(cr, pal::night);
     cairo_fill_preserve(cr);
     outline(cr, line::big);
     for (int k = 0; k < 4; ++k) {
