@@ -56,8 +56,10 @@ const char16_t* fitted_choice(const char16_t* choice, int font, ChoiceText& cut)
     size_t hi = std::min(length, std::size(cut) - 2);
     while (lo < hi) {
         const size_t mid = (lo + hi + 1) / 2;
-        if (head_fits(mid)) lo = mid;
-        else hi = mid - 1;
+        if (head_fits(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
     }
     if (lo > 0 && kit::encoding::is_high_surrogate(choice[lo - 1])) --lo;
     while (lo > 0 && choice[lo - 1] == u' ') --lo;

@@ -240,6 +240,23 @@ TEST_F(ArtTest, AnswerPanelIsOpaqueOverItsRows) {
     EXPECT_EQ(see_through, 0);
 }
 
+// The avatar stands at stage x 645 in front of the past-question window
+// (drawn from stage x 54): the window writes nothing there, so its key hint
+// is never hidden. Each row of that strip is one flat colour.
+TEST_F(ArtTest, PastQuestionWindowKeepsItsTextClearOfTheAvatar) {
+    Picture p(in_run("system/kakomonwindow.png"));
+    ASSERT_NE(p.s, nullptr);
+    const auto pixel = [&](int x, int y) {
+        const auto* row = static_cast<const uint8_t*>(p.s->pixels) + y * p.s->pitch;
+        return reinterpret_cast<const uint32_t*>(row)[x];
+    };
+    int marked = 0;
+    for (int y = 130; y < 172; ++y) {
+        for (int x = 600 - 54; x < 700 - 54; ++x) marked += pixel(x, y) != pixel(600 - 54, y);
+    }
+    EXPECT_EQ(marked, 0);
+}
+
 struct Wav {
     int format = 0, channels = 0, rate = 0, bits = 0;
     std::vector<int16_t> samples;
