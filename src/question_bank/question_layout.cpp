@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/value_helpers.h"
 #include "kit/encoding.h"
 #include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
@@ -15,6 +16,20 @@ namespace {
 // split_at_slash stops copying a line at this many units.
 constexpr size_t slash_line_units = 270;
 
+// A break may move this fraction of the line length to reach a space.
+constexpr size_t word_break_reach_divisor = 3;
+
+constexpr size_t no_space = std::u16string_view::npos;
+
+// The space nearest to a break before unit `at`, at most `reach` units away.
+size_t space_near(std::u16string_view text, size_t at, size_t reach) {
+    for (size_t d = 0; d <= reach; ++d) {
+        if (at >= d + 1 && text[at - d - 1] == u' ') return at - d - 1;
+        if (at + d < text.size() && text[at + d] == u' ') return at + d;
+    }
+    return no_space;
+}
+
 }  // namespace
 
 void split_even(int line_length) {
@@ -25,8 +40,26 @@ void split_even(int line_length) {
     if (a > length) a = length;
     // The break moves one unit on rather than part a surrogate pair.
     if (a > 0 && a < length && kit::encoding::is_high_surrogate(text[a - 1])) ++a;
+    size_t second = a;
+    // A plain text breaks between words when a space lies near the middle;
+    // the spaces at the break show on neither line. A file name keeps its
+    // exact split, since its two lines are joined again to find the file.
+    if (a < length && file_kind(text) == 0) {
+        const std::u16string_view view(text, length);
+        const size_t space = space_near(view, a, a / word_break_reach_divisor);
+        if (space != no_space) {
+            size_t end = space;
+            while (end > 0 && view[end - 1] == u' ') --end;
+            size_t start = space;
+            while (start < length && view[start] == u' ') ++start;
+            if (end > 0 && start < length) {
+                a = end;
+                second = start;
+            }
+        }
+    }
     copy_units(s.question_line1.text, long_text_size, text, a);
-    s.question_line2.set(text + a);
+    s.question_line2.set(text + second);
 }
 
 void split_at_slash() {

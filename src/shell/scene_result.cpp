@@ -1,5 +1,5 @@
 // Scene 3: the game's result: lines judged, the pay-out counted, then any key
-// or click returns to the hub.
+// or click (the next-page marker blinks meanwhile) returns to the hub.
 #include "avatar/avatar.h"
 #include "avatar/celebration.h"
 #include "media/player.h"
@@ -64,9 +64,14 @@ void result_scene() {
     if (s.scene_frames < blocked_scene_frames) s.input_blocked = 1;
     hit_test(hit_screen::plain);
 
-    if (!s.input_blocked && q.panel_slide <= 0 && (any_answer_key() || s.hit_code > 0)) {
+    // Once a key is taken, the hub's blinking marker says so.
+    const bool waits = !s.input_blocked && q.panel_slide <= 0;
+    quiz::state.next_page_marker = waits ? 1 : 0;
+    draw_next_page_marker();
+    if (waits && (any_answer_key() || s.hit_code > 0)) {
         if (!s.answer_pending) request_key_click(1);
         s.answer_held = 0;
+        quiz::state.next_page_marker = 0;
         s.scene = scene_code::hub;
         slot::enter_scene(scene_code::hub);
     }

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -181,6 +182,79 @@ TEST_F(ArtTest, CabinetShowsTheReelsThroughItsWindows) {
             EXPECT_EQ(p.alpha(xy.first, xy.second + 20), 255) << xy.first << "," << xy.second;
         }
     }
+}
+
+// The drawn parts of the reel cells stay within x 160..800, the span that
+// covers the letterbox bands of a taller screen, at every reel's place and
+// while the stage shakes sideways by up to 16 pixels.
+TEST_F(ArtTest, ReelCellsKeepOutOfTheUncoveredBands) {
+    Picture p(in_run("system/reel01.png"));
+    ASSERT_NE(p.s, nullptr);
+    constexpr int cell_w = 196, cell_h = 100;
+    for (int symbol = 0; symbol < 10; ++symbol) {
+        SCOPED_TRACE(symbol);
+        int leftmost = cell_w, rightmost = -1;
+        for (int y = 0; y < cell_h; ++y) {
+            for (int x = 0; x < cell_w; ++x) {
+                if (p.alpha(symbol * cell_w + x, y) == 0) continue;
+                leftmost = std::min(leftmost, x);
+                rightmost = std::max(rightmost, x);
+            }
+        }
+        ASSERT_LE(leftmost, rightmost);
+        for (int reel = 0; reel < 3; ++reel) {
+            const int cell_x = 240 + 240 * reel - cell_w / 2;
+            for (int shake : {-16, 16}) {
+                EXPECT_GE(cell_x + shake + leftmost, 160) << "reel " << reel << ", shake " << shake;
+                EXPECT_LT(cell_x + shake + rightmost, 800) << "reel " << reel << ", shake " << shake;
+            }
+        }
+    }
+}
+
+// A question's picture lies under the cabinet: inside the screen's window
+// (x 100..860, y 72..476; its rounded corners, the trim and the stop-button
+// tray that overlaps its bottom edge aside) the cabinet draws nothing over it.
+TEST_F(ArtTest, CabinetLeavesItsScreenClear) {
+    for (const char* file : {"system/background01.png", "system/background02.png"}) {
+        SCOPED_TRACE(file);
+        Picture p(in_run(file));
+        ASSERT_NE(p.s, nullptr);
+        int covered = 0;
+        for (int y = 72 + 20; y < 476 - 28; ++y) {
+            for (int x = 100 + 8; x < 860 - 8; ++x) covered += p.alpha(x, y + 20) != 0;
+        }
+        EXPECT_EQ(covered, 0);
+    }
+}
+
+// The answer panel hides what lies under it (the stop buttons under rows 3
+// and 4): opaque over its four rows.
+TEST_F(ArtTest, AnswerPanelIsOpaqueOverItsRows) {
+    Picture p(in_run("system/ascreen01a.png"));
+    ASSERT_NE(p.s, nullptr);
+    int see_through = 0;
+    for (int y = 17; y < 17 + 4 * 42; ++y) {
+        for (int x = 12; x < 707; ++x) see_through += p.alpha(x, y) != 255;
+    }
+    EXPECT_EQ(see_through, 0);
+}
+
+// The avatar stands at stage x 645 in front of the past-question window
+// (drawn from stage x 54): the window writes nothing there, so its key hint
+// is never hidden. Each row of that strip is one flat colour.
+TEST_F(ArtTest, PastQuestionWindowKeepsItsTextClearOfTheAvatar) {
+    Picture p(in_run("system/kakomonwindow.png"));
+    ASSERT_NE(p.s, nullptr);
+    const auto pixel = [&](int x, int y) {
+        const auto* row = static_cast<const uint8_t*>(p.s->pixels) + y * p.s->pitch;
+        return reinterpret_cast<const uint32_t*>(row)[x];
+    };
+    int marked = 0;
+    for (int y = 130; y < 172; ++y) {
+        for (int x = 600 - 54; x < 700 - 54; ++x) marked += pixel(x, y) != pixel(600 - 54, y);
+    }
+    EXPECT_EQ(marked, 0);
 }
 
 struct Wav {

@@ -168,16 +168,21 @@ TEST_F(QuestionDisplay, PanelWidthAndChoiceFaces) {
     const int long_w = text_width(long_choice, 0);
     ASSERT_LT(text_width(medium_choice, 0), 405);
     ASSERT_GT(text_width(very_long, 0) + 83, 720);
+    // Past the widest panel's 637 pixels a choice is cut and ends in an ellipsis.
+    std::u16string very_long_drawn = very_long;
+    while (text_width(very_long_drawn + u"\u2026", 0) > 637) very_long_drawn.pop_back();
+    very_long_drawn += u"\u2026";
     const struct {
         const char* name;
         std::u16string choice;
         int panel_width;
         const std::string* face;
+        std::u16string drawn;
     } cases[] = {
-        {"short", short_choice, 488, &large_face},
-        {"medium", medium_choice, 488, &small_face},
-        {"long", long_choice, long_w + 83, &small_face},
-        {"very long", very_long, 720, &small_face},
+        {"short", short_choice, 488, &large_face, short_choice},
+        {"medium", medium_choice, 488, &small_face, medium_choice},
+        {"long", long_choice, long_w + 83, &small_face, long_choice},
+        {"very long", very_long, 720, &small_face, very_long_drawn},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,7 +198,7 @@ TEST_F(QuestionDisplay, PanelWidthAndChoiceFaces) {
         EXPECT_EQ(quiz::state.panel_extra, c.panel_width - 488);
         // Choice 3 at x 61, y 113 (2 higher in the large face).
         const std::string y = *c.face == large_face ? "111" : "113";
-        EXPECT_EQ(count_trace("DrawStringToHandle", {"61\t" + y + "\t" + kit::to_utf8(c.choice) + "\t255,255,255\t" + *c.face}),
+        EXPECT_EQ(count_trace("DrawStringToHandle", {"61\t" + y + "\t" + kit::to_utf8(c.drawn) + "\t255,255,255\t" + *c.face}),
                   1);
         EXPECT_EQ(count_trace("DrawStringToHandle", {"61\t27\tinu"}), 1);
         // Slides in 100 pixels a frame, shown from 300, resting at its width (extra_h 60).

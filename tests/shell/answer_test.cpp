@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/kit_run.h"
 #include "core/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "scenario_support.h"
@@ -145,13 +146,24 @@ TEST_F(Answer, ThreeCorrectAnswersReachTheResultAndAKeyReturnsToTheHub) {
             ASSERT_TRUE(question_ready());
         }
     }
-    // Quick answers slide the last reel first; the result takes keys once it is open.
+    // Quick answers slide the last reel first; the result takes keys once it
+    // is open, and the next-page marker says so from then on, not before.
+    const auto markers_from = [](int frame) { return count_trace("DrawGraph", "904\t490", frame); };
+    const int result_from = kit::current_frame() + 1;
     ASSERT_TRUE(run_frames_until(
         [] { return shell::state.scene_frames >= 25 && !shell::state.input_blocked; }, 120));
+    const int open_at = kit::current_frame();
+    EXPECT_EQ(markers_from(result_from) - markers_from(open_at), 0);
+    ASSERT_TRUE(run_frames(20));
+    EXPECT_EQ(markers_from(open_at + 1), 20);
     tap("SPACE");
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(shell::state.scene, 5);
     EXPECT_EQ(shell::state.menu_screen, 0);
+    // Back in the hub the marker is gone.
+    const int hub_from = kit::current_frame() + 1;
+    ASSERT_TRUE(run_frames(5));
+    EXPECT_EQ(markers_from(hub_from), 0);
 }
 
 }  // namespace

@@ -68,20 +68,8 @@ void draw_cabinet(cairo_t* cr, const CabinetColours& c) {
     cabinet_shape(cr);
     outline(cr, line::big);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    // Drum shading over the half-visible rows above and below the pay rows
-    // (the pay rows themselves stay clear).
-    for (int r = 0; r < 3; ++r) {
-        const double x = reel_centre_x[r] - reel_w / 2.0;
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, screen_y0, 0, screen_y1);
-        cairo_pattern_add_color_stop_rgba(p, 0.0, 0.05, 0.04, 0.15, 0.75);
-        cairo_pattern_add_color_stop_rgba(p, 0.11, 0.05, 0.04, 0.15, 0.0);
-        cairo_pattern_add_color_stop_rgba(p, 0.89, 0.05, 0.04, 0.15, 0.0);
-        cairo_pattern_add_color_stop_rgba(p, 1.0, 0.05, 0.04, 0.15, 0.75);
-        cairo_rectangle(cr, x, screen_y0, reel_w, screen_y1 - screen_y0);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
-    }
+    // The screen stays clear inside: a question's picture is drawn under the
+    // cabinet, so any shading here would lie over it.
 
     // Trim around the screen.
     bezel(cr, screen_x0, screen_y0, screen_x1 - screen_x0, screen_y1 - screen_y0, c.trim);

@@ -22,8 +22,9 @@ const Rgb row_colours[] = {pal::blue, pal::green, pal::orange, pal::pink};
 void answer_panel(Output& out) {
     Canvas cv(707, 194);
     cairo_t* cr = cv.cr();
+    // Opaque: the panel lies over the stop buttons.
     round_rect(cr, 4, 8, 740, 182, 20);
-    set(cr, pal::night, 0.9);
+    set(cr, pal::night);
     cairo_fill_preserve(cr);
     outline(cr, line::big);
     for (int k = 0; k < 4; ++k) {
@@ -204,8 +205,10 @@ void past_window(Output& out) {
     text(cr, "NEXT", 690, 211, TextStyle{18, true, pal::white, 2.5}, Align::centre);
     draw_icon(cr, Icon::play, 738, 211, 14);
     text(cr, "/", 812, 222, TextStyle{26, true, pal::white, 2.5}, Align::centre);
-    text(cr, "Enter: next page   other keys: close", 530 + 130, 150, TextStyle{12, false, pal::steel},
-         Align::centre);
+    // The keys, right of where the avatar stands (stage x 645) so that it
+    // never hides them.
+    text(cr, "Enter: next page", 852, 140, TextStyle{12, false, pal::steel}, Align::right);
+    text(cr, "other keys: close", 852, 160, TextStyle{12, false, pal::steel}, Align::right);
     out.png(cv, "system/kakomonwindow.png");
 }
 

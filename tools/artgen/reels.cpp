@@ -12,16 +12,25 @@ namespace art {
 
 namespace {
 
+// On a taller screen the half-visible rows above and below the pay rows
+// reach into the letterbox bands, which are covered from x 160 to 800 only:
+// the drum keeps inside that span even while the stage shakes sideways (by
+// at most 2 x 8 pixels), and the cell's sides stay transparent.
+constexpr int band_cover_x0 = 160;
+constexpr int widest_shake = 16;
+constexpr int drum_inset = band_cover_x0 - (stage::reel_centre_x[0] - stage::reel_w / 2) + widest_shake;
+
 void reel_cells(Output& out) {
     const int w = stage::reel_w, h = stage::reel_h;
+    const int drum_w = w - 2 * drum_inset;
     Canvas cv(w * symbol_count, h);
     for (int k = 0; k < symbol_count; ++k) {
         cv.cell(k, w, h, [&](cairo_t* cr) {
             // Drum surface; cells stack seamlessly, a thin seam between rows.
-            cairo_rectangle(cr, 0, 0, w, h);
+            cairo_rectangle(cr, drum_inset, 0, drum_w, h);
             flat(cr, pal::cream);
             cairo_new_path(cr);
-            cairo_rectangle(cr, 0, 0, w, 1.5);
+            cairo_rectangle(cr, drum_inset, 0, drum_w, 1.5);
             flat(cr, darken(pal::paper, 0.12));
             cairo_new_path(cr);
             if (k <= 2) {
