@@ -35,10 +35,8 @@ DecodeJob::~DecodeJob() {
 }
 
 SDL_Surface* decode_picture(const std::string& path, bool premultiply_alpha) {
-    // The extension helps the decoder as IMG_Load's would.
-    const size_t dot = path.rfind('.');
-    const std::string ext = dot == std::string::npos ? std::string() : path.substr(dot + 1);
-    SDL_Surface* loaded = IMG_LoadTyped_RW(open_outside_rw(path), 1, ext.empty() ? nullptr : ext.c_str());
+    // PNG, BMP and JPEG are told apart by their first bytes.
+    SDL_Surface* loaded = IMG_Load_RW(open_outside_rw(path), 1);
     if (!loaded) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);

@@ -20,9 +20,12 @@ namespace {
 constexpr size_t save_size = 273904;
 constexpr size_t coins_at = 265760;
 constexpr int32_t saved_coins = 1234;
-// The title, the hub, then Backspace: the exit screen saves and ends the program.
-constexpr const char* keys = "150 down RETURN\n152 up RETURN\n330 down BACK\n332 up BACK\n";
-constexpr int frame_limit = 700;
+// The title, the hub, then Backspace until the hub takes it: the exit screen
+// saves and ends the program.
+constexpr const char* keys = "130 down RETURN\n132 up RETURN\n260 down BACK\n262 up BACK\n300 down BACK\n302 up BACK\n"
+                           "340 down BACK\n342 up BACK\n380 down BACK\n382 up BACK\n";
+// The exit screen ends the program about 100 frames after Backspace.
+constexpr int frame_limit = 600;
 // Far longer than the run takes; a run that hangs is ended and fails.
 constexpr int seconds_limit = 120;
 
@@ -89,8 +92,9 @@ public:
 
     // The command line that starts the program, its trace going to `trace`.
     std::string command(const std::string& trace) const {
-        return "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout " + std::to_string(seconds_limit) + " '" +
-               (run() / "reelwise").string() + "' --headless --frames " + std::to_string(frame_limit) +
+        return "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout " + std::to_string(seconds_limit) +
+               " '" + (run() / "reelwise").string() + "' --headless --screen 1024x768 --frames " +
+               std::to_string(frame_limit) +
                " --input '" + (out() / "keys.input").string() + "' --trace " + trace;
     }
     // Runs a bash script of these lines (by default: just the program); its exit status.
@@ -124,6 +128,11 @@ void corrupt(const fs::path& file, const std::string& bytes) {
     write_bytes(file, bytes);
 }
 
+void only_questions(const ProgramRun& p) {
+    fs::remove_all(p.run() / "questions");
+    fs::create_directories(p.run() / "questions");
+}
+
 class BadInput : public ::testing::TestWithParam<BadInputCase> {};
 
 TEST_P(BadInput, ThePlayerGetsToTheHubAndOutWithNothingLost) {
@@ -131,11 +140,12 @@ TEST_P(BadInput, ThePlayerGetsToTheHubAndOutWithNothingLost) {
     ProgramRun program;
     c.put(program);
     ASSERT_EQ(program.start(), 0) << "the program crashed or hung";
-    EXPECT_TRUE(program.trace_holds("\n330\t")) << "the run ended before the exit";
-    const std::string save = read_bytes(program.run() / "system/save_rwz.dat");
+    EXPECT_TRUE(program.trace_holds("system/menupad01.png") || !fs::exists(program.run() / "system/menupad01.png"))
+        << "the hub was never drawn";
+    EXPECT_TRUE(program.trace_holds("\n300\t")) << "the run ended before the exit";
     if (c.saved == Saved::completed) {
         EXPECT_TRUE(program.trace_holds("Save completed."));
-        EXPECT_EQ(coins_in(save), saved_coins);
+        EXPECT_EQ(coins_in(read_bytes(program.run() / "system/save_rwz.dat")), saved_coins);
     } else {
         EXPECT_TRUE(program.trace_holds("Save failed."));
     }
@@ -173,6 +183,24 @@ INSTANTIATE_TEST_SUITE_P(
                              write_bytes(p.run() / folder / "c.wav", wav_head);
                              write_bytes(p.run() / folder / "d.mp4", mp4_head);
                          }
+                     },
+                     Saved::completed, nullptr},
+        // Each of the next two is the only question content: a file lost
+        // there would end in the no-question screen instead of the hub.
+        BadInputCase{"a_100_mb_question_file",
+                     [](const ProgramRun& p) {
+                         only_questions(p);
+                         std::string text = "\xFF\xFE";
+                         for (int i = 0; i < 1100; ++i)
+                             for (char ch : "q" + std::to_string(i) + "\na" + std::to_string(i) + "\n") text += {ch, '\0'};
+                         write_bytes(p.run() / "questions/huge.txt", text);
+                         fs::resize_file(p.run() / "questions/huge.txt", uintmax_t{100} << 20);
+                     },
+                     Saved::completed, nullptr},
+        BadInputCase{"a_question_file_named_in_latin1",
+                     [](const ProgramRun& p) {
+                         only_questions(p);
+                         write_bytes(p.run() / "questions/caf\xE9.txt", "q1\na1\nq2\na2\nq3\na3\nq4\na4\n");
                      },
                      Saved::completed, nullptr},
         BadInputCase{"named_pipes_named_like_every_kind_of_file",

@@ -35,7 +35,9 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "rw_install_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root = pattern;
-        std::ofstream(root / "keys.input") << "150 down RETURN\n152 up RETURN\n330 down BACK\n332 up BACK\n";
+        // The title, the hub, then Backspace until the hub takes it.
+        std::ofstream(root / "keys.input") << "130 down RETURN\n132 up RETURN\n260 down BACK\n262 up BACK\n"
+                                              "300 down BACK\n302 up BACK\n340 down BACK\n342 up BACK\n";
         const std::string install = std::string("'") + REELWISE_CMAKE + "' --install '" + REELWISE_BUILD_DIR +
                                     "' --prefix '" + prefix().string() + "' > '" + (root / "install.log").string() +
                                     "' 2>&1";
@@ -58,7 +60,7 @@ protected:
                                 "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
         const std::string command = "cd '" + root.string() + "' && " + env + "timeout 120 '" +
                                     (prefix() / "bin/reelwise").string() +
-                                    "' --headless --frames 700 --input keys.input --trace trace.tsv > /dev/null 2>&1";
+                                    "' --headless --screen 1024x768 --frames 600 --input keys.input --trace trace.tsv > /dev/null 2>&1";
         if (std::system(command.c_str()) != 0) return false;
         const std::string trace = read_bytes(root / "trace.tsv");
         return trace.find("system/menupad01.png") != std::string::npos &&
