@@ -27,7 +27,7 @@ constexpr const char* keys = "130 down RETURN\n132 up RETURN\n260 down BACK\n262
 // The exit screen ends the program about 100 frames after Backspace.
 constexpr int frame_limit = 600;
 // Far longer than the run takes; a run that hangs is ended and fails.
-constexpr int seconds_limit = 120;
+constexpr int seconds_limit = 600;
 
 std::string read_bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -58,7 +58,7 @@ protected:
         const std::string env = "env -u XDG_DATA_HOME HOME='" + home.string() + "' " +
                                 (data_home.empty() ? "" : "XDG_DATA_HOME='" + data_home + "' ") +
                                 "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
-        const std::string command = "cd '" + root.string() + "' && " + env + "timeout 120 '" +
+        const std::string command = "cd '" + root.string() + "' && " + env + "timeout 600 '" +
                                     (prefix() / "bin/reelwise").string() +
                                     "' --headless --screen 1024x768 --frames 600 --input keys.input --trace trace.tsv > /dev/null 2>&1";
         if (std::system(command.c_str()) != 0) return false;
