@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kit/kit_core.h"
+#include "kit/outside_file.h"
 
 namespace kit {
 
@@ -34,7 +35,8 @@ DecodeJob::~DecodeJob() {
 }
 
 SDL_Surface* decode_picture(const std::string& path, bool premultiply_alpha) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    // PNG, BMP and JPEG are told apart by their first bytes.
+    SDL_Surface* loaded = IMG_Load_RW(open_outside_rw(path), 1);
     if (!loaded) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);

@@ -1,11 +1,6 @@
-// The kit's text-file reader: the whole file is read and decoded to UTF-16
-// when it is opened (question and settings files are small), then handed out
-// line by line without further allocation.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+// The kit's text-file reader: the file is read and decoded to UTF-16 when it
+// is opened (question and settings files are small), then handed out line by
+// line without further allocation.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -14,13 +9,14 @@
 #include "kit/encoding.h"
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
-#include "kit/text16.h"
+#include "kit/outside_file.h"
 
 namespace {
 
-// Far beyond any question file the game can use (1001 pairs of 269 units);
-// a larger "text" file is refused rather than loaded into memory whole.
-constexpr size_t largest_text_file = size_t{64} << 20;
+// A text file is read up to this many bytes; the rest is ignored, as lines
+// past the last pair a question file can use are. 1001 pairs of 249-unit
+// lines take about 1 MiB as UTF-16 with CR LF, so every usable line is read.
+constexpr size_t largest_text_file = size_t{4} << 20;
 
 constexpr std::string_view utf16le_mark = "\xFF\xFE";
 constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
@@ -31,28 +27,6 @@ struct TextFile {
     size_t pos = 0;       // next unit to hand out
 };
 std::vector<TextFile> text_files;
-
-bool read_whole_file(const std::string& path, std::string& bytes) {
-    // Non-blocking, so that a named pipe is refused instead of waited on.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat info {};
-    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-              static_cast<size_t>(info.st_size) <= largest_text_file;
-    if (ok) {
-        bytes.resize(static_cast<size_t>(info.st_size));
-        size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            got += static_cast<size_t>(n);
-        }
-        bytes.resize(got);  // a file that shrank meanwhile is read as it now is
-    }
-    close(fd);
-    return ok;
-}
 
 const unsigned char* unsigned_bytes(std::string_view bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
@@ -66,11 +40,13 @@ std::u16string decode_with(std::string_view bytes, Decode decode_bytes) {
     return text;
 }
 
-std::u16string decode(std::string_view bytes) {
+// `cut`: the bytes are the start of a longer file, so a character cut by
+// their end does not make them invalid UTF-8.
+std::u16string decode(std::string_view bytes, bool cut) {
     std::u16string text;
     if (bytes.starts_with(utf16le_mark)) {
         text = decode_with(bytes.substr(utf16le_mark.size()), kit::encoding::decode_utf16le);
-    } else if (kit::encoding::valid_utf8(unsigned_bytes(bytes), bytes.size(), false)) {
+    } else if (kit::encoding::valid_utf8(unsigned_bytes(bytes), bytes.size(), cut)) {
         if (bytes.starts_with(utf8_mark)) bytes.remove_prefix(utf8_mark.size());
         text = decode_with(bytes, kit::encoding::decode_utf8);
     } else {
@@ -93,11 +69,12 @@ int FileRead_open(const char16_t* path, int async) {
     (void)async;  // small files: always read at once
     if (!path) return 0;
     std::string bytes;
-    if (!read_whole_file(kit::to_utf8(path), bytes)) return 0;
+    const kit::OutsideRead read = kit::read_outside_file(kit::path_bytes(path), largest_text_file, bytes);
+    if (!read.opened) return 0;
     auto slot = std::find_if(text_files.begin(), text_files.end(), [](const TextFile& f) { return !f.open; });
     if (slot == text_files.end()) slot = text_files.insert(text_files.end(), TextFile{});
     slot->open = true;
-    slot->text = decode(bytes);
+    slot->text = decode(bytes, read.cut);
     slot->pos = 0;
     return kit::make_handle(kit::HandleKind::file, static_cast<int>(slot - text_files.begin()));
 }

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include "kit/kit_core.h"
+#include "kit/outside_file.h"
 
 namespace kit {
 
@@ -32,7 +33,7 @@ bool create_window() {
     if (!c.window) return false;
     apply_window_form();
     if (life.icon_wanted) {
-        if (SDL_Surface* icon = IMG_Load(icon_path)) {
+        if (SDL_Surface* icon = IMG_Load_RW(open_outside_rw(icon_path), 1)) {
             SDL_SetWindowIcon(c.window, icon);
             SDL_FreeSurface(icon);
         }

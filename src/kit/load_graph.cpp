@@ -1,20 +1,21 @@
 // LoadGraph and LoadDivGraph: pictures from PNG, BMP and JPEG files, decoded
 // at once or, with SetUseASyncLoadFlag(TRUE), on the kit's worker thread;
 // LoadGraph also opens video files as movie pictures.
-#include <cstdio>
+#include <unistd.h>
+
 #include <string>
 
 #include "kit/kit_core.h"
-#include "kit/text16.h"
+#include "kit/outside_file.h"
 
 namespace kit {
 
 namespace {
 
 bool can_open(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
+    const int fd = open_outside_file(path);
+    if (fd < 0) return false;
+    ::close(fd);
     return true;
 }
 
@@ -56,7 +57,7 @@ std::shared_ptr<Sheet> open_sheet(const std::string& path, int need_w, int need_
 }  // namespace kit
 
 int LoadGraph(const char16_t* path) {
-    std::string file = kit::to_utf8(path ? path : u"");
+    std::string file = kit::path_bytes(path ? path : u"");
     std::shared_ptr<kit::Sheet> sheet = kit::open_sheet(file, 0, 0);
     int handle = sheet ? kit::add_graph(std::move(sheet), SDL_Rect{}, file + "#0") : -1;
     kit::Trace t("LoadGraph");
@@ -66,7 +67,7 @@ int LoadGraph(const char16_t* path) {
 
 int LoadDivGraph(const char16_t* path, int all_count, int x_count, int y_count, int w, int h,
                  int* handles) {
-    std::string file = kit::to_utf8(path ? path : u"");
+    std::string file = kit::path_bytes(path ? path : u"");
     bool shape_ok = all_count > 0 && x_count > 0 && y_count > 0 && w > 0 && h > 0 &&
                     all_count <= x_count * y_count && handles;
     std::shared_ptr<kit::Sheet> sheet;

@@ -1,8 +1,10 @@
 // Sounds: the mixer's life cycle, loading (on the kit's worker when
 // asynchronous loading is on), deleting, and the handles' labels.
 
+#include <unistd.h>
+
+#include "kit/outside_file.h"
 #include "kit/sound_internal.h"
-#include "kit/text16.h"
 
 namespace kit {
 
@@ -32,9 +34,9 @@ void query_device() {
 }
 
 bool file_opens(const std::string& path) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) return false;
-    SDL_RWclose(rw);
+    const int fd = open_outside_file(path);
+    if (fd < 0) return false;
+    ::close(fd);
     return true;
 }
 
@@ -123,7 +125,7 @@ using namespace kit;
 using namespace kit::sound;
 
 int LoadSoundMem(const char16_t* path, int buffer_count, int /*union_handle*/) {
-    std::string file = to_utf8(path ? path : u"");
+    std::string file = path_bytes(path ? path : u"");
     Trace trace("LoadSoundMem");
     if (trace) trace.text8(file);
     int result = -1;

@@ -3,6 +3,7 @@
 // decodes (OGG, MP3, FLAC) in the mixer's format. Both run on the worker.
 #include <algorithm>
 
+#include "kit/outside_file.h"
 #include "kit/sound_internal.h"
 
 namespace kit::sound {
@@ -47,7 +48,7 @@ PcmPtr decode_other(SDL_RWops* rw, const Pcm& device) {
 }  // namespace
 
 PcmPtr decode_file(const std::string& path, const Pcm& device, bool mixer_open) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* rw = open_outside_rw(path);
     if (!rw) return nullptr;
     PcmPtr pcm = decode_wav(rw);
     // Without a mixer only WAV can be read.

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "kit/outside_file.h"
 #include "kit/sound_internal.h"
 
 namespace kit::sound {
@@ -20,7 +21,7 @@ namespace kit::sound {
 namespace {
 
 bool is_wave_file(const std::string& path) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* rw = open_outside_rw(path);
     if (!rw) return false;
     char head[12] = {};
     size_t got = SDL_RWread(rw, head, 1, sizeof head);

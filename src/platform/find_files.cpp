@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/text16.h"
+#include "kit/outside_file.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -97,7 +97,7 @@ HANDLE FindFirstFileW(const char16_t* pattern, WIN32_FIND_DATAW* data) {
     std::string folder = ".";
     std::u16string_view name_pattern = whole;
     if (slash != std::u16string_view::npos) {
-        folder = slash == 0 ? "/" : kit::to_utf8(whole.substr(0, slash));
+        folder = slash == 0 ? "/" : kit::path_bytes(whole.substr(0, slash));
         name_pattern = whole.substr(slash + 1);
     }
     if (name_pattern.empty()) return INVALID_HANDLE_VALUE;
@@ -105,11 +105,10 @@ HANDLE FindFirstFileW(const char16_t* pattern, WIN32_FIND_DATAW* data) {
     DIR* dir = opendir(folder.c_str());
     if (!dir) return INVALID_HANDLE_VALUE;
     auto listing = std::make_unique<Listing>();
-    std::u16string name;
     while (const dirent* entry = readdir(dir)) {
         const std::string_view raw(entry->d_name);
         if (raw == "." || raw == "..") continue;
-        if (!platform::name_from_utf8(raw, name)) continue;
+        std::u16string name = kit::name_from_bytes(raw);
         if (name.size() >= name_capacity) continue;
         if (!matches(name_pattern, name)) continue;
         listing->entries.push_back(describe(dirfd(dir), entry->d_name, std::move(name)));

@@ -1,7 +1,6 @@
 // File names as the game sees them: UTF-16, compared without regard to case.
 #include <algorithm>
 
-#include "kit/text16.h"
 #include "platform/platform_internal.h"
 
 namespace platform {
@@ -43,13 +42,6 @@ bool ends_with_folded(std::u16string_view name, std::u16string_view suffix) {
     const std::u16string_view tail = name.substr(name.size() - suffix.size());
     return std::equal(tail.begin(), tail.end(), suffix.begin(),
                       [](char16_t a, char16_t b) { return fold_case(a) == fold_case(b); });
-}
-
-bool name_from_utf8(std::string_view bytes, std::u16string& name) {
-    name = kit::from_utf8(bytes);
-    // Valid UTF-8 survives the round trip unchanged; anything the decoder
-    // had to replace or normalise does not.
-    return kit::to_utf8(name) == bytes;
 }
 
 }  // namespace platform

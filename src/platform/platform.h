@@ -23,9 +23,13 @@ struct OSVERSIONINFOW {
 // Reports a system new enough for touch (6.2 or later).
 int GetVersionExW(OSVERSIONINFOW* info);
 
-// Makes the folder that holds the program the current folder when it holds
-// the game's system/ folder; false (and nothing changed) otherwise.
-bool enter_program_folder();
+// Makes the run folder the current folder: the folder that holds the program
+// when it holds the game's system/ folder; for a program installed beside
+// share/reelwise, the learner's own folder ($XDG_DATA_HOME/reelwise or
+// ~/.local/share/reelwise), seeded from the installed samples on the first
+// start (or the installed data itself when the learner has no such folder).
+// False, and nothing changed, when the program finds neither.
+bool enter_run_folder();
 
 // Returns at once in headless runs, whose clock is virtual.
 void Sleep(uint32_t ms);
@@ -59,8 +63,10 @@ struct WIN32_FIND_DATAW {
 // Lists the entries of a folder matching a pattern ("questions/*.txt",
 // "bgm/*", "img/sub/*.JPG"): names sorted case-insensitively, wildcards
 // matched case-insensitively, "." and ".." skipped, folders marked through
-// symbolic links. A name that is not valid UTF-8 or longer than cFileName
-// holds is skipped. The whole listing is read here; INVALID_HANDLE_VALUE
+// symbolic links. A name that is not valid UTF-8 is listed with each of its
+// stray bytes as a unit that shows as a replacement character and opens the
+// file again (kit/outside_file.h); a name longer than cFileName holds is
+// skipped. The whole listing is read here; INVALID_HANDLE_VALUE
 // when nothing matches or the folder is missing.
 HANDLE FindFirstFileW(const char16_t* pattern, WIN32_FIND_DATAW* data);
 int FindNextFileW(HANDLE find, WIN32_FIND_DATAW* data);   // 0 when no more
@@ -82,7 +88,7 @@ bool resolve_shortcut(const char16_t* path, char16_t* target, size_t cap);
 
 // ---- Save files ---------------------------------------------------------------
 enum class ExactRead {
-    missing,     // no file, it cannot be opened, or it is no regular file
+    missing,     // no file, it cannot be opened, or it is no regular file (never waited on)
     exact,       // the file held exactly the expected bytes, now in the buffer
     wrong_size,  // shorter, longer or unreadable; the buffer holds nothing meaningful
 };
@@ -90,8 +96,11 @@ enum class ExactRead {
 ExactRead read_exact_file(const char16_t* path, void* buffer, size_t size);
 // Writes `size` bytes to a temporary file beside `path`, checks that every
 // byte was written, flushes it to the disk and renames it over `path`, so the
-// old file is replaced whole or not at all. False on any failure, with the
-// old file untouched and no temporary file left behind.
+// old file is replaced whole or not at all. A symbolic link is written
+// through: the file it leads to is replaced. False on any failure, with the
+// old file untouched and no temporary file left behind; also when anything
+// but a regular file stands at `path` (a folder, a named pipe, a link that
+// leads nowhere or round in a circle), which is left as it is.
 bool replace_file(const char16_t* path, const void* data, size_t size);
 // Renames `path` to "<path>.bad-N" with the first N from 1 that names no
 // file, never replacing one; false when the file cannot be moved.

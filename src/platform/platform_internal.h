@@ -18,8 +18,4 @@ bool name_before(std::u16string_view a, std::u16string_view b);
 // True when `name` ends with `suffix`, ignoring case.
 bool ends_with_folded(std::u16string_view name, std::u16string_view suffix);
 
-// Converts a file name from the file system (UTF-8) to UTF-16; false when
-// the bytes are not valid UTF-8, so no garbled name reaches the game.
-bool name_from_utf8(std::string_view bytes, std::u16string& name);
-
 }  // namespace platform

@@ -6,16 +6,17 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
-#include "kit/text16.h"
+#include "kit/outside_file.h"
 #include "platform/platform.h"
 
 namespace {
 
 constexpr int max_aside_names = 9999;
 
-std::string utf8_path(const char16_t* path) { return kit::to_utf8(path ? path : u""); }
+std::string utf8_path(const char16_t* path) { return kit::path_bytes(path ? path : u""); }
 
 // The folder holding `path`, for flushing the rename itself to the disk.
 std::string folder_of(const std::string& path) {
@@ -35,32 +36,29 @@ bool write_all(int fd, const unsigned char* data, size_t size) {
     return true;
 }
 
-bool read_all(int fd, unsigned char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::read(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// One byte more than expected, or a read error, means the file is not the record.
-bool at_end(int fd) {
-    unsigned char extra = 0;
-    for (;;) {
-        const ssize_t n = ::read(fd, &extra, 1);
-        if (n < 0 && errno == EINTR) continue;
-        return n == 0;
-    }
-}
-
 void flush_folder(const std::string& path) {
     const int fd = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Where the save really goes: the path itself, or for a symbolic link the
+// file it leads to, so that a learner's link to a save kept elsewhere stays a
+// link. Empty when anything but a regular file stands there (a folder, a
+// named pipe, a link that leads nowhere or round in a circle): that is not
+// the game's to replace.
+std::string destination_of(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? path : std::string();
+    if (S_ISREG(st.st_mode)) return path;
+    if (!S_ISLNK(st.st_mode)) return {};
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved) return {};
+    std::string target(resolved);
+    std::free(resolved);
+    if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return target;
 }
 
 bool name_taken(const std::string& path) {
@@ -83,24 +81,22 @@ int rename_no_replace(const std::string& from, const std::string& to) {
 }  // namespace
 
 ExactRead read_exact_file(const char16_t* path, void* buffer, size_t size) {
-    const int fd = ::open(utf8_path(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return ExactRead::missing;
-    // A folder or device of that name is no save file, and not the learner's to move.
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return ExactRead::missing;
-    }
-    const bool exact = read_all(fd, static_cast<unsigned char*>(buffer), size) && at_end(fd);
-    ::close(fd);
-    return exact ? ExactRead::exact : ExactRead::wrong_size;
+    // A folder, pipe or device of that name is no save file, and not the learner's to move.
+    const kit::OutsideRead read = kit::read_outside_file(utf8_path(path), buffer, size);
+    if (!read.opened) return ExactRead::missing;
+    return read.size == size && !read.cut ? ExactRead::exact : ExactRead::wrong_size;
 }
 
 bool replace_file(const char16_t* path, const void* data, size_t size) {
-    const std::string target = utf8_path(path);
+    const std::string named = utf8_path(path);
+    if (named.empty()) return false;
+    const std::string target = destination_of(named);
     if (target.empty()) return false;
     const std::string temporary = target + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // A leftover of an interrupted save goes first; a fresh file, never
+    // through a link or into a pipe of that name.
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     bool ok = write_all(fd, static_cast<const unsigned char*>(data), size);
     ok = ok && ::fsync(fd) == 0;

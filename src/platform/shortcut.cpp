@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/text16.h"
+#include "kit/outside_file.h"
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -27,7 +27,8 @@ bool symlink_target(const std::string& link, std::u16string& target) {
     // A relative target is relative to the folder that holds the link.
     const size_t slash = link.rfind('/');
     if (path[0] != '/' && slash != std::string::npos) path = link.substr(0, slash + 1) + path;
-    return platform::name_from_utf8(path, target);
+    target = kit::name_from_bytes(path);
+    return true;
 }
 
 bool shell_link_target(const std::string& path, std::u16string& target) {
@@ -60,7 +61,7 @@ bool shell_link_target(const std::string& path, std::u16string& target) {
 bool resolve_shortcut(const char16_t* path, char16_t* target, size_t cap) {
     if (target && cap > 0) target[0] = 0;
     if (!path || !target || cap == 0) return false;
-    const std::string path8 = kit::to_utf8(path);
+    const std::string path8 = kit::path_bytes(path);
     struct stat info {};
     if (lstat(path8.c_str(), &info) != 0) return false;
     std::u16string result;

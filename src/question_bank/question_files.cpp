@@ -2,11 +2,11 @@
 // byte-order mark goes through the kit's text reader; every other file is
 // read as 8-bit lines of at most 269 bytes (line feed included), decoded as
 // UTF-8 when the file is valid UTF-8 and as CP932 otherwise.
-#include <cstdio>
 #include <string>
 
 #include "kit/encoding.h"
 #include "kit/kit.h"
+#include "kit/outside_file.h"
 #include "platform/platform.h"
 #include "question_bank/question_bank.h"
 
@@ -89,18 +89,14 @@ int parse_lines(const unsigned char* bytes, size_t size, bool cut, QuestionSet& 
     return q;
 }
 
-// Reads the start of a file into file_bytes: its size, or -1 when it cannot be opened.
-long read_file_start(const char16_t* path) {
-    FILE* file = std::fopen(kit::to_utf8(path).c_str(), "rb");
-    if (!file) return -1;
-    const size_t size = std::fread(file_bytes, 1, max_file_bytes, file);
-    std::fclose(file);
-    return static_cast<long>(size);
+// Reads the start of a file into file_bytes: every byte a usable line can
+// come from, however large the file (a named pipe or a folder is not opened).
+kit::OutsideRead read_file_start(const char16_t* path) {
+    return kit::read_outside_file(kit::path_bytes(path), file_bytes, max_file_bytes);
 }
 
-int parse_file_start(size_t size, QuestionSet& set) {
-    const bool cut = size == max_file_bytes;
-    return parse_lines(file_bytes, drop_cr_before_lf(file_bytes, size), cut, set);
+int parse_file_start(const kit::OutsideRead& start, QuestionSet& set) {
+    return parse_lines(file_bytes, drop_cr_before_lf(file_bytes, start.size), start.cut, set);
 }
 
 }  // namespace
@@ -110,8 +106,8 @@ int parse_8bit_pairs(const unsigned char* bytes, size_t size, QuestionSet& set) 
 }
 
 int read_8bit_pairs(const char16_t* path, QuestionSet& set) {
-    const long size = read_file_start(path);
-    return size < 0 ? 0 : parse_file_start(static_cast<size_t>(size), set);
+    const kit::OutsideRead start = read_file_start(path);
+    return start.opened ? parse_file_start(start, set) : 0;
 }
 
 int read_utf16_pairs(const char16_t* path, QuestionSet& set) {
@@ -132,15 +128,15 @@ int read_utf16_pairs(const char16_t* path, QuestionSet& set) {
 }
 
 int read_question_file(const char16_t* path, QuestionSet& set) {
-    const long size = read_file_start(path);
-    if (size < 0) return 0;
+    const kit::OutsideRead start = read_file_start(path);
+    if (!start.opened) return 0;
     // The encoding test sees the file's first bytes in a zero-filled buffer.
     unsigned char first_line[signature_bytes] = {};
-    for (long i = 0; i < size && i < static_cast<long>(signature_bytes) - 1; ++i) first_line[i] = file_bytes[i];
+    for (size_t i = 0; i < start.size && i < signature_bytes - 1; ++i) first_line[i] = file_bytes[i];
     int unicode = IS_TEXT_UNICODE_SIGNATURE;
     set.unicode = IsTextUnicode(first_line, signature_bytes, &unicode) != 0;
     if (set.unicode) return read_utf16_pairs(path, set);
-    return parse_file_start(static_cast<size_t>(size), set);
+    return parse_file_start(start, set);
 }
 
 }  // namespace question_bank

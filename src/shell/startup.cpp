@@ -114,7 +114,7 @@ int reelwise_main(int argc, char** argv) {
     make_paths_absolute(c.run);
     kit::configure(c.run);
     shell::state.frame_limit = c.frames;
-    enter_program_folder();
+    enter_run_folder();
     return run_program();
 }
 

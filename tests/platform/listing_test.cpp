@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/kit.h"
 #include "kit/text16.h"
 #include "platform/platform.h"
 #include "temp_folder.h"
@@ -99,12 +100,31 @@ TEST_F(Listing, MarksFoldersThroughLinksAndSkipsDotEntries) {
                                                       {"ｂ.txt", false}}));
 }
 
-TEST_F(Listing, SkipsNamesThatAreNotUtf8) {
-    folder.write("bad\xff\xfe.txt", "x");
+// A name that is not UTF-8 is listed in its place, each stray byte a unit
+// that shows as a replacement character and leads back to the file.
+TEST_F(Listing, ListsNamesThatAreNotUtf8WithTheirBytesKept) {
+    folder.write("bad\xff\xfe.txt", "inside");
     folder.write("日本史の年号.txt", "x");
-    EXPECT_EQ(names(list(folder / "*.txt")),
-              (std::vector<std::string>{"1.txt", "A.txt", "a.txt", "b.txt", "Birds.txt", "dangling.txt", "Z.TXT",
-                                        "_c.txt", "日本史の年号.txt", "ｂ.txt"}));
+    std::vector<std::u16string> listed;
+    WIN32_FIND_DATAW data;
+    const std::u16string pattern = kit::from_utf8(folder / "*.txt");
+    HANDLE find = FindFirstFileW(pattern.c_str(), &data);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    do listed.emplace_back(data.cFileName);
+    while (FindNextFileW(find, &data));
+    FindClose(find);
+    const std::u16string bad = u"bad\xDCFF\xDCFE.txt";
+    ASSERT_EQ(listed.size(), 11u);
+    EXPECT_EQ(listed[4], bad);
+    EXPECT_EQ(kit::to_utf8(bad), "bad\uFFFD\uFFFD.txt");
+
+    const std::u16string path = kit::from_utf8(folder.path()) + u"/" + bad;
+    const int file = FileRead_open(path.c_str());
+    ASSERT_GT(file, 0);
+    char16_t line[16];
+    EXPECT_EQ(FileRead_gets(line, 16, file), 6);
+    EXPECT_EQ(std::u16string(line), u"inside");
+    FileRead_close(file);
 }
 
 TEST(ListingErrors, NothingToListGivesAnInvalidHandle) {

@@ -1,6 +1,8 @@
 // The kit's text-file reader: encodings, line splitting and the end of file.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,37 @@ TEST(TextReader, OpenFilesAreIndependent) {
     EXPECT_EQ(std::u16string(line), u"two");
     EXPECT_EQ(FileRead_close(first), 0);
     EXPECT_EQ(FileRead_close(second), 0);
+}
+
+// A file far larger than any usable text is read from its start: its first
+// lines come out as from a small file, also when the bound cuts a character.
+TEST(TextReader, AHugeFileGivesItsFirstLines) {
+    TempFolder folder;
+    struct Huge {
+        const char* name;
+        std::string bytes;
+        std::u16string first_line;
+        uintmax_t size;
+    };
+    // 16 bytes a line: after the two-byte start the 4 MiB bound falls inside a character.
+    std::string japanese = "xy";
+    while (japanese.size() < (size_t{5} << 20)) japanese += "あいうえお\n";
+    const Huge cases[] = {
+        // 100 MB, mostly zero bytes after the text.
+        {"utf16.txt", utf16le(u"first\nsecond\n"), u"first", uintmax_t{100} << 20},
+        {"utf8.txt", japanese, u"xyあいうえお", japanese.size()},
+    };
+    for (const Huge& h : cases) {
+        const std::string path = folder.write(h.name, h.bytes);
+        std::filesystem::resize_file(path, h.size);
+        const int file = open_file(path);
+        ASSERT_GT(file, 0) << h.name;
+        char16_t line[64];
+        ASSERT_GT(FileRead_gets(line, 64, file), 0) << h.name;
+        EXPECT_EQ(std::u16string(line), h.first_line) << h.name;
+        EXPECT_EQ(FileRead_eof(file), 0);
+        EXPECT_EQ(FileRead_close(file), 0);
+    }
 }
 
 }  // namespace

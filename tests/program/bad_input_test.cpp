@@ -1,0 +1,298 @@
+// Bad input put there on purpose, through the real program: it starts, plays
+// up to the hub, leaves through the exit screen, never hangs, and loses
+// nothing already saved. Each case changes one thing in a complete run folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t save_size = 273904;
+constexpr size_t coins_at = 265760;
+constexpr int32_t saved_coins = 1234;
+// The title, the hub, then Backspace until the hub takes it: the exit screen
+// saves and ends the program.
+constexpr const char* keys = "130 down RETURN\n132 up RETURN\n260 down BACK\n262 up BACK\n300 down BACK\n302 up BACK\n"
+                           "340 down BACK\n342 up BACK\n380 down BACK\n382 up BACK\n";
+// The exit screen ends the program about 100 frames after Backspace.
+constexpr int frame_limit = 600;
+// Far longer than the run takes; a run that hangs is ended and fails.
+constexpr int seconds_limit = 600;
+
+std::string read_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void write_bytes(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+int32_t coins_in(const std::string& save) {
+    if (save.size() != save_size) return -1;
+    uint32_t v = 0;
+    for (int k = 0; k < 4; ++k) v |= static_cast<uint32_t>(static_cast<unsigned char>(save[coins_at + k])) << (8 * k);
+    return static_cast<int32_t>(v);
+}
+
+std::string save_with_coins() {
+    std::string save(save_size, '\0');
+    for (int k = 0; k < 4; ++k) save[coins_at + k] = static_cast<char>((saved_coins >> (8 * k)) & 0xFF);
+    return save;
+}
+
+// root/run: the program beside a complete run folder (system/ linked to the
+// built pictures and sounds, sample questions, bgm/, img/, a save with 1234
+// coins); root/out: the script and the trace.
+class ProgramRun {
+public:
+    ProgramRun() {
+        std::string pattern = (fs::temp_directory_path() / "rw_program_XXXXXX").string();
+        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        const fs::path built(REELWISE_RUN_DIR);
+        fs::create_directories(run() / "system");
+        fs::create_directories(out());
+        std::error_code linked;
+        fs::create_hard_link(built / "reelwise", run() / "reelwise", linked);
+        if (linked) fs::copy_file(built / "reelwise", run() / "reelwise");
+        for (const fs::directory_entry& e : fs::directory_iterator(built / "system")) {
+            const std::string name = e.path().filename().string();
+            if (name.starts_with("save_") || name.starts_with(".")) continue;
+            fs::create_symlink(e.path(), run() / "system" / name);
+        }
+        for (const char* folder : {"questions", "bgm", "img"})
+            fs::copy(built / folder, run() / folder, fs::copy_options::recursive);
+        write_bytes(run() / "system/save_rwz.dat", save_with_coins());
+        write_bytes(out() / "keys.input", keys);
+    }
+    ~ProgramRun() {
+        std::error_code ignored;
+        fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(root_, ignored);
+    }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    fs::path run() const { return root_ / "run"; }
+    fs::path out() const { return root_ / "out"; }
+
+    // The command line that starts the program, its trace going to `trace`.
+    std::string command(const std::string& trace) const {
+        return "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout " + std::to_string(seconds_limit) +
+               " '" + (run() / "reelwise").string() + "' --headless --screen 1024x768 --frames " +
+               std::to_string(frame_limit) +
+               " --input '" + (out() / "keys.input").string() + "' --trace " + trace;
+    }
+    // Runs a bash script of these lines (by default: just the program); its exit status.
+    int start(const std::string& script = "") const {
+        write_bytes(out() / "run.sh", script.empty() ? command("'" + trace_path().string() + "'") : script);
+        const std::string line = "bash '" + (out() / "run.sh").string() + "' > /dev/null 2>&1";
+        const int status = std::system(line.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    fs::path trace_path() const { return out() / "trace.tsv"; }
+    bool trace_holds(const std::string& text) const {
+        return read_bytes(trace_path()).find(text) != std::string::npos;
+    }
+
+private:
+    fs::path root_;
+};
+
+enum class Saved { completed, failed };
+
+struct BadInputCase {
+    const char* name;
+    std::function<void(const ProgramRun&)> put;
+    Saved saved;
+    // What the case left in the run folder is still there as it was.
+    std::function<void(const ProgramRun&)> check_left_alone;
+};
+
+void corrupt(const fs::path& file, const std::string& bytes) {
+    fs::remove(file);
+    write_bytes(file, bytes);
+}
+
+void only_questions(const ProgramRun& p) {
+    fs::remove_all(p.run() / "questions");
+    fs::create_directories(p.run() / "questions");
+}
+
+class BadInput : public ::testing::TestWithParam<BadInputCase> {};
+
+TEST_P(BadInput, ThePlayerGetsToTheHubAndOutWithNothingLost) {
+    const BadInputCase& c = GetParam();
+    ProgramRun program;
+    c.put(program);
+    ASSERT_EQ(program.start(), 0) << "the program crashed or hung";
+    EXPECT_TRUE(program.trace_holds("system/menupad01.png") || !fs::exists(program.run() / "system/menupad01.png"))
+        << "the hub was never drawn";
+    EXPECT_TRUE(program.trace_holds("\n300\t")) << "the run ended before the exit";
+    if (c.saved == Saved::completed) {
+        EXPECT_TRUE(program.trace_holds("Save completed."));
+        EXPECT_EQ(coins_in(read_bytes(program.run() / "system/save_rwz.dat")), saved_coins);
+    } else {
+        EXPECT_TRUE(program.trace_holds("Save failed."));
+    }
+    if (c.check_left_alone) c.check_left_alone(program);
+}
+
+using namespace std::string_literals;
+const std::string png_head = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0\0\0\x01\0"s;
+const std::string jpeg_head = "\xFF\xD8\xFF\xE0\0\x10JFIF\0"s;
+const std::string wav_head = "RIFF\x24\x08\0\0WAVEfmt \x10\0\0\0"s;
+const std::string mp4_head = "\0\0\0\x18" "ftypmp42"s;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInput,
+    ::testing::Values(
+        BadInputCase{"every_system_picture_and_sound_missing",
+                     [](const ProgramRun& p) {
+                         for (const fs::directory_entry& e : fs::directory_iterator(p.run() / "system")) {
+                             const std::string name = e.path().filename().string();
+                             if (name != "sys.txt" && !name.starts_with("save_")) fs::remove(e.path());
+                         }
+                     },
+                     Saved::completed, nullptr},
+        BadInputCase{"corrupt_png_jpeg_wav_and_video_everywhere",
+                     [](const ProgramRun& p) {
+                         // Cut after their headers: each kind is recognised, then fails to decode.
+                         for (const fs::directory_entry& e : fs::directory_iterator(p.run() / "system")) {
+                             const std::string ext = e.path().extension().string();
+                             if (ext == ".png") corrupt(e.path(), png_head);
+                             if (ext == ".wav") corrupt(e.path(), wav_head);
+                         }
+                         for (const char* folder : {"img", "bgm", "questions/broken"}) {
+                             write_bytes(p.run() / folder / "a.png", png_head);
+                             write_bytes(p.run() / folder / "b.jpg", jpeg_head);
+                             write_bytes(p.run() / folder / "c.wav", wav_head);
+                             write_bytes(p.run() / folder / "d.mp4", mp4_head);
+                         }
+                     },
+                     Saved::completed, nullptr},
+        // Each of the next two is the only question content: a file lost
+        // there would end in the no-question screen instead of the hub.
+        BadInputCase{"a_100_mb_question_file",
+                     [](const ProgramRun& p) {
+                         only_questions(p);
+                         std::string text = "\xFF\xFE";
+                         for (int i = 0; i < 1100; ++i)
+                             for (char ch : "q" + std::to_string(i) + "\na" + std::to_string(i) + "\n") text += {ch, '\0'};
+                         write_bytes(p.run() / "questions/huge.txt", text);
+                         fs::resize_file(p.run() / "questions/huge.txt", uintmax_t{100} << 20);
+                     },
+                     Saved::completed, nullptr},
+        BadInputCase{"a_question_file_named_in_latin1",
+                     [](const ProgramRun& p) {
+                         only_questions(p);
+                         write_bytes(p.run() / "questions/caf\xE9.txt", "q1\na1\nq2\na2\nq3\na3\nq4\na4\n");
+                     },
+                     Saved::completed, nullptr},
+        BadInputCase{"named_pipes_named_like_every_kind_of_file",
+                     [](const ProgramRun& p) {
+                         for (const char* name : {"questions/0 first.txt", "questions/pipes/a.png", "img/0.png",
+                                                  "bgm/0.wav", "bgm/1.mp4", "system/a.lnk"}) {
+                             fs::create_directories((p.run() / name).parent_path());
+                             EXPECT_EQ(mkfifo((p.run() / name).c_str(), 0600), 0) << name;
+                         }
+                     },
+                     Saved::completed,
+                     [](const ProgramRun& p) { EXPECT_TRUE(fs::is_fifo(p.run() / "bgm/0.wav")); }},
+        BadInputCase{"save_file_replaced_by_a_folder",
+                     [](const ProgramRun& p) {
+                         fs::remove(p.run() / "system/save_rwz.dat");
+                         write_bytes(p.run() / "system/save_rwz.dat/inside", "kept");
+                     },
+                     Saved::failed,
+                     [](const ProgramRun& p) {
+                         EXPECT_EQ(read_bytes(p.run() / "system/save_rwz.dat/inside"), "kept");
+                     }},
+        BadInputCase{"save_file_replaced_by_a_named_pipe",
+                     [](const ProgramRun& p) {
+                         fs::remove(p.run() / "system/save_rwz.dat");
+                         mkfifo((p.run() / "system/save_rwz.dat").c_str(), 0600);
+                     },
+                     Saved::failed,
+                     [](const ProgramRun& p) { EXPECT_TRUE(fs::is_fifo(p.run() / "system/save_rwz.dat")); }},
+        BadInputCase{"save_file_replaced_by_a_link_loop",
+                     [](const ProgramRun& p) {
+                         fs::remove(p.run() / "system/save_rwz.dat");
+                         fs::create_symlink("loop", p.run() / "system/save_rwz.dat");
+                         fs::create_symlink("save_rwz.dat", p.run() / "system/loop");
+                     },
+                     Saved::failed,
+                     [](const ProgramRun& p) {
+                         EXPECT_EQ(fs::read_symlink(p.run() / "system/save_rwz.dat"), "loop");
+                     }},
+        BadInputCase{"media_settings_file_replaced_by_a_named_pipe",
+                     [](const ProgramRun& p) { mkfifo((p.run() / "system/save_gk.dat").c_str(), 0600); },
+                     Saved::failed,
+                     [](const ProgramRun& p) {
+                         // The main save is written all the same.
+                         EXPECT_EQ(coins_in(read_bytes(p.run() / "system/save_rwz.dat")), saved_coins);
+                         EXPECT_TRUE(fs::is_fifo(p.run() / "system/save_gk.dat"));
+                     }},
+        BadInputCase{"save_file_is_a_link_to_a_save_kept_elsewhere",
+                     [](const ProgramRun& p) {
+                         fs::rename(p.run() / "system/save_rwz.dat", p.out() / "kept.dat");
+                         fs::create_symlink(p.out() / "kept.dat", p.run() / "system/save_rwz.dat");
+                     },
+                     Saved::completed,
+                     [](const ProgramRun& p) {
+                         EXPECT_TRUE(fs::is_symlink(p.run() / "system/save_rwz.dat"));
+                         EXPECT_EQ(coins_in(read_bytes(p.out() / "kept.dat")), saved_coins);
+                     }}),
+    [](const ::testing::TestParamInfo<BadInputCase>& info) { return std::string(info.param.name); });
+
+// The disk fills up while the exit screen saves: the old save stays whole,
+// no half-written file is left, and the exit says so. A file-size limit
+// stands in for the full disk (the trace goes through a pipe, which it
+// does not limit).
+TEST(BadInputAtExit, AFullDiskKeepsTheOldSaveAndSaysSoAtTheExit) {
+    ProgramRun program;
+    const std::string old = read_bytes(program.run() / "system/save_rwz.dat");
+    const int status = program.start("set -o pipefail\ntrap '' XFSZ\nprlimit --fsize=100000 -- " +
+                                     program.command("/dev/stdout") + " | cat > '" +
+                                     program.trace_path().string() + "'\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(program.trace_holds("Save failed."));
+    EXPECT_EQ(read_bytes(program.run() / "system/save_rwz.dat"), old);
+    for (const fs::directory_entry& e : fs::directory_iterator(program.run() / "system"))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// A run folder nobody may write to (mounted read-only in a private mount
+// namespace): the game plays, the exit says the save failed, and the save
+// from before is untouched.
+TEST(BadInputAtExit, AReadOnlyRunFolderPlaysAndSaysTheSaveFailed) {
+    ProgramRun program;
+    const std::string old = read_bytes(program.run() / "system/save_rwz.dat");
+    const std::string run = "'" + program.run().string() + "'";
+    const fs::path mounted = program.out() / "mounted";
+    write_bytes(program.out() / "read_only.sh", "mount --bind " + run + " " + run + " && mount -o remount,bind,ro " +
+                                                    run + " || exit 1\ntouch '" + mounted.string() + "'\n" +
+                                                    program.command("'" + program.trace_path().string() + "'") + "\n");
+    const int status = program.start("unshare " + std::string(geteuid() == 0 ? "-m" : "-rm") + " bash '" +
+                                     (program.out() / "read_only.sh").string() + "'\n");
+    if (!fs::exists(mounted)) GTEST_SKIP() << "no private read-only mount on this machine";
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(program.trace_holds("Save failed."));
+    EXPECT_EQ(read_bytes(program.run() / "system/save_rwz.dat"), old);
+}
+
+}  // namespace
