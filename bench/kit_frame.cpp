@@ -125,7 +125,9 @@ void BM_KitFrame(benchmark::State& state, const char* renderer) {
     }
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, renderer, SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "0", SDL_HINT_OVERRIDE);
-    kit::configure(kit::RunOptions{});
+    kit::RunOptions options;
+    options.paced = false;
+    kit::configure(options);
     SetGraphMode(screen_w, screen_h, 32, 60);
     Scene scene;
     if (DxLib_Init() != 0 || !load_scene(dir, scene)) {

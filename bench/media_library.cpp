@@ -138,7 +138,6 @@ void BM_HubFrame(benchmark::State& bench, bool with_media, bool rasterise) {
     const auto start = std::chrono::steady_clock::now();
     auto next = start;
     for (auto _ : bench) {
-        shell::state.last_flip_time = GetNowCount() - 1000;  // paced here, in real time
         if (!shell::main_loop_frame()) {
             bench.SkipWithError("the main loop ended");
             break;

@@ -194,7 +194,9 @@ void BM_MediaPlay(benchmark::State& state, Media media) {
         return;
     }
     SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "0", SDL_HINT_OVERRIDE);
-    kit::configure(kit::RunOptions{});
+    kit::RunOptions options;
+    options.paced = false;  // paced here, as the display would
+    kit::configure(options);
     SetGraphMode(screen_w, screen_h, 32, 60);
     if (DxLib_Init() != 0) {
         state.SkipWithError("the kit did not start");

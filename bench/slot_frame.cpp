@@ -2,20 +2,18 @@
 // the pay-out counting, every lamp blinking, the LED ring at its fastest and
 // the last reel sliding under the hit flash. The whole main-loop frame runs
 // (game logic and every kit call), in the run folder with its generated art:
-//   logic       headless, nothing rasterised (the budget: 200 us median)
+//   logic       headless, nothing rasterised (the budget: 200 us a frame)
 //   rendered    headless, drawn by the offscreen renderer
 //   window      drawn into a real window; run under a display:
 //               SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1920x1080x24" bench_slot_frame
-// Counters: median_us and mean_us (frame times; a renderer that queues its
-// work shows it in the mean) and core_share_60fps (the median over the
-// 16.7 ms of one frame at 60 frames per second).
+// Every frame is drawn (no pacing). Counters: cpu_us (the mean process CPU
+// time per frame, every thread: the GL rasteriser's workers count),
+// core_share_60fps (that over the 16.7 ms of one frame at 60 frames per
+// second) and wall_us (the mean wall time per frame).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
-#include <numeric>
-#include <vector>
 
 #include "kit/kit.h"
 #include "kit/kit_run.h"
@@ -24,35 +22,16 @@
 #include "core/shell_state.h"
 #include "shell/startup.h"
 #include "slot/reels.h"
-#include "core/slot_state.h"
+#include "busiest_moment.h"
 
 namespace {
 
 constexpr double frame_us_at_60 = 1e6 / 60.0;
-constexpr int result_scene = 3;
 
-// A won top row paying 500 coins, counted at its second step; reel 2 in the
-// middle of a three-row slide with the hit flash showing.
-void busiest_moment() {
-    slot::State& m = slot::state;
-    m.coins = 100;
-    m.power = 4;
-    m.bet_lamps = 3;
-    m.paid = 1;
-    m.payout = 500;
-    m.payout_counter = 3;
-    m.payout_target = 600;
-    m.score = 11;
-    m.judge_stage = 2;
-    m.line_value[0] = 10;
-    m.assist = 1;
-    m.slide_active = 1;
-    m.slide_reel = 2;
-    m.slide_steps = 3;
-    m.slide_row = 1;
-    m.slide_frame = 7;
-    m.slide_busy = 1;
-    shell::state.last_flip_time = GetNowCount() - 1000;  // no pacing wait
+double seconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 void BM_SlotFrame(benchmark::State& state, bool headless, bool rasterise) {
@@ -61,6 +40,7 @@ void BM_SlotFrame(benchmark::State& state, bool headless, bool rasterise) {
     kit::RunOptions o;
     o.headless = headless;
     o.rasterise = rasterise;
+    o.paced = false;
     o.seeded = true;
     o.seed = 7;
     o.screen_w = 1920;
@@ -73,35 +53,30 @@ void BM_SlotFrame(benchmark::State& state, bool headless, bool rasterise) {
         std::filesystem::current_path(previous);
         return;
     }
-    shell::state.scene = result_scene;
-    slot::enter_scene(result_scene);
+    shell::state.scene = bench::result_scene;
+    slot::enter_scene(bench::result_scene);
     for (int i = 0; i < 30; ++i) {  // caches warm, as in a running game
-        busiest_moment();
+        bench::busiest_moment();
         if (!shell::main_loop_frame()) {
             state.SkipWithError("the main loop ended");
             break;
         }
     }
-    std::vector<double> us;
-    us.reserve(1 << 16);
+    const double cpu0 = seconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double wall0 = seconds(CLOCK_MONOTONIC);
     for (auto _ : state) {
-        busiest_moment();
-        const auto t0 = std::chrono::steady_clock::now();
-        const bool going_on = shell::main_loop_frame();
-        const auto t1 = std::chrono::steady_clock::now();
-        if (us.size() < us.capacity()) us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-        if (!going_on) {
+        bench::busiest_moment();
+        if (!shell::main_loop_frame()) {
             state.SkipWithError("the main loop ended");
             break;
         }
     }
-    if (!us.empty()) {
-        const double mean = std::accumulate(us.begin(), us.end(), 0.0) / static_cast<double>(us.size());
-        std::nth_element(us.begin(), us.begin() + static_cast<long>(us.size() / 2), us.end());
-        const double median = us[us.size() / 2];
-        state.counters["median_us"] = median;
-        state.counters["mean_us"] = mean;
-        state.counters["core_share_60fps"] = median / frame_us_at_60;
+    const double n = static_cast<double>(state.iterations());
+    if (n > 0) {
+        const double cpu_us = (seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0) * 1e6 / n;
+        state.counters["cpu_us"] = cpu_us;
+        state.counters["core_share_60fps"] = cpu_us / frame_us_at_60;
+        state.counters["wall_us"] = (seconds(CLOCK_MONOTONIC) - wall0) * 1e6 / n;
     }
     DxLib_End();
     std::filesystem::current_path(previous);

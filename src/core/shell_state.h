@@ -71,7 +71,6 @@ struct State {
     int quit_requested = 0;
     int pitch_edge = 0;
     int leave_full_counter = 0;
-    int last_flip_time = 0;
     int tip_active = 0;
     int title_frames = 0;
     int title_key_seen = 0;

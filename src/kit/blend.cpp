@@ -52,27 +52,31 @@ void blend_probe() {
     if (!c.pma_supported) c.pma_blend = SDL_BLENDMODE_BLEND;
 }
 
-void prepare_draw(SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b) {
-    Core& c = core();
-    if (!c.renderer) return;
+namespace {
+
+// Blending that an opaque source at full opacity turns into a plain copy.
+bool over(const Core& c, SDL_BlendMode mode) { return mode == SDL_BLENDMODE_BLEND || mode == c.pma_blend; }
+
+}  // namespace
+
+Paint picture_paint(bool opaque, Uint8 r, Uint8 g, Uint8 b) {
+    const Core& c = core();
     Modulation m = modulation();
-    if (!texture) {
-        SDL_SetRenderDrawBlendMode(c.renderer, m.mode);
-        return;
-    }
-    SDL_SetTextureBlendMode(texture, m.mode);
-    SDL_SetTextureColorMod(texture, scale(r, m.colour), scale(g, m.colour), scale(b, m.colour));
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(m.alpha));
+    Paint p;
+    p.blend = opaque && m.alpha == 255 && over(c, m.mode) ? SDL_BLENDMODE_NONE : m.mode;
+    p.tint = {scale(r, m.colour), scale(g, m.colour), scale(b, m.colour), static_cast<Uint8>(m.alpha)};
+    p.filter = c.draw_mode == DX_DRAWMODE_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    return p;
 }
 
-void prepare_fill(KitColor color) {
-    Core& c = core();
-    if (!c.renderer) return;
+Paint box_paint(KitColor color) {
+    const Core& c = core();
     Modulation m = modulation();
-    SDL_SetRenderDrawBlendMode(c.renderer, m.mode);
-    SDL_SetRenderDrawColor(c.renderer, scale((color >> 16) & 0xFF, m.colour),
-                           scale((color >> 8) & 0xFF, m.colour), scale(color & 0xFF, m.colour),
-                           static_cast<Uint8>(m.alpha));
+    Paint p;
+    p.blend = m.alpha == 255 && over(c, m.mode) ? SDL_BLENDMODE_NONE : m.mode;
+    p.tint = {scale((color >> 16) & 0xFF, m.colour), scale((color >> 8) & 0xFF, m.colour),
+              scale(color & 0xFF, m.colour), static_cast<Uint8>(m.alpha)};
+    return p;
 }
 
 }  // namespace kit

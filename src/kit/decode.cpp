@@ -45,6 +45,15 @@ SDL_Surface* decode_picture(const std::string& path, bool premultiply_alpha) {
     return argb;
 }
 
+bool surface_opaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 255) return false;
+    }
+    return true;
+}
+
 bool is_movie_path(std::string_view path) {
     static constexpr const char* movie_extensions[] = {".mp4", ".avi", ".wmv", ".flv",
                                                        ".ogv", ".mpeg", ".mpg"};

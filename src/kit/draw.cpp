@@ -6,27 +6,39 @@
 
 namespace {
 
-// The sheet and cell of a handle that can be drawn now, with the renderer
-// prepared for it; null when nothing is to be drawn.
-kit::Sheet* ready_to_draw(int handle, int trans, SDL_Rect* cell) {
+struct Drawable {
+    kit::Sheet* sheet = nullptr;
+    SDL_Rect cell{};
+};
+
+// The sheet and cell of a handle that can be drawn now; no sheet when
+// nothing is to be drawn.
+Drawable ready_to_draw(int handle) {
     kit::Core& c = kit::core();
-    if (!c.renderer) return nullptr;
+    if (!c.renderer) return {};
     kit::Graph* g = kit::find_graph(handle);
-    if (!g || kit::graph_state(*g) != 0) return nullptr;
+    if (!g || kit::graph_state(*g) != 0) return {};
     kit::Sheet& sheet = *g->sheet;
-    if (!sheet.texture || c.draw_screen == handle) return nullptr;
-    int mode = c.draw_mode == DX_DRAWMODE_BILINEAR ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-    if (sheet.scale_mode != mode) {
-        // Draws already queued with this texture keep the filter they were made with.
-        SDL_RenderFlush(c.renderer);
-        SDL_SetTextureScaleMode(sheet.texture, static_cast<SDL_ScaleMode>(mode));
-        sheet.scale_mode = mode;
-    }
-    kit::prepare_draw(sheet.texture);
+    if (!sheet.texture || c.draw_screen == handle) return {};
+    return {&sheet, kit::cell_rect(*g)};
+}
+
+bool whole(float v) { return v == std::floor(v); }
+
+// Draws the cell onto dst. A cell landing unscaled on whole pixels is
+// sampled at its texel centres, where the nearest texel is exactly what
+// bilinear filtering gives, only cheaper.
+void copy(const Drawable& d, int trans, const SDL_FRect& dst, double degrees, SDL_FPoint pivot,
+          SDL_RendererFlip flip) {
     // Without transparency the picture replaces what is below it.
-    if (!trans) SDL_SetTextureBlendMode(sheet.texture, SDL_BLENDMODE_NONE);
-    *cell = kit::cell_rect(*g);
-    return &sheet;
+    kit::Paint paint = kit::picture_paint(d.sheet->opaque || !trans);
+    if (!trans) paint.blend = SDL_BLENDMODE_NONE;
+    if (std::fmod(degrees, 360.0) == 0 && dst.w == static_cast<float>(d.cell.w) &&
+        dst.h == static_cast<float>(d.cell.h) && whole(dst.x) && whole(dst.y)) {
+        paint.filter = SDL_ScaleModeNearest;
+        degrees = 0;
+    }
+    kit::list_copy(d.sheet->texture, d.cell, dst, degrees, pivot, flip, paint);
 }
 
 // The pivot (cx, cy) of the unmirrored cell lands on (x, y); the cell is
@@ -40,15 +52,16 @@ void draw_rotated(double x, double y, double cx, double cy, double scale, double
         scale = -scale;
         angle += std::numbers::pi;
     }
-    SDL_Rect cell;
-    kit::Sheet* sheet = ready_to_draw(handle, trans, &cell);
-    if (!sheet) return;
+    Drawable d = ready_to_draw(handle);
+    if (!d.sheet) return;
     SDL_FRect dst{static_cast<float>(x - cx * scale), static_cast<float>(y - cy * scale),
-                  static_cast<float>(cell.w * scale), static_cast<float>(cell.h * scale)};
+                  static_cast<float>(d.cell.w * scale), static_cast<float>(d.cell.h * scale)};
     SDL_FPoint pivot{static_cast<float>(cx * scale), static_cast<float>(cy * scale)};
-    SDL_RenderCopyExF(kit::core().renderer, sheet->texture, &cell, &dst,
-                      angle * 180.0 / std::numbers::pi, &pivot,
-                      turn ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    copy(d, trans, dst, angle * 180.0 / std::numbers::pi, pivot, turn ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+SDL_FRect frect(int x, int y, int w, int h) {
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
 }
 
 }  // namespace
@@ -56,11 +69,8 @@ void draw_rotated(double x, double y, double cx, double cy, double scale, double
 int DrawGraph(int x, int y, int handle, int trans) {
     kit::Trace t("DrawGraph");
     if (t) t.i(x).i(y).graph(handle).flag(trans);
-    SDL_Rect cell;
-    if (kit::Sheet* sheet = ready_to_draw(handle, trans, &cell)) {
-        SDL_Rect dst{x, y, cell.w, cell.h};
-        SDL_RenderCopy(kit::core().renderer, sheet->texture, &cell, &dst);
-    }
+    Drawable d = ready_to_draw(handle);
+    if (d.sheet) copy(d, trans, frect(x, y, d.cell.w, d.cell.h), 0, {}, SDL_FLIP_NONE);
     return 0;
 }
 
@@ -68,11 +78,8 @@ int DrawExtendGraph(int x1, int y1, int x2, int y2, int handle, int trans) {
     kit::Trace t("DrawExtendGraph");
     if (t) t.i(x1).i(y1).i(x2).i(y2).graph(handle).flag(trans);
     if (x2 <= x1 || y2 <= y1) return 0;
-    SDL_Rect cell;
-    if (kit::Sheet* sheet = ready_to_draw(handle, trans, &cell)) {
-        SDL_Rect dst{x1, y1, x2 - x1, y2 - y1};
-        SDL_RenderCopy(kit::core().renderer, sheet->texture, &cell, &dst);
-    }
+    Drawable d = ready_to_draw(handle);
+    if (d.sheet) copy(d, trans, frect(x1, y1, x2 - x1, y2 - y1), 0, {}, SDL_FLIP_NONE);
     return 0;
 }
 
@@ -97,12 +104,7 @@ int DrawBox(int x1, int y1, int x2, int y2, KitColor color, int fill) {
     if (t) t.i(x1).i(y1).i(x2).i(y2).color(color).flag(fill);
     kit::Core& c = kit::core();
     if (!c.renderer || x2 <= x1 || y2 <= y1) return 0;
-    kit::prepare_fill(color);
-    SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
-    if (fill)
-        SDL_RenderFillRect(c.renderer, &r);
-    else
-        SDL_RenderDrawRect(c.renderer, &r);
+    kit::list_box(SDL_Rect{x1, y1, x2 - x1, y2 - y1}, fill != 0, kit::box_paint(color));
     return 0;
 }
 

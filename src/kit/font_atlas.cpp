@@ -30,6 +30,8 @@ int page_size() {
 
 void clear_page(AtlasPage& page) {
     std::vector<Uint32> zero(static_cast<size_t>(state.page_size) * state.page_size, 0);
+    // Kept draws still read the old glyphs.
+    before_texture_change(page.texture);
     SDL_UpdateTexture(page.texture, nullptr, zero.data(), state.page_size * 4);
     page.shelves.clear();
     page.bottom = 0;
@@ -153,6 +155,7 @@ bool atlas_place(const Uint8* coverage, int w, int h, AtlasSlot* slot) {
     slot->page = page;
     slot->rect = {at.x + padding, at.y + padding, w, h};
     slot->generation = state.atlas_generation;
+    // Only free texels are written, which no kept draw reads: no flush.
     SDL_UpdateTexture(state.pages[page].texture, &slot->rect, state.pixels.data(), w * 4);
     return true;
 }
@@ -203,7 +206,10 @@ SDL_Texture* atlas_texture(int page) { return state.pages[page].texture; }
 void atlas_end() {
     // The renderer may already be gone; its textures went with it.
     if (core().renderer && core().renderer == state.atlas_renderer)
-        for (AtlasPage& page : state.pages) SDL_DestroyTexture(page.texture);
+        for (AtlasPage& page : state.pages) {
+            before_texture_change(page.texture);
+            SDL_DestroyTexture(page.texture);
+        }
     state.pages.clear();
     state.page_size = 0;
     state.atlas_renderer = nullptr;

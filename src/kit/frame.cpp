@@ -15,14 +15,14 @@ SDL_Texture* make_target(int w, int h) {
                              h);
 }
 
+}  // namespace
+
 SDL_Texture* draw_screen_texture() {
     Core& c = core();
     if (c.draw_screen == DX_SCREEN_BACK) return c.back;
     Graph* g = find_graph(c.draw_screen);
     return g ? g->sheet->texture : c.back;
 }
-
-}  // namespace
 
 int max_texture_side() {
     Core& c = core();
@@ -37,8 +37,6 @@ bool screens_create() {
     Core& c = core();
     c.back = make_target(c.logical_w, c.logical_h);
     if (!c.back) return false;
-    // Stretched over a client area of any size, smoothly.
-    SDL_SetTextureScaleMode(c.back, SDL_ScaleModeLinear);
     SDL_SetRenderTarget(c.renderer, c.back);
     SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
     SDL_RenderClear(c.renderer);
@@ -62,31 +60,17 @@ void target_draw_screen() {
 int ClearDrawScreen() {
     kit::Trace t("ClearDrawScreen");
     kit::Core& c = kit::core();
-    if (!c.renderer) return 0;
     // The back screen is opaque black; a canvas becomes fully transparent.
     Uint8 alpha = c.draw_screen == DX_SCREEN_BACK ? 255 : 0;
-    SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, alpha);
-    SDL_RenderClear(c.renderer);
+    kit::list_clear(SDL_Color{0, 0, 0, alpha});
     return 0;
 }
 
 int ScreenFlip() {
     kit::Trace t("ScreenFlip");
-    kit::Core& c = kit::core();
     if (kit::run_options().headless) kit::worker_drain();
     kit::upload_finished_pictures();
-    if (c.renderer && c.back) {
-        kit::take_shots(kit::current_frame());
-        SDL_SetRenderTarget(c.renderer, nullptr);
-        SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(c.renderer);
-        SDL_SetTextureBlendMode(c.back, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(c.back, 255, 255, 255);
-        SDL_SetTextureAlphaMod(c.back, 255);
-        SDL_RenderCopy(c.renderer, c.back, nullptr, nullptr);
-        SDL_RenderPresent(c.renderer);
-        kit::target_draw_screen();
-    }
+    kit::frame_end();
     kit::clock_flip();
     kit::text_frame();
     kit::recorder_flush();

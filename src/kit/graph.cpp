@@ -26,6 +26,7 @@ bool finish_upload(Sheet& sheet) {
         sheet.w = s->w;
         sheet.h = s->h;
         sheet.texture = texture_from_surface(s);
+        sheet.opaque = job.opaque;
         sheet.failed = rasterising() && !sheet.texture;
     } else {
         sheet.failed = true;
@@ -37,7 +38,9 @@ bool finish_upload(Sheet& sheet) {
 }  // namespace
 
 Sheet::~Sheet() {
-    if (texture) SDL_DestroyTexture(texture);
+    if (!texture) return;
+    before_texture_change(texture);
+    SDL_DestroyTexture(texture);
 }
 
 Graph* find_graph(int handle) {

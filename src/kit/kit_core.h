@@ -22,6 +22,7 @@ struct DecodeJob {
     bool premultiply = false;
     std::atomic<int> state{1};         // 1 decoding, 0 decoded, -1 failed
     SDL_Surface* surface = nullptr;
+    bool opaque = false;
     DecodeJob() = default;
     DecodeJob(const DecodeJob&) = delete;
     DecodeJob& operator=(const DecodeJob&) = delete;
@@ -42,7 +43,7 @@ struct Sheet {
     int h = 0;
     bool canvas = false;
     bool failed = false;
-    int scale_mode = -1;               // the SDL_ScaleMode last set on the texture
+    bool opaque = false;               // every pixel fully opaque (known at load)
     std::shared_ptr<DecodeJob> job;    // while the file is still decoding
     int need_w = 0;                    // the cells must fit once decoded
     int need_h = 0;
@@ -76,6 +77,7 @@ void movies_frame();                   // main thread: new frames into the movie
 
 // ---- Decoding and the worker (decode.cpp, async_load.cpp) ----------------------
 SDL_Surface* decode_picture(const std::string& path, bool premultiply);  // null on failure
+bool surface_opaque(const SDL_Surface* surface);  // every pixel's alpha is full (ARGB8888)
 bool is_movie_path(std::string_view path);
 SDL_Texture* texture_from_surface(SDL_Surface* surface);  // null when not rasterising
 // Waits until every submitted job has finished. Headless runs call it at
@@ -88,8 +90,9 @@ void worker_stop();                    // drops queued jobs, waits for the runni
 bool screens_create();                 // the back screen of logical size
 void screens_destroy();
 void target_draw_screen();             // points the renderer at the current draw screen
+SDL_Texture* draw_screen_texture();    // the current draw screen's texture
 void blend_probe();                    // finds out whether premultiplied blending works
-void prepare_fill(KitColor color);     // blend mode and draw colour for DrawBox
+Paint box_paint(KitColor color);       // blend mode and colour for DrawBox
 int max_texture_side();
 
 // ---- Window and messages (window.cpp, events.cpp) ------------------------------
@@ -133,6 +136,11 @@ void recorder_flush();
 void script_reset();
 bool script_load_file(const std::string& path);
 void script_apply(int frame);
+bool shot_wanted(int frame);
 void take_shots(int frame);
+// ScreenFlip's drawing and timing: shows (or, behind time, skips) the frame,
+// takes its shots and waits for the next frame's time.
+void frame_end();
+void pacing_reset();
 
 }  // namespace kit

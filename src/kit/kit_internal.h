@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/draw_list.h"
 #include "kit/kit.h"
 
 namespace kit {
@@ -52,9 +53,8 @@ struct Core {
     SDL_BlendMode pma_blend = SDL_BLENDMODE_BLEND;
     bool font_cache_premul = false;    // SetFontCacheUsePremulAlphaFlag
 
-    // The current draw screen: DX_SCREEN_BACK or a canvas handle. The
-    // renderer's target is always that screen's texture, so any module may
-    // draw straight after prepare_draw().
+    // The current draw screen: DX_SCREEN_BACK or a canvas handle. Draws go
+    // through the draw list, which targets that screen's texture.
     int draw_screen = DX_SCREEN_BACK;
     SDL_Texture* back = nullptr;       // the back screen, logical size, kept across flips
 
@@ -79,12 +79,12 @@ Core& core();
 // Rasterising is off in headless tests that only read the trace.
 bool rasterising();
 
-// Prepares the renderer for drawing `texture` onto the current draw screen
-// with the current blend mode and parameter (colour/alpha modulation), so
-// that pictures, text and boxes blend the same way. Texture may be null for
-// untextured draws (DrawBox); then it only sets the renderer's blend mode.
-// `r, g, b` tint the texture (text colour); 255 leaves it unchanged.
-void prepare_draw(SDL_Texture* texture, Uint8 r = 255, Uint8 g = 255, Uint8 b = 255);
+// How a picture or text drawn now blends onto the current draw screen: the
+// current blend mode and parameter as SDL blend mode and colour/alpha
+// modulation, so that pictures, text and boxes blend the same way. `r, g, b`
+// tint the texture (text colour); 255 leaves it unchanged. An opaque
+// picture at full opacity replaces what is below it without blending.
+Paint picture_paint(bool opaque = false, Uint8 r = 255, Uint8 g = 255, Uint8 b = 255);
 
 // ---- The recorder (owned by core) ----------------------------------------------
 // One line per traced call: frame, function name, then arguments, tab-separated.

@@ -13,6 +13,14 @@ namespace kit {
 struct RunOptions {
     bool headless = false;        // offscreen video, dummy audio, virtual clock
     bool rasterise = true;        // false: calls are traced but nothing is drawn (tests)
+    // Headless and rasterising: only the frames that are shot are drawn; the
+    // others keep their draws until a shot needs them.
+    bool draw_on_demand = false;
+    // Every frame that is drawn takes this much longer (a slow machine on
+    // purpose); headless, the pacing clock counts it instead of waiting.
+    int slow_frame_ms = 0;
+    // false: no waiting and no skipping, every frame drawn at once (benchmarks).
+    bool paced = true;
     bool seeded = false;          // seed GetRand with `seed`
     unsigned seed = 0;
     int screen_w = 0;             // the display size the game believes it has (0: real)
@@ -33,6 +41,18 @@ const RunOptions& run_options();
 // released since the last call is seen down in this frame and up in the next.
 void begin_frame(int frame);
 int current_frame();  // -1 before the first main-loop frame
+
+// How the kit paced the frames since configure(): frames drawn and frames
+// skipped (their draws only kept) to keep the game at 60 frames a second of
+// real time, the longest run of skipped frames, and the pacing clock
+// (headless: a clock that moves only by waiting and by slow_frame_ms).
+struct PacingStats {
+    long long drawn = 0;
+    long long skipped = 0;
+    int longest_skip_run = 0;
+    double clock_ms = 0;
+};
+PacingStats pacing_stats();
 
 // Scripted input, in the --input file's syntax ("F down RETURN", "F move X Y",
 // "F press", "F release", "F touch down|move|up ID X Y", "# comment").

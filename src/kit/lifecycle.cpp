@@ -85,6 +85,7 @@ int DxLib_Init() {
     }
     c.initialised = true;
     c.closed = false;
+    kit::list_set_recording(c.renderer && kit::run_options().draw_on_demand);
     kit::input_reset();
     if (!kit::text_init()) {
         DxLib_End();
@@ -100,6 +101,8 @@ int DxLib_Init() {
 
 int DxLib_End() {
     kit::Core& c = kit::core();
+    // Kept draws die with the renderer, unseen.
+    kit::pacing_reset();
     // Opens still waiting for a player give up first, so the worker stops at once.
     kit::media::media_end();
     kit::worker_stop();

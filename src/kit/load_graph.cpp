@@ -37,6 +37,7 @@ std::shared_ptr<Sheet> open_sheet(const std::string& path, int need_w, int need_
         sheet->job = job;
         worker_submit([job] {
             job->surface = decode_picture(job->path, job->premultiply);
+            job->opaque = job->surface && surface_opaque(job->surface);
             job->state.store(job->surface ? 0 : -1, std::memory_order_release);
         });
         return sheet;
@@ -46,6 +47,7 @@ std::shared_ptr<Sheet> open_sheet(const std::string& path, int need_w, int need_
     bool fits = s->w >= need_w && s->h >= need_h;
     sheet->w = s->w;
     sheet->h = s->h;
+    sheet->opaque = surface_opaque(s);
     if (fits) sheet->texture = texture_from_surface(s);
     SDL_FreeSurface(s);
     if (!fits || (rasterising() && !sheet->texture)) return nullptr;

@@ -42,6 +42,7 @@ void take_frame(Sheet& sheet) {
     media::Stream& s = *m.stream;
     media::poll(s, sheet.texture != nullptr);
     if (!sheet.texture || s.frame_serial == m.uploaded) return;
+    before_texture_change(sheet.texture);
     SDL_UpdateTexture(sheet.texture, nullptr, s.frame, static_cast<int>(s.stride));
     m.uploaded = s.frame_serial;
 }

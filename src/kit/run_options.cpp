@@ -21,6 +21,7 @@ void configure(const RunOptions& options) {
     run.frame = -1;
     recorder_open(options);
     clock_reset();
+    pacing_reset();
     rand_reset(options);
     script_reset();
     if (!options.input_path.empty() && !script_load_file(options.input_path))

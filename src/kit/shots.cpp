@@ -8,6 +8,12 @@
 
 namespace kit {
 
+bool shot_wanted(int frame) {
+    for (const auto& shot : run_options().shots)
+        if (shot.first == frame) return true;
+    return false;
+}
+
 void take_shots(int frame) {
     Core& c = core();
     for (const auto& [shot_frame, path] : run_options().shots) {

@@ -59,14 +59,22 @@ private:
     int param_;
 };
 
+// Text lands 1:1 on whole pixels, so the nearest texel is exact.
+Paint text_paint(Uint8 r, Uint8 g, Uint8 b) {
+    Paint paint = picture_paint(false, r, g, b);
+    paint.filter = SDL_ScaleModeNearest;
+    return paint;
+}
+
 void draw_cached(int x, int baseline, const CachedText& t, KitColor color) {
     Uint8 r, g, b;
     color_channels(color, &r, &g, &b);
     SDL_Texture* texture = atlas_texture(t.slot.page);
     TextBlend blend;
-    prepare_draw(texture, r, g, b);
-    SDL_Rect to{x + t.left, baseline + t.top, t.slot.rect.w, t.slot.rect.h};
-    SDL_RenderCopy(core().renderer, texture, &t.slot.rect, &to);
+    Paint paint = text_paint(r, g, b);
+    SDL_FRect to{static_cast<float>(x + t.left), static_cast<float>(baseline + t.top),
+                 static_cast<float>(t.slot.rect.w), static_cast<float>(t.slot.rect.h)};
+    list_copy(texture, t.slot.rect, to, 0, {}, SDL_FLIP_NONE, paint);
 }
 
 void add_quad(const Glyph& g, float x, float y, float page_size) {
@@ -112,11 +120,9 @@ void draw_glyphs(int x, int baseline, const char16_t* text, size_t n, KitColor c
         if (!(pages_used & (1u << page))) continue;
         pages_used &= ~(1u << page);
         SDL_Texture* texture = atlas_texture(page);
-        prepare_draw(texture, r, gr, b);
         // Geometry ignores the texture's modulation: carry it in the vertices.
-        SDL_Color tint{255, 255, 255, 255};
-        SDL_GetTextureColorMod(texture, &tint.r, &tint.g, &tint.b);
-        SDL_GetTextureAlphaMod(texture, &tint.a);
+        Paint paint = text_paint(r, gr, b);
+        const SDL_Color tint = paint.tint;
         state.indices.clear();
         for (size_t q = 0; q < state.quad_pages.size(); ++q) {
             if (state.quad_pages[q] != page) continue;
@@ -124,8 +130,8 @@ void draw_glyphs(int x, int baseline, const char16_t* text, size_t n, KitColor c
             for (int corner = 0; corner < 4; ++corner) state.vertices[v + corner].color = tint;
             for (int i : {v, v + 1, v + 2, v, v + 2, v + 3}) state.indices.push_back(i);
         }
-        SDL_RenderGeometry(core().renderer, texture, state.vertices.data(), static_cast<int>(state.vertices.size()),
-                           state.indices.data(), static_cast<int>(state.indices.size()));
+        list_geometry(texture, state.vertices.data(), static_cast<int>(state.vertices.size()), state.indices.data(),
+                      static_cast<int>(state.indices.size()), paint);
     }
 }
 

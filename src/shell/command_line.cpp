@@ -69,6 +69,7 @@ std::string file_problem(const kit::RunOptions& run) {
 
 CommandLine parse_command_line(int argc, const char* const* argv) {
     CommandLine c;
+    bool draw_every_frame = false;
     auto fail = [&c](std::string message) {
         c.ok = false;
         c.error = std::move(message);
@@ -78,6 +79,10 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         const std::string_view option = argv[i];
         if (option == "--headless") {
             c.run.headless = true;
+            continue;
+        }
+        if (option == "--draw-every-frame") {
+            draw_every_frame = true;
             continue;
         }
         if (i + 1 >= argc) return fail("missing value after " + std::string(option));
@@ -96,6 +101,9 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
             c.run.input_path = value;
         } else if (option == "--trace") {
             c.run.trace_path = value;
+        } else if (option == "--slow-frame") {
+            if (!parse_number(value, 1, 10000, &n)) return fail("bad --slow-frame " + std::string(value));
+            c.run.slow_frame_ms = static_cast<int>(n);
         } else if (option == "--shot") {
             if (!parse_shot(value, c.run)) return fail("bad --shot " + std::string(value));
         } else {
@@ -103,6 +111,12 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         }
     }
     if (std::string problem = file_problem(c.run); !problem.empty()) return fail(problem);
+    // Headless, a frame is drawn only for a shot (nothing at all without
+    // one), unless every frame is asked for.
+    if (c.run.headless && !draw_every_frame) {
+        c.run.rasterise = !c.run.shots.empty();
+        c.run.draw_on_demand = c.run.rasterise;
+    }
     return c;
 }
 

@@ -19,8 +19,6 @@ namespace shell {
 namespace {
 
 constexpr int bonus_coins = 100000;
-// Frames are at least this far apart when the display does not block the flip.
-constexpr int min_frame_ms = 16;
 
 bool end_loop(int result) {
     shell::state.loop_result = result;
@@ -41,16 +39,6 @@ SceneEnd run_scene() {
     case scene_code::result: result_scene(); return SceneEnd::none;
     default: question_scene(); return SceneEnd::none;
     }
-}
-
-// A display that waits for its refresh paces the loop by itself, and then the
-// wait below is never positive; a software renderer or a hidden window needs it.
-void pace_frame() {
-    shell::State& s = shell::state;
-    if (kit::run_options().headless) return;
-    const int wait = min_frame_ms - (GetNowCount() - s.last_flip_time);
-    if (wait > 0) Sleep(static_cast<uint32_t>(wait));
-    s.last_flip_time = GetNowCount();
 }
 
 }  // namespace
@@ -95,7 +83,7 @@ bool main_loop_frame() {
     request_confirm_sound(0);
     request_key_click(0);
     if (s.quit_requested == 1) return close_window();
-    pace_frame();
+    // The kit keeps the frames at 60 a second of real time.
     ScreenFlip();
     if (ProcessMessage() != 0) return close_window();
     if (s.frame_limit > 0 && s.frame_count >= s.frame_limit) return end_loop(0);

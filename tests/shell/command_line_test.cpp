@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -69,11 +70,37 @@ TEST_F(CommandLineFiles, EveryOption) {
     EXPECT_FALSE(std::filesystem::exists("title.png"));
 }
 
+// Headless, only the frames shot are drawn (none without a shot), unless
+// every frame is asked for; a window run draws every frame it has time for.
+TEST(CommandLine, HeadlessRunsDrawOnlyWhatTheyShoot) {
+    struct Case {
+        std::vector<const char*> args;
+        bool rasterise, on_demand;
+    } cases[] = {
+        {{}, true, false},
+        {{"--headless"}, false, false},
+        {{"--headless", "--shot", "5:a.png"}, true, true},
+        {{"--headless", "--draw-every-frame"}, true, false},
+        {{"--headless", "--draw-every-frame", "--shot", "5:a.png"}, true, false},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parse(c.args);
+        ASSERT_TRUE(line.ok) << line.error;
+        EXPECT_EQ(line.run.rasterise, c.rasterise) << c.args.size() << " options";
+        EXPECT_EQ(line.run.draw_on_demand, c.on_demand) << c.args.size() << " options";
+    }
+    std::remove("a.png");
+    const CommandLine slow = parse({"--slow-frame", "40"});
+    ASSERT_TRUE(slow.ok);
+    EXPECT_EQ(slow.run.slow_frame_ms, 40);
+}
+
 TEST(CommandLine, MalformedOptionsAreRefused) {
     const std::vector<std::vector<const char*>> cases = {
         {"--frames"},          {"--frames", "0"},        {"--frames", "12x"}, {"--seed", "-1"},
         {"--screen", "1920"},  {"--screen", "0x1080"},   {"--shot", "60"},    {"--shot", ":a.png"},
         {"--shot", "60:"},     {"--fullscreen"},         {"--frames", "99999999999"},
+        {"--slow-frame", "0"}, {"--slow-frame", "ms"},
     };
     for (const auto& args : cases) {
         const shell::CommandLine c = parse(args);
