@@ -45,7 +45,7 @@ double seconds(clockid_t clock) {
 bool frames(int n, Screen screen) {
     for (int i = 0; i < n; ++i) {
         if (screen == Screen::win) bench::busiest_moment();
-        if (!main_loop_frame()) return false;
+        if (!shell::main_loop_frame()) return false;
     }
     return true;
 }
@@ -56,7 +56,7 @@ bool reach(Screen screen, bool full) {
     if (!frames(150, Screen::title)) return false;
     if (screen == Screen::title) return shell::state.scene == scene_code::title;
     shell::state.scene = screen == Screen::win ? bench::result_scene : scene_code::hub;
-    enter_scene(shell::state.scene);
+    slot::enter_scene(shell::state.scene);
     if (!frames(90, screen)) return false;
     if (screen == Screen::question) {
         const int f = shell::state.frame_count;
@@ -85,8 +85,8 @@ GameRun run_game(Screen screen, bool full, bool paced, const std::string& trace)
     o.seed = 7;
     o.trace_path = trace;
     kit::configure(o);
-    reset_game();
-    if (start_up() != 0 || !enter_main_loop() || !reach(screen, full)) {
+    shell::reset_game();
+    if (shell::start_up() != 0 || !shell::enter_main_loop() || !reach(screen, full)) {
         DxLib_End();
         return r;
     }

@@ -67,7 +67,7 @@ void result_scene() {
     // Once a key is taken, the hub's blinking marker says so.
     const bool waits = !s.input_blocked && q.panel_slide <= 0;
     quiz::state.next_page_marker = waits ? 1 : 0;
-    draw_next_page_marker();
+    quiz::draw_next_page_marker();
     if (waits && (any_answer_key() || s.hit_code > 0)) {
         if (!s.answer_pending) request_key_click(1);
         s.answer_held = 0;

@@ -70,13 +70,13 @@ protected:
         for (int f : shot_frames)
             if (rasterise) o.shots.emplace_back(f, shot_path(f));
         kit::configure(o);
-        reset_game();
-        create_player();
+        shell::reset_game();
+        media::create_player();
         Outcome out;
-        EXPECT_EQ(start_up(), 0);
-        EXPECT_TRUE(enter_main_loop());
+        EXPECT_EQ(shell::start_up(), 0);
+        EXPECT_TRUE(shell::enter_main_loop());
         for (int i = 0; i < frames; ++i) {
-            EXPECT_TRUE(main_loop_frame()) << "frame " << i;
+            EXPECT_TRUE(shell::main_loop_frame()) << "frame " << i;
             if (out.hub_clock_ms < 0 && shell::state.scene == scene_code::hub)
                 out.hub_clock_ms = kit::pacing_stats().clock_ms;
         }

@@ -40,7 +40,7 @@ TEST_F(OutsideInput, ANamedPipeAmongTheFilesEndsTheTextSetsWithoutWaiting) {
     write("questions/3.txt", pairs(2));
     fs::create_directories("questions/pics");
     ASSERT_EQ(mkfifo("questions/pics/b.png", 0600), 0);
-    load_question_bank();
+    question_bank::load_question_bank();
 
     // Like any file that cannot be read: the sets before it stay and media sets follow.
     ASSERT_EQ(state.bank.set_count, 2);
@@ -55,7 +55,7 @@ TEST_F(OutsideInput, AHugeFileGivesItsFirstPairsAndTheNextFileStillLoads) {
     write_huge("questions/1 utf16.txt", utf16le(text), uintmax_t{100} << 20);
     write_huge("questions/2 utf8.txt", text, uintmax_t{100} << 20);
     write("questions/3.txt", pairs(4));
-    load_question_bank();
+    question_bank::load_question_bank();
 
     ASSERT_EQ(state.bank.set_count, 3);
     for (int set = 1; set <= 2; ++set) {
@@ -70,7 +70,7 @@ TEST_F(OutsideInput, AHugeFileGivesItsFirstPairsAndTheNextFileStillLoads) {
 TEST_F(OutsideInput, NamesThatAreNotUtf8AreShownAndLoaded) {
     write("questions/caf\xE9.txt", pairs(3));
     write("questions/\xE9t\xE9/\xFF.png", "");
-    load_question_bank();
+    question_bank::load_question_bank();
 
     ASSERT_EQ(state.bank.set_count, 2);
     EXPECT_EQ(label(1), u"caf\xDCE9");
@@ -84,7 +84,7 @@ TEST_F(OutsideInput, NamesThatAreNotUtf8AreShownAndLoaded) {
 
 TEST_F(OutsideInput, TenThousandFilesGiveTheFirstHundredNamesAndTwentyFiveSets) {
     for (int i = 0; i < 10000; ++i) write("questions/" + std::to_string(10000 + i) + ".txt", pairs(1));
-    load_question_bank();
+    question_bank::load_question_bank();
 
     EXPECT_EQ(state.listed_count, question_bank::max_listed_files);
     EXPECT_EQ(utf8(state.listed_names[99]), "10099.txt");
