@@ -84,13 +84,13 @@ TEST(CommandLine, HeadlessRunsDrawOnlyWhatTheyShoot) {
         {{"--headless", "--draw-every-frame", "--shot", "5:a.png"}, true, false},
     };
     for (const Case& c : cases) {
-        const CommandLine line = parse(c.args);
+        const shell::CommandLine line = parse(c.args);
         ASSERT_TRUE(line.ok) << line.error;
         EXPECT_EQ(line.run.rasterise, c.rasterise) << c.args.size() << " options";
         EXPECT_EQ(line.run.draw_on_demand, c.on_demand) << c.args.size() << " options";
     }
     std::remove("a.png");
-    const CommandLine slow = parse({"--slow-frame", "40"});
+    const shell::CommandLine slow = parse({"--slow-frame", "40"});
     ASSERT_TRUE(slow.ok);
     EXPECT_EQ(slow.run.slow_frame_ms, 40);
 }
