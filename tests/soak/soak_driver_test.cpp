@@ -70,6 +70,7 @@ TEST(RandomInput, LinesAreWellFormedAndOffTheCloseCorner) {
     for (int frame = 0; frame < 50000; ++frame) {
         const std::string lines = input.frame_lines(frame, screen);
         ASSERT_TRUE(kit::load_input_script(lines)) << lines;
+        kit::begin_frame(frame);
         std::istringstream in(lines);
         std::string line;
         while (std::getline(in, line)) {

@@ -45,8 +45,10 @@ struct Options {
     unsigned seed = 1;
     long settle = 10000;
     int stuck_bound = 30000;
-    long heap_growth_kb = 1024;
-    long resident_growth_kb = 8192;
+    // The heap swings by a few MB between screens (pictures of a question,
+    // the shop); a leak of a few bytes a frame goes past these over a long run.
+    long heap_growth_kb = 4096;
+    long resident_growth_kb = 16384;
     long report_every = 100000;
 };
 
