@@ -132,6 +132,8 @@ int main(int argc, char** argv) {
                      "            [--heap-growth-kb K] [--resident-growth-kb K] [--report-every N]\n");
         return 2;
     }
+    // Progress shows as it happens when the output goes to a log file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     PlayFolder folder(o.run_folder);
     if (!folder.ready()) return fail("cannot copy the run folder", 0);
 
