@@ -9,6 +9,14 @@
 #include "platform/platform.h"
 #include "scratch_file.h"
 
+// liblnk allocates whatever size a corrupt link claims for its location
+// block (up to 4 GB) before finding the file too short. Outside the
+// sanitizer that is untouched address space and fails fast; under it the
+// shadow memory of the block is written, seconds per input. Refusing such
+// allocations, as a short system would, keeps the fuzzer on liblnk's own
+// failure path.
+extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=64:allocator_may_return_null=1"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path8 = fuzz::write_scratch("bgm/music.lnk", data, size);
     if (path8.empty()) return 0;
