@@ -14,7 +14,8 @@
 #endif
 #endif
 #if defined(SOAK_ASAN)
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime; gcc installs no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace soak {
