@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The sanitizer build with its tests, the kit's loader and sound tests under
-# ThreadSanitizer, then every fuzz target for a minute.
+# The sanitizer build with its tests (a short random-input soak among them),
+# the kit's loader and sound tests under ThreadSanitizer, then every fuzz
+# target for a minute from its seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=build-asan BUILD_TYPE=Debug scripts/build.sh -DREELWISE_SANITIZE=ON -DREELWISE_BENCH=OFF

@@ -44,9 +44,11 @@ int read_number_line(int file) {
     return parse_int16(line);
 }
 
-// Lines 1..3 are required: false when the line is missing or empty.
+// Lines 1..3 are required: false when the line is missing or empty. A line
+// that starts with a NUL (a UTF-16 file without its mark, read as 8-bit
+// text) holds no text either.
 bool read_required_line(int file, FixedText<100>& field, const char16_t* fallback) {
-    if (FileRead_gets(field.text, text_line_units, file) >= 1) return true;
+    if (FileRead_gets(field.text, text_line_units, file) >= 1 && !field.empty()) return true;
     field.set(fallback);
     shell::state.settings_incomplete = 1;
     return false;

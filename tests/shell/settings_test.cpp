@@ -33,8 +33,9 @@ TEST_F(ReadSettings, NoFileKeepsDefaultsAndMarksIncomplete) {
 }
 
 TEST_F(ReadSettings, MissingRequiredLineStopsReading) {
+    using namespace std::string_view_literals;
     const struct {
-        const char* file;
+        std::string_view file;
         const char* title;
         const char* suffix;
         bool web_default;
@@ -42,6 +43,9 @@ TEST_F(ReadSettings, MissingRequiredLineStopsReading) {
         {"My Quiz\n\nhttps://a.example/\nFont\n", "My Quiz", "X", false},
         {"My Quiz\n-beta\n", "My Quiz", "-beta", true},
         {"\nsecond\n", "Reelwise", "", false},
+        // A line whose first character is a NUL holds no text.
+        {"My Quiz\n\0-beta\nhttps://a.example/\nFont\n"sv, "My Quiz", "X", false},
+        {"\0M\0y\0 \0Q\0u\0i\0z\n\0-\0b\n"sv, "Reelwise", "", false},
     };
     for (const auto& c : cases) {
         shell::reset();

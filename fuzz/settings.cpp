@@ -1,0 +1,48 @@
+// Fuzzes the reading of system/sys.txt: any bytes as the settings file,
+// read from the working folder as at start-up. Every text stays within its
+// field and every number within the range the game draws with.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/shell_state.h"
+#include "kit/kit.h"
+#include "scratch_file.h"
+#include "shell/settings.h"
+
+namespace {
+
+template <size_t N>
+bool terminated(const FixedText<N>& text) {
+    return text.size() < N;
+}
+
+bool known_charset(int charset) {
+    for (int c : {DX_CHARSET_DEFAULT, DX_CHARSET_SHFTJIS, DX_CHARSET_HANGEUL, DX_CHARSET_BIG5, DX_CHARSET_GB2312})
+        if (charset == c) return true;
+    return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool entered = chdir(fuzz::scratch_folder().root().c_str()) == 0;
+    if (!entered) std::abort();
+    if (fuzz::write_scratch("system/sys.txt", data, size).empty()) return 0;
+    shell::State& s = shell::state;
+    s = shell::State{};
+    read_settings();
+
+    if (!terminated(s.title_text) || !terminated(s.version_suffix) || !terminated(s.web_address) ||
+        !terminated(s.font_name))
+        __builtin_trap();
+    if (s.settings_incomplete == 0 && (s.title_text.empty() || s.version_suffix.empty() || s.web_address.empty()))
+        __builtin_trap();
+    if (!known_charset(s.font_charset)) __builtin_trap();
+    if (s.wrong_wait_frames < 0 || s.wrong_wait_frames > 300) __builtin_trap();
+    for (int c : {s.backdrop_r, s.backdrop_g, s.backdrop_b})
+        if (c < 0 || c > 255) __builtin_trap();
+    return 0;
+}
