@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     m.movie_volume = 8976;
     m.resume_state = media::resume::none;
     m.resume_position = 0;
-    read_media_settings();
+    media::read_media_settings();
 
     if (m.music_volume < 0 || m.music_volume > 255) __builtin_trap();
     if (m.movie_volume < 0 || m.movie_volume > 10000) __builtin_trap();

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (fuzz::write_scratch("system/sys.txt", data, size).empty()) return 0;
     shell::State& s = shell::state;
     s = shell::State{};
-    read_settings();
+    shell::read_settings();
 
     if (!terminated(s.title_text) || !terminated(s.version_suffix) || !terminated(s.web_address) ||
         !terminated(s.font_name))

@@ -144,9 +144,9 @@ int main(int argc, char** argv) {
     run.screen_w = 1920;
     run.screen_h = 1080;
     kit::configure(run);
-    create_player();
-    if (start_up() != 0) return fail("the game did not start", 0);
-    if (!enter_main_loop()) return fail("the game closed on entering the loop", 0);
+    media::create_player();
+    if (shell::start_up() != 0) return fail("the game did not start", 0);
+    if (!shell::enter_main_loop()) return fail("the game closed on entering the loop", 0);
 
     soak::RandomInput input(o.seed);
     soak::ScreenWatch watch(o.stuck_bound);
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     for (long frame = 0; frame < o.frames; ++frame) {
         const std::string lines = input.frame_lines(s.frame_count, screen_now());
         if (!lines.empty() && !kit::load_input_script(lines)) return fail("a random input line was refused", frame);
-        if (!main_loop_frame()) return fail("the game ended", frame);
+        if (!shell::main_loop_frame()) return fail("the game ended", frame);
         if (s.menu_screen == menu::exit) {
             s.menu_screen = menu::hub;
             ++exits_declined;
