@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=build-asan BUILD_TYPE=Debug scripts/build.sh -DREELWISE_SANITIZE=ON -DREELWISE_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 900
+# The program tests start the whole program many times; they run in the
+# plain build, and the soak drives the same program under the sanitizers.
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 900 -LE '^program$'
 
 BUILD_DIR=build-tsan BUILD_TYPE=Debug BUILD_TARGETS="test_kit test_kit_sound" scripts/build.sh \
   -DREELWISE_TSAN=ON -DREELWISE_BENCH=OFF
