@@ -15,15 +15,15 @@
 
 namespace {
 
-bool unchanged(const SaveRecord& a, const SaveRecord& b, int from, int to) {
+bool unchanged(const options::SaveRecord& a, const options::SaveRecord& b, int from, int to) {
     return std::equal(a.begin() + from, a.begin() + to, b.begin() + from);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static auto read = std::make_unique<SaveRecord>();
-    static auto record = std::make_unique<SaveRecord>();
+    static auto read = std::make_unique<options::SaveRecord>();
+    static auto record = std::make_unique<options::SaveRecord>();
     read->fill(0);
     std::copy_n(data, std::min(size, read->size()), read->begin());
     options::record_to_owners(*read);
