@@ -28,7 +28,8 @@ if ls fuzz/*.cpp >/dev/null 2>&1; then
     -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined"
   for f in build-fuzz/fuzz/fuzz_*; do
     [ -x "$f" ] || continue
-    corpus="build-fuzz/corpus/$(basename "$f")"; mkdir -p "$corpus"
+    # Absolute: a target may change its working folder before all seeds are read.
+    corpus="$PWD/build-fuzz/corpus/$(basename "$f")"; mkdir -p "$corpus"
     seeds="fuzz/seeds/$(basename "$f" | sed 's/^fuzz_//')"
     [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
     "$f" -max_total_time=60 -rss_limit_mb=4096 "$corpus"
