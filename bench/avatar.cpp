@@ -23,6 +23,7 @@
 #include "shell/game_reset.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
+#include "bench_game.h"
 
 namespace {
 
@@ -62,16 +63,7 @@ bool reach_busiest_moment() {
 void BM_AvatarFrame(benchmark::State& state) {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(REELWISE_RUN_DIR);
-    kit::RunOptions o;
-    o.headless = true;
-    o.rasterise = false;
-    o.seeded = true;
-    o.seed = 7;
-    o.screen_w = 1920;
-    o.screen_h = 1080;
-    kit::configure(o);
-    shell::reset_game();
-    if (shell::start_up() != 0 || !shell::enter_main_loop() || !reach_busiest_moment()) {
+    if (!bench::start_bench_game(true, false, true) || !reach_busiest_moment()) {
         state.SkipWithError("the game did not start or the busiest moment was not reached");
         DxLib_End();
         std::filesystem::current_path(previous);

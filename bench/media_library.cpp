@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/count_allocations.h"
 #include "core/shell_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
@@ -38,7 +39,7 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
+using bench::allocations;
 
 constexpr double frame_us_at_60 = 1e6 / 60.0;
 constexpr int hub_scene = 5;
@@ -162,14 +163,3 @@ BENCHMARK_CAPTURE(BM_HubFrame, rendered_without_media, false, true)->UseRealTime
 BENCHMARK_CAPTURE(BM_HubFrame, rendered_with_media, true, true)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
-
-// Counting every allocation of the process; the per-frame count must stay 0.
-// The replacement pair below is matched; the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "support/count_allocations.h"
 #include "kit/kit.h"
 #include "question_bank/question_bank.h"
 #include "core/assets.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
+using bench::allocations;
 
 namespace fs = std::filesystem;
 
@@ -93,14 +94,3 @@ void BM_PrepareTextQuestion(benchmark::State& bench) {
 BENCHMARK(BM_PrepareTextQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
-
-// Counting every allocation of the process; the per-question count must stay 0.
-// The replacement pair below is matched; the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -22,6 +22,7 @@
 #include "core/shell_state.h"
 #include "shell/startup.h"
 #include "slot/reels.h"
+#include "bench_game.h"
 #include "busiest_moment.h"
 
 namespace {
@@ -37,17 +38,7 @@ double seconds(clockid_t clock) {
 void BM_SlotFrame(benchmark::State& state, bool headless, bool rasterise) {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(REELWISE_RUN_DIR);
-    kit::RunOptions o;
-    o.headless = headless;
-    o.rasterise = rasterise;
-    o.paced = false;
-    o.seeded = true;
-    o.seed = 7;
-    o.screen_w = 1920;
-    o.screen_h = 1080;
-    kit::configure(o);
-    shell::reset_game();
-    if (shell::start_up() != 0 || !shell::enter_main_loop()) {
+    if (!bench::start_bench_game(headless, rasterise, false)) {
         state.SkipWithError("the game did not start (no display, or no run folder)");
         DxLib_End();
         std::filesystem::current_path(previous);
