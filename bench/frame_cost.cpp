@@ -11,7 +11,9 @@
 // every draw blended, a bilinear stretch) and paced_cpu_ms (the game's CPU
 // per frame of logic when it keeps 60 frames a second of real time,
 // skipping frames it cannot draw in time) with drawn_share (frames drawn
-// over frames run).
+// over frames run), stretched_cpu_ms (every frame drawn, the back screen
+// always stretched over the window by the renderer) and copied_share (the
+// drawn frames the kit copied into the window's pixels instead).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -77,10 +79,11 @@ struct GameRun {
     kit::PacingStats pacing;
 };
 
-GameRun run_game(Screen screen, bool full, bool paced, const std::string& trace) {
+GameRun run_game(Screen screen, bool full, bool paced, const std::string& trace, bool copy = true) {
     GameRun r;
     kit::RunOptions o;
     o.paced = paced;
+    o.present_by_copy = copy;
     o.seeded = true;
     o.seed = 7;
     o.trace_path = trace;
@@ -99,6 +102,7 @@ GameRun run_game(Screen screen, bool full, bool paced, const std::string& trace)
     r.pacing = kit::pacing_stats();
     r.pacing.drawn -= before.drawn;
     r.pacing.skipped -= before.skipped;
+    r.pacing.copied -= before.copied;
     GetWindowClientSize(&r.client_w, &r.client_h);
     DxLib_End();
     return r;
@@ -125,7 +129,8 @@ void BM_FrameCost(benchmark::State& state, Screen screen, bool full) {
         ro.plain = true;
         const trace_replay::Result plain = trace_replay::replay(trace, ro);
         const GameRun paced = run_game(screen, full, true, "");
-        if (!replay.error.empty() || replay.frames == 0 || !paced.ok) {
+        const GameRun stretched = run_game(screen, full, false, "", false);
+        if (!replay.error.empty() || replay.frames == 0 || !paced.ok || !stretched.ok) {
             state.SkipWithError(("the replay failed: " + replay.error).c_str());
             break;
         }
@@ -135,6 +140,9 @@ void BM_FrameCost(benchmark::State& state, Screen screen, bool full) {
         state.counters["ratio"] = game.cpu_ms / replay_ms;
         state.counters["plain_cpu_ms"] = plain.frames ? plain.cpu_s * 1000 / plain.frames : 0;
         state.counters["paced_cpu_ms"] = paced.cpu_ms;
+        state.counters["stretched_cpu_ms"] = stretched.cpu_ms;
+        state.counters["copied_share"] =
+            static_cast<double>(game.pacing.copied) / static_cast<double>(game.pacing.drawn);
         state.counters["drawn_share"] =
             static_cast<double>(paced.pacing.drawn) / static_cast<double>(paced.pacing.drawn + paced.pacing.skipped);
     }

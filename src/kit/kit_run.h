@@ -21,6 +21,9 @@ struct RunOptions {
     int slow_frame_ms = 0;
     // false: no waiting and no skipping, every frame drawn at once (benchmarks).
     bool paced = true;
+    // false: the back screen is always stretched over the window by the
+    // renderer, never copied into the window's pixels (benchmarks compare both).
+    bool present_by_copy = true;
     bool seeded = false;          // seed GetRand with `seed`
     unsigned seed = 0;
     int screen_w = 0;             // the display size the game believes it has (0: real)
@@ -44,12 +47,15 @@ int current_frame();  // -1 before the first main-loop frame
 
 // How the kit paced the frames since configure(): frames drawn and frames
 // skipped (their draws only kept) to keep the game at 60 frames a second of
-// real time, the longest run of skipped frames, and the pacing clock
-// (headless: a clock that moves only by waiting and by slow_frame_ms).
+// real time, the longest run of skipped frames, the drawn frames shown by
+// copying into the window's pixels rather than stretched by the renderer,
+// and the pacing clock (headless: a clock that moves only by waiting and by
+// slow_frame_ms).
 struct PacingStats {
     long long drawn = 0;
     long long skipped = 0;
     int longest_skip_run = 0;
+    long long copied = 0;         // drawn frames shown by copying into the window's pixels
     double clock_ms = 0;
 };
 PacingStats pacing_stats();

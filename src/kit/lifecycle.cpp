@@ -6,6 +6,7 @@
 
 #include "kit/kit_core.h"
 #include "kit/outside_file.h"
+#include "kit/window_copy.h"
 
 namespace kit {
 
@@ -113,6 +114,7 @@ int DxLib_End() {
         kit::text_end();
     }
     kit::graphs_reset();
+    kit::release_window_copy();
     kit::screens_destroy();
     if (c.renderer) SDL_DestroyRenderer(c.renderer);
     if (c.window) SDL_DestroyWindow(c.window);

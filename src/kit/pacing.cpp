@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "kit/kit_core.h"
+#include "kit/window_copy.h"
 
 namespace kit {
 
@@ -52,8 +53,14 @@ void wait_us(double us) {
 // clearing first): at a whole-number scale every logical pixel becomes a
 // sharp square block, as crisp as the picture was drawn and cheaper than
 // filtering; at any other scale filtering keeps the pixels evenly wide.
+// A software rasteriser's blocks are copied straight into the window.
 void present() {
     Core& c = core();
+    if (run_options().present_by_copy && present_by_copy(c.window, c.renderer, c.back)) {
+        ++pacer.stats.copied;
+        target_draw_screen();
+        return;
+    }
     SDL_SetRenderTarget(c.renderer, nullptr);
     int w = 0;
     int h = 0;

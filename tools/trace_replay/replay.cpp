@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kit/window_copy.h"
+
 namespace trace_replay {
 
 namespace {
@@ -85,6 +87,7 @@ public:
         for (SDL_Texture* t : owned_) SDL_DestroyTexture(t);
         for (TTF_Font* f : fonts_)
             if (f) TTF_CloseFont(f);
+        kit::release_window_copy();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         TTF_Quit();
@@ -339,6 +342,10 @@ private:
     }
 
     void flip() {
+        if (!o_.plain && kit::present_by_copy(window_, renderer_, back_)) {
+            SDL_SetRenderTarget(renderer_, target_);
+            return;
+        }
         SDL_SetRenderTarget(renderer_, nullptr);
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
