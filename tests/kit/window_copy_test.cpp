@@ -3,7 +3,9 @@
 // the kit copies the frame into the window's pixels (a software rasteriser)
 // or stretches it through the renderer; at other scales the renderer
 // stretches. The test runs its own Xvfb and skips where there is none.
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,6 +44,12 @@ public:
         if (pipe(fds) != 0) return "";
         pid_ = fork();
         if (pid_ == 0) {
+            // The server goes with the test, however the test ends, and
+            // keeps its messages to itself.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
@@ -77,6 +85,7 @@ protected:
     void TearDown() override {
         DxLib_End();
         kit::configure(kit::RunOptions{});
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         if (x_) XCloseDisplay(x_);
     }
 
@@ -85,7 +94,8 @@ protected:
         display_ = server_.start();
         if (display_.empty()) GTEST_SKIP() << "no Xvfb to show a real window";
         setenv("DISPLAY", display_.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
+        // Over a headless run's choice, which stays for the whole process.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
         kit::RunOptions o;
         o.paced = false;
         o.present_by_copy = copy_allowed;
@@ -94,6 +104,7 @@ protected:
         ChangeWindowMode(TRUE);
         SetWindowSize(w, h);
         ASSERT_EQ(DxLib_Init(), 0);
+        ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
         SetWindowPosition(0, 0);
         x_ = XOpenDisplay(display_.c_str());
         ASSERT_NE(x_, nullptr);
@@ -121,7 +132,10 @@ protected:
     std::vector<uint32_t> window_pixels(int w, int h) {
         SDL_SysWMinfo wm;
         SDL_VERSION(&wm.version);
-        EXPECT_TRUE(SDL_GetWindowWMInfo(kit::core().window, &wm));
+        if (!SDL_GetWindowWMInfo(kit::core().window, &wm) || wm.subsystem != SDL_SYSWM_X11) {
+            ADD_FAILURE() << "not an X window";
+            return {};
+        }
         XSync(wm.info.x11.display, False);
         std::vector<uint32_t> px;
         XImage* image = XGetImage(x_, wm.info.x11.window, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h),
