@@ -33,7 +33,7 @@ struct WindowCopy {
     GC gc = nullptr;
     XImage* image = nullptr;          // window-sized, in shared memory
     XShmSegmentInfo shm{};
-    std::vector<Uint32> source;       // the back screen read back (scales above 1)
+    std::vector<Uint32> source;       // the back screen as read back
 };
 WindowCopy copy;
 
@@ -145,7 +145,8 @@ void widen(const Uint32* source, int w, int h, int k, char* out, int out_pitch) 
             for (int x = 0; x < w; ++x)
                 for (int i = 0; i < k; ++i) d[x * k + i] = s[x] | 0xFF000000u;
         }
-        for (int i = 1; i < k; ++i) std::memcpy(first + static_cast<size_t>(i) * static_cast<size_t>(out_pitch), first, row_bytes);
+        for (int i = 1; i < k; ++i)
+            std::memcpy(first + static_cast<size_t>(i) * static_cast<size_t>(out_pitch), first, row_bytes);
     }
 }
 
