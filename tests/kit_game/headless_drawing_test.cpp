@@ -56,16 +56,10 @@ protected:
     // One run of the game with these drawing options; shots read back when taken.
     Outcome play(bool rasterise, bool on_demand, int slow_frame_ms = 0) {
         DxLib_End();
-        kit::RunOptions o;
-        o.headless = true;
+        kit::RunOptions o = headless_options();
         o.rasterise = rasterise;
         o.draw_on_demand = on_demand;
         o.slow_frame_ms = slow_frame_ms;
-        o.trace_in_memory = true;
-        o.seeded = true;
-        o.seed = 1;
-        o.screen_w = 1920;
-        o.screen_h = 1080;
         o.input_path = (folder_.path() / "input.txt").string();
         for (int f : shot_frames)
             if (rasterise) o.shots.emplace_back(f, shot_path(f));

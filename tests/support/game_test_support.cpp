@@ -91,16 +91,21 @@ std::string sys_txt(int wrong_wait_frames, int skip_hopeless_third) {
     return s.str();
 }
 
-void start_headless_kit(int display_w, int display_h) {
-    DxLib_End();
+kit::RunOptions headless_options(int display_w, int display_h) {
     kit::RunOptions o;
     o.headless = true;
-    o.rasterise = false;
     o.trace_in_memory = true;
     o.seeded = true;
     o.seed = 1;
     o.screen_w = display_w;
     o.screen_h = display_h;
+    return o;
+}
+
+void start_headless_kit(int display_w, int display_h) {
+    DxLib_End();
+    kit::RunOptions o = headless_options(display_w, display_h);
+    o.rasterise = false;
     kit::configure(o);
     shell::reset_game();
 }

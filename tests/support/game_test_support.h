@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/kit_run.h"
+
 // A fresh folder that becomes the working folder; removed again at the end.
 class RunFolder {
 public:
@@ -35,6 +37,10 @@ private:
 std::string sys_txt(int wrong_wait_frames = 7, int skip_hopeless_third = 1);
 // One question file of four pairs, enough for a game.
 constexpr std::string_view sample_questions = "dog\ninu\ncat\nneko\nbird\ntori\nfish\nsakana\n";
+
+// The options of a headless, seeded run with its trace in memory, on a
+// display_w x display_h monitor.
+kit::RunOptions headless_options(int display_w = 1920, int display_h = 1080);
 
 // The kit headless, without rasterising, its trace in memory; every
 // subsystem back to its start state. display_w x display_h is the monitor.
