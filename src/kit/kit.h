@@ -141,6 +141,8 @@ int GetDrawFormatStringWidthToHandle(int font, const char16_t* format, Args... a
 }
 // Width of the first `length` units of text (a negative length: all of it).
 int GetDrawStringWidthToHandle(const char16_t* text, int length, int font);
+// The height of one line of the font in pixels (-1 for no font).
+int GetFontLineSpaceToHandle(int font);
 
 // ---- Sound --------------------------------------------------------------
 

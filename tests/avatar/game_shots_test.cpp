@@ -15,7 +15,7 @@
 #include "core/question_bank_state.h"
 #include "core/shell_state.h"
 #include "core/slot_state.h"
-#include "screen_pixels.h"
+#include "support/screen_pixels.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "core/slot_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
-#include "screen_pixels.h"
+#include "support/screen_pixels.h"
 #include "shell/game_reset.h"
 
 namespace {

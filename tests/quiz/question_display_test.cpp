@@ -77,7 +77,14 @@ TEST_F(QuestionDisplay, TextFacesPlacementAndCanvasWidth) {
         const std::vector<std::string> canvas = only(trace_matching("MakeScreen"));
         ASSERT_EQ(canvas.size(), 6u);
         EXPECT_EQ(canvas[2], std::to_string(2 * half));
-        EXPECT_EQ(canvas[3], "64");
+        // 64 rows, and for two lines room below the second for its
+        // descenders and shadow.
+        if (c.line2.empty()) {
+            EXPECT_EQ(canvas[3], "64");
+        } else {
+            const int line = GetFontLineSpaceToHandle(shell::assets.text_font[c.face]);
+            EXPECT_GE(std::stoi(canvas[3]), c.y2 + line + 3);
+        }
 
         // White text over its shadow, centred in the canvas (style 3: at its left).
         const auto white = trace_matching("DrawStringToHandle", {"255,255,255"});

@@ -1,0 +1,105 @@
+// The question's canvas holds every pixel of its lines: descenders (g j p
+// q y), accents (Å É) and Japanese on the second line ink as many rows as
+// the same text drawn straight onto the screen, in every text style.
+#include <algorithm>
+#include <ostream>
+
+#include "kit/kit.h"
+#include "kit/kit_run.h"
+#include "core/assets.h"
+#include "core/question_bank_state.h"
+#include "core/quiz_state.h"
+#include "quiz/question_screen.h"
+#include "quiz_test_support.h"
+#include "support/screen_pixels.h"
+
+namespace {
+
+constexpr int grey = 128;
+constexpr int probe_h = 200;
+
+// The rows [first, last] of a region that differ from the grey it was filled with.
+struct InkRows {
+    int first = -1;
+    int last = -1;
+};
+
+InkRows ink_rows(const Pixels& p) {
+    InkRows rows;
+    for (int y = 0; y < p.h; ++y) {
+        for (int x = 0; x < p.w; ++x) {
+            const uint32_t c = p.at(x, y);
+            const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+            if (std::abs(r - grey) + std::abs(g - grey) + std::abs(b - grey) < 24) continue;
+            if (rows.first < 0) rows.first = y;
+            rows.last = y;
+            break;
+        }
+    }
+    return rows;
+}
+
+void fill_grey(int w, int h) {
+    SetDrawScreen(DX_SCREEN_BACK);
+    DrawBox(0, 0, w, h, GetColor(grey, grey, grey), TRUE);
+}
+
+struct StyleCase {
+    int style;
+    int face;     // the face the style draws two lines in
+    int line1_y;  // where the lines stand in the canvas
+    int line2_y;
+};
+
+void PrintTo(const StyleCase& c, std::ostream* os) { *os << "style " << c.style; }
+
+class QuestionCanvas : public QuizTest, public ::testing::WithParamInterface<StyleCase> {
+protected:
+    void SetUp() override {
+        folder.write("system/sys.txt", sys_txt(7, 0));
+        folder.write("questions/q.txt", sample_questions);
+        write_quiz_assets();
+        start_headless_kit();
+        kit::RunOptions o = kit::run_options();
+        o.rasterise = true;
+        kit::configure(o);
+        start_game_headless();
+    }
+};
+
+TEST_P(QuestionCanvas, SecondLineKeepsItsDescendersAndAccents) {
+    const StyleCase& c = GetParam();
+    quiz::state.text_style = c.style;
+    remake_answer_fonts();
+    const char16_t* line = u"Hgjpqy ÅÉ 日本語";
+    question_bank::state.media_kind = 0;
+    question_bank::state.question_line1.set(line);
+    question_bank::state.question_line2.set(line);
+    quiz::render_question_text();
+    ASSERT_NE(quiz::state.text_image, -1);
+    int w = 0;
+    int h = 0;
+    GetGraphSize(quiz::state.text_image, &w, &h);
+
+    // The line drawn straight onto the screen, far from any edge.
+    fill_grey(w + 40, probe_h);
+    const int free_y = 60;
+    draw_shadowed_text(20, free_y, line, c.face);
+    const InkRows free_ink = ink_rows(read_back(0, 0, w + 40, probe_h));
+    ASSERT_GT(free_ink.last, free_ink.first);
+
+    fill_grey(w + 40, probe_h);
+    DrawGraph(20, 20, quiz::state.text_image, TRUE);
+    const InkRows canvas_ink = ink_rows(read_back(0, 0, w + 40, probe_h));
+    EXPECT_EQ(canvas_ink.last - 20 - c.line2_y, free_ink.last - free_y)
+        << "the second line's descenders reach as low as the free line's";
+    // The letters stand whole; at most the top row of their dark edge meets
+    // the canvas's top.
+    EXPECT_LE(canvas_ink.first - 20 - c.line1_y, free_ink.first - free_y + 1) << "the first line's accents are whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStyle, QuestionCanvas,
+                         ::testing::Values(StyleCase{0, 3, 0, 35}, StyleCase{1, 5, 3, 38},
+                                           StyleCase{2, 5, 6, 41}, StyleCase{3, 5, 0, 35}));
+
+}  // namespace
