@@ -162,6 +162,7 @@ struct Assets {
     int riichi_wav = -1;
     int coinins_wav = -1;
     int sing_wav = -1;
+    int refuse_wav = -1;
 };
 
 extern Assets assets;

@@ -104,6 +104,7 @@ constexpr EffectSound effect_sounds[] = {
     {&shell::Assets::riichi_wav, u"system/riichi.wav"},
     {&shell::Assets::coinins_wav, u"system/coinins.wav"},
     {&shell::Assets::sing_wav, u"system/sing.wav"},
+    {&shell::Assets::refuse_wav, u"system/refuse.wav"},
 };
 
 }  // namespace

@@ -68,6 +68,8 @@ void result_scene() {
     const bool waits = !s.input_blocked && q.panel_slide <= 0;
     quiz::state.next_page_marker = waits ? 1 : 0;
     quiz::draw_next_page_marker();
+    if (waits) quiz::draw_key_hint();
+    slot::no_line_notice();
     if (waits && (any_answer_key() || s.hit_code > 0)) {
         if (!s.answer_pending) request_key_click(1);
         s.answer_held = 0;

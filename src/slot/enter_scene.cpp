@@ -50,6 +50,7 @@ void enter_scene(int k) {
         m.power = 0;
         m.score = 0;
         m.reach_state = 0;
+        m.no_line_frames = 0;
         for (int& v : m.line_value) v = 0;
         if (s.menu_screen > 0) s.menu_screen = 0;
         miss_gag(0);
