@@ -10,7 +10,7 @@ packages=(
   libmpv-dev libfontconfig-dev liblnk-dev libbfio-dev libasound2-dev
   libcairo2-dev libpango1.0-dev libx11-dev libxext-dev
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
-  fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core fonts-wqy-microhei
   libegl1 libgl1 libgl1-mesa-dri xvfb xauth
 )
 missing=()
