@@ -28,8 +28,6 @@ constexpr int review_counter_start = 3;   // reviews are asked once the counter 
 constexpr int quick_extra_ms = 800;
 constexpr double quick_per_question_px = 2.25;
 constexpr double quick_per_choice_px = 0.35;
-// A question up to this wide stays on one line.
-constexpr int one_line_px = 700;
 constexpr int media_path_size = name_size + long_text_size;
 
 // Review chances by queue length n: GetRand(range) == 0 for n in [min, max]
@@ -205,12 +203,7 @@ void prepare_question() {
     if (s.media_kind >= 1) start_media_load();
 
     const int font = shell::assets.plain_font[3];
-    s.question_width = s.measure_text(source, -1, font);
-    const int length = static_cast<int>(kit::length16(source));
-    if (!contains(source, u"/") || s.media_kind >= 1)
-        split_even(s.question_width <= one_line_px ? length + 2 : (length + 1) / 2);
-    else
-        split_at_slash();
+    lay_out_question();
 
     if (s.weak_flag)
         build_weak_choices();

@@ -60,6 +60,9 @@ void build_set_choices();
 void build_weak_choices();
 void split_even(int line_length);
 void split_at_slash();
+// question_text measured and laid out in question_line1 and question_line2:
+// at its first "/" (and up to a second), else in one line or two even ones.
+void lay_out_question();
 // Scheduling hooks of the question screen and the answer scoring.
 void push_review(int question_id);
 void clear_review_queue();
