@@ -103,3 +103,64 @@ INSTANTIATE_TEST_SUITE_P(EveryStyle, QuestionCanvas,
                                            StyleCase{2, 5, 6, 41}, StyleCase{3, 5, 0, 35}));
 
 }  // namespace
+
+namespace {
+
+// White question text keeps a dark edge on every side, so that it reads on
+// a cream reel tile, the sky and a white picture alike: scanning each row
+// from either side, the first pixel that leaves the background is dark.
+class QuestionTextEdge : public QuestionCanvas {};
+
+TEST_P(QuestionTextEdge, EveryStrokeIsEdgedInDark) {
+    const StyleCase& c = GetParam();
+    quiz::state.text_style = c.style;
+    remake_answer_fonts();
+    const struct {
+        const char* name;
+        int r, g, b;
+    } backgrounds[] = {{"cream tile", 255, 246, 222}, {"sky", 150, 205, 245}, {"white picture", 255, 255, 255}};
+    constexpr int w = 420;
+    constexpr int h = 80;
+    for (const auto& bg : backgrounds) {
+        SetDrawScreen(DX_SCREEN_BACK);
+        DrawBox(0, 0, w, h, GetColor(bg.r, bg.g, bg.b), TRUE);
+        draw_shadowed_text(20, 20, u"Hgjpqy ÅÉ 日本 water", c.face);
+        const Pixels p = read_back(0, 0, w, h);
+        auto on_background = [&](uint32_t px) {
+            const int r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
+            return std::abs(r - bg.r) + std::abs(g - bg.g) + std::abs(b - bg.b) < 30;
+        };
+        auto luma = [](uint32_t px) { return static_cast<int>((((px >> 16) & 0xFF) * 3 + ((px >> 8) & 0xFF) * 6 + (px & 0xFF)) / 10); };
+        // The outer silhouette, seen from the left, right, top and bottom:
+        // where each row or column first meets ink, it meets the dark edge.
+        int entries = 0;
+        int bare = 0;
+        auto look = [&](int lines, int length, auto at) {
+            for (int i = 0; i < lines; ++i) {
+                for (int dir : {1, -1}) {
+                    for (int k = 0; k < length; ++k) {
+                        const int j = dir > 0 ? k : length - 1 - k;
+                        if (on_background(at(i, j))) continue;
+                        ++entries;
+                        int darkest = 255;
+                        for (int d = 0; d < 3; ++d) darkest = std::min(darkest, luma(at(i, std::clamp(j + d * dir, 0, length - 1))));
+                        if (darkest > 128) ++bare;
+                        break;
+                    }
+                }
+            }
+        };
+        look(p.h, p.w, [&p](int y, int x) { return p.at(x, y); });
+        look(p.w, p.h, [&p](int x, int y) { return p.at(x, y); });
+        EXPECT_GT(entries, 40) << bg.name;
+        // A few anti-aliased corners stay pale; without the edge the top and
+        // left of every letter (a third and more of the silhouette) are bare.
+        EXPECT_LE(bare * 20, entries) << bg.name << ": white meets the background without a dark edge";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStyle, QuestionTextEdge,
+                         ::testing::Values(StyleCase{0, 3, 0, 35}, StyleCase{1, 5, 3, 38}, StyleCase{2, 5, 6, 41},
+                                           StyleCase{3, 5, 0, 35}));
+
+}  // namespace

@@ -96,7 +96,8 @@ TEST_F(QuestionDisplay, TextFacesPlacementAndCanvasWidth) {
             EXPECT_EQ(fields_of(white[1])[2], std::to_string(x_of(w2)));
             EXPECT_EQ(fields_of(white[1])[3], std::to_string(c.y2));
         }
-        EXPECT_EQ(count_trace("DrawStringToHandle", {"1,1,1"}), c.line2.empty() ? 2 : 4);
+        // Per line: two shadow steps and a dark edge of eight one-pixel steps.
+        EXPECT_EQ(count_trace("DrawStringToHandle", {"1,1,1"}), c.line2.empty() ? 10 : 20);
 
         // Drawn from reveal frame 28 on, 30 pixels lower on this 600-pixel screen.
         const std::string& image = canvas[5];
