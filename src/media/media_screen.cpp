@@ -71,12 +71,14 @@ int media_screen() {
     }
     if (m.screen_level > 0) avatar::state.panel_open = 1;
     draw_mat(m.screen_level);
+    if (m.screen_level >= 1) {
+        hit_test(hit_screen::media);
+        read_keys();
+        draw_media_lists();
+        if (s.hit_code == hit::outside) m.screen_closing = 1;
+    }
+    // Over the lists' panel: the title's descenders reach below its top edge.
     draw_title_line(shell::assets.text_font[3], s.y_offset + title_line_y);
-    if (m.screen_level < 1) return 0;
-    hit_test(hit_screen::media);
-    read_keys();
-    draw_media_lists();
-    if (s.hit_code == hit::outside) m.screen_closing = 1;
     return 0;
 }
 

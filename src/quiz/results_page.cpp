@@ -71,6 +71,26 @@ void load_page_media(int kind, const char16_t* path) {
     PlaySoundMem(r.page_sound, DX_PLAYTYPE_BACK, TRUE);
 }
 
+// The picture as large as the box takes it, in its own shape, centred in
+// the box: stretched over the box's wide shape a portrait photo would be
+// squashed flat.
+void draw_fitted_picture(int picture, int yo, bool transparent) {
+    int w = 0;
+    int h = 0;
+    if (GetGraphSize(picture, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    const int box_w = picture_x2 - picture_x1;
+    const int box_h = picture_y2 - picture_y1;
+    int fit_w = box_w;
+    int fit_h = box_h;
+    if (static_cast<long long>(w) * box_h > static_cast<long long>(h) * box_w)
+        fit_h = static_cast<int>(static_cast<long long>(h) * box_w / w);
+    else
+        fit_w = static_cast<int>(static_cast<long long>(w) * box_h / h);
+    const int x1 = picture_x1 + (box_w - fit_w) / 2;
+    const int y1 = yo + picture_y1 + (box_h - fit_h) / 2;
+    DrawExtendGraph(x1, y1, x1 + fit_w, y1 + fit_h, picture, transparent);
+}
+
 void draw_dark_text(int x, int y, const char16_t* text, int font) {
     const shell::Assets& a = shell::assets;
     DrawStringToHandle(x, y, text, a.near_black, font, a.white);
@@ -83,7 +103,7 @@ bool draw_media(int kind, int yo) {
     quiz::ResultsScreen& r = quiz::state.results;
     const int label = a.text_font[label_font];
     if ((kind == 1 || kind == 2) && r.page_image != -1) {
-        DrawExtendGraph(picture_x1, yo + picture_y1, picture_x2, yo + picture_y2, r.page_image, kind == 1);
+        draw_fitted_picture(r.page_image, yo, kind == 1);
         draw_dark_text(text_x, yo + line1_y, u"Q:", label);
         return true;
     }

@@ -9,6 +9,7 @@
 #include "core/quiz_state.h"
 #include "core/shell_state.h"
 #include "kit/kit.h"
+#include "kit/kit_run.h"
 #include "media/media_library.h"
 #include "media/player.h"
 #include "media_test_support.h"
@@ -101,6 +102,34 @@ TEST_F(MediaScreen, AKeyClosesTheScreen) {
     EXPECT_EQ(quiz::state.next_page_marker, 0);
     EXPECT_EQ(media::state.screen_level, 0);
     EXPECT_EQ(question_bank::state.question_start_time, GetNowCount() - 17) << "the closing frame's time";
+}
+
+}  // namespace
+
+namespace {
+
+// The title line at the top stands over the lists' panel, whose top edge
+// would otherwise cut off the bottom of the track's name.
+TEST_F(MediaScreen, TheTrackNameIsDrawnOverThePanel) {
+    press_row(right, 0);
+    ASSERT_TRUE(run_frames(2));
+    const int f = frame();
+    int panel_at = -1;
+    int title_at = -1;
+    int k = 0;
+    // The panel is drawn at (40, y_offset + 30).
+    const std::string panel = "40\t" + std::to_string(shell::state.y_offset + 30);
+    for (const std::string& line : kit::trace_lines()) {
+        const std::vector<std::string> fields = fields_of(line);
+        if (fields.size() > 3 && fields[0] == std::to_string(f)) {
+            if (fields[1] == "DrawGraph" && fields[2] + "\t" + fields[3] == panel) panel_at = k;
+            if (fields[1] == "DrawFormatStringToHandle" && line.find("a.wav") != std::string::npos) title_at = k;
+        }
+        ++k;
+    }
+    ASSERT_GE(panel_at, 0);
+    ASSERT_GE(title_at, 0);
+    EXPECT_GT(title_at, panel_at);
 }
 
 }  // namespace
