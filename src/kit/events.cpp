@@ -1,6 +1,7 @@
 // Message processing: window, keyboard, mouse and touch events from SDL,
 // turned into the kit's input state and the window messages the program's
 // hook expects (size, maximise, pointer down/update/up).
+#include "kit/game_controller.h"
 #include "kit/kit_core.h"
 
 namespace kit {
@@ -95,6 +96,7 @@ void send_size_message() {
 
 void pump_events() {
     upload_finished_pictures();
+    pump_game_controllers();
     if (!core().window) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) on_event(e);
