@@ -88,7 +88,9 @@ void on_button(const SDL_ControllerButtonEvent& e) {
     input_key(dik, down);
 }
 
-void on_event(const SDL_Event& e) {
+}  // namespace
+
+void game_controller_event(const SDL_Event& e) {
     switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED: open(e.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED:
@@ -99,8 +101,6 @@ void on_event(const SDL_Event& e) {
         default: break;
     }
 }
-
-}  // namespace
 
 void game_controllers_start() {
     if (controllers.started) return;
@@ -131,7 +131,7 @@ void pump_game_controllers() {
     // Joystick events come along with the controller events; only the latter are read.
     while ((n = SDL_PeepEvents(events, events_at_once, SDL_GETEVENT, SDL_JOYAXISMOTION,
                                SDL_CONTROLLERSENSORUPDATE)) > 0)
-        for (int i = 0; i < n; ++i) on_event(events[i]);
+        for (int i = 0; i < n; ++i) game_controller_event(events[i]);
 }
 
 }  // namespace kit

@@ -4,6 +4,8 @@
 // lets go of every key it held.
 #pragma once
 
+#include <SDL.h>
+
 namespace kit {
 
 void game_controllers_start();
@@ -11,5 +13,8 @@ void game_controllers_end();
 // Reads the controllers and presses or lets go of their keys; with a window
 // or without one.
 void pump_game_controllers();
+// One controller event that the window's event loop met: a controller plugged
+// in from another thread lands in SDL's queue whenever it happens.
+void game_controller_event(const SDL_Event& e);
 
 }  // namespace kit
