@@ -56,7 +56,7 @@ Controller* find(SDL_JoystickID id) {
     return nullptr;
 }
 
-void open(int device_index) {
+void open_controller(int device_index) {
     // A headless run listens only to virtual controllers (tests attach them),
     // so a pad lying on the desk never steers a scripted run.
     if (run_options().headless && !SDL_JoystickIsVirtual(device_index)) return;
@@ -71,7 +71,7 @@ void open(int device_index) {
 }
 
 // Lets go of every key the controller holds, so none stays down after it leaves.
-void close(Controller& c) {
+void close_controller(Controller& c) {
     for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button)
         if (c.held[button]) input_key(key_of(static_cast<Uint8>(button)), false);
     SDL_GameControllerClose(c.handle);
@@ -92,9 +92,9 @@ void on_button(const SDL_ControllerButtonEvent& e) {
 
 void game_controller_event(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_CONTROLLERDEVICEADDED: open(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEADDED: open_controller(e.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            if (Controller* c = find(e.cdevice.which)) close(*c);
+            if (Controller* c = find(e.cdevice.which)) close_controller(*c);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: on_button(e.cbutton); break;
@@ -106,8 +106,9 @@ void game_controllers_start() {
     if (controllers.started) return;
     // Buttons by their place on the pad, so south is 1 on every make.
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
-    // The controllers are read here, once a frame, and nowhere else: the
-    // window's own event loop never meets their events.
+    // The controllers are read once a frame, by pump_game_controllers, and
+    // their events taken at once; the window's event loop meets only those
+    // that land in between.
     SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     // A headless run's window never has the focus.
     if (run_options().headless) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
@@ -118,7 +119,7 @@ void game_controllers_start() {
 void game_controllers_end() {
     if (!controllers.started) return;
     for (Controller& c : controllers.slots)
-        if (c.handle) close(c);
+        if (c.handle) close_controller(c);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     controllers = Controllers{};
 }
