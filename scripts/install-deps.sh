@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core fonts-wqy-microhei
   libegl1 libgl1 libgl1-mesa-dri xvfb xauth
+  appstream desktop-file-utils lintian dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

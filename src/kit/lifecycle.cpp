@@ -4,6 +4,7 @@
 // process may start the kit again (tests do).
 #include <SDL_image.h>
 
+#include "kit/game_controller.h"
 #include "kit/kit_core.h"
 #include "kit/outside_file.h"
 #include "kit/window_copy.h"
@@ -94,6 +95,7 @@ int DxLib_Init() {
     }
     // Without an audio device the game runs silent rather than not at all.
     kit::sound_init();
+    kit::game_controllers_start();
     kit::send_window_message(WM_CREATE, 0, 0);
     kit::send_size_message();
     c.show_pending = true;
@@ -110,6 +112,7 @@ int DxLib_End() {
     // Ending a kit that never started keeps the settings made for its start.
     if (!c.initialised && !kit::life.video_started) return 0;
     if (c.initialised) {
+        kit::game_controllers_end();
         kit::sound_end();
         kit::text_end();
     }

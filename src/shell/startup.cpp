@@ -43,10 +43,6 @@ constexpr int text_canvas_h = 64;
 constexpr int answer_canvas_w = 707;
 constexpr int answer_canvas_h = 194;
 
-constexpr const char* usage =
-    "usage: reelwise [--headless] [--seed N] [--frames N] [--screen WxH] [--input FILE]\n"
-    "                [--trace FILE] [--shot F:FILE]... [--draw-every-frame] [--slow-frame MS]\n";
-
 void release_touch_library() {
     if (shell::state.touch_lib_state > 0) shell::state.touch_lib_state = 0;
 }
@@ -108,8 +104,12 @@ void make_paths_absolute(kit::RunOptions& run) {
 int reelwise_main(int argc, char** argv) {
     CommandLine c = parse_command_line(argc, argv);
     if (!c.ok) {
-        std::fprintf(stderr, "reelwise: %s\n%s", c.error.c_str(), usage);
+        std::fprintf(stderr, "reelwise: %s\n%s", c.error.c_str(), usage_text().c_str());
         return 2;
+    }
+    if (!c.answer.empty()) {
+        std::fputs(c.answer.c_str(), stdout);
+        return 0;
     }
     make_paths_absolute(c.run);
     kit::configure(c.run);

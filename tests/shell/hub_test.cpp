@@ -32,7 +32,7 @@ TEST_F(Hub, KeysAndRegionsOpenTheirScreens) {
         {"1", 0, 0, 1},         {"2", 0, 0, 4},         {"NUMPAD3", 0, 0, 77},  {"4", 0, 0, 33},
         {"5", 0, 0, 44},        {"6", 0, 0, 6},         {"BACK", 0, 0, 10},     {nullptr, 100, 70, 4},
         {nullptr, 100, 280, 10}, {nullptr, 930, 230, 88}, {nullptr, 910, 270, 877}, {nullptr, 950, 270, 8},
-        {nullptr, 930, 180, 19},
+        {nullptr, 930, 180, 19}, {"PRIOR", 0, 0, 877},    {"NEXT", 0, 0, 8},
     };
     for (const auto& c : cases) {
         fresh_hub();
@@ -52,6 +52,16 @@ TEST_F(Hub, KeysAndRegionsOpenTheirScreens) {
         EXPECT_EQ(shell::state.menu_screen, c.screen) << what;
         EXPECT_EQ(avatar::state.tip_offer, 0) << what;
         EXPECT_EQ(count_trace("PlaySoundMem", "", shell::state.frame_count - 1), 1) << "key click for " << what;
+    }
+}
+
+// Page Up and Page Down step tracks only while the track buttons show.
+TEST_F(Hub, TrackKeysNeedTwoTracks) {
+    media::state.track_enabled_total = 1;
+    for (const char* key : {"PRIOR", "NEXT"}) {
+        tap(key);
+        ASSERT_TRUE(run_frames(3));
+        EXPECT_EQ(shell::state.menu_screen, 0) << key;
     }
 }
 
