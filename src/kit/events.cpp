@@ -93,6 +93,8 @@ void send_size_message() {
     send_window_message(WM_SIZE, maximised ? SIZE_MAXIMIZED : SIZE_RESTORED, pack_size(w, h));
 }
 
+void cancel_close() { core().closed = false; }
+
 void pump_events() {
     upload_finished_pictures();
     if (!core().window) return;
@@ -104,5 +106,5 @@ void pump_events() {
 
 int ProcessMessage() {
     kit::pump_events();
-    return kit::core().closed ? -1 : 0;
+    return kit::core().closed || kit::stop_signal() != 0 ? -1 : 0;
 }
