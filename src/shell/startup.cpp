@@ -38,6 +38,7 @@ constexpr int colour_bits = 16;
 constexpr int refresh_rate = 60;
 constexpr int min_texture_side = 1000;
 constexpr int shutdown_wait_ms = 1000;
+constexpr int max_error_flips = 4;
 
 // Question-screen canvases: the question text and the answer area.
 constexpr int text_canvas_w = 770;
@@ -61,8 +62,13 @@ int shut_down() {
 }
 
 int shut_down_with_error_screen() {
-    show_text_file_error();
-    ScreenFlip();
+    // A frame the pacing skips is never shown: the message is drawn again
+    // until one frame with it reaches the window.
+    const long long drawn = kit::pacing_stats().drawn;
+    for (int tries = 0; tries < max_error_flips && kit::pacing_stats().drawn == drawn; ++tries) {
+        show_text_file_error();
+        ScreenFlip();
+    }
     WaitKey();
     release_touch_library();
     DxLib_End();
