@@ -73,6 +73,9 @@ void trace_note(const char* routine, const char* note);
 // else what is wrong, naming the file and line ("in.txt:3: unknown key RETRUN").
 std::string input_script_problem(const std::string& path);
 
+// True when the trace file could not be opened or a write to it failed.
+bool trace_lost();
+
 // The in-memory trace (when trace_in_memory), one line per traced call.
 const std::vector<std::string>& trace_lines();
 void clear_trace();

@@ -131,7 +131,9 @@ int reelwise_main(int argc, char** argv) {
     kit::configure(c.run);
     shell::state.frame_limit = c.frames;
     enter_run_folder();
-    return run_program();
+    const int result = run_program();
+    // A trace asked for but not written whole is a failed run, not a quiet one.
+    return kit::trace_lost() ? 2 : result;
 }
 
 int start_up() {

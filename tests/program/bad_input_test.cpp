@@ -497,4 +497,37 @@ TEST(SaveValues, WildValuesAreBroughtInRange) {
     EXPECT_LE(coins, 99999999);
 }
 
+struct DevelopmentOptionCase {
+    const char* name;
+    const char* setup;     // shell lines run in the out folder first
+    const char* options;   // in place of the script and the trace
+    const char* message;
+};
+
+class DevelopmentOptions : public ::testing::TestWithParam<DevelopmentOptionCase> {};
+
+// Development options that name what cannot be used end at once with
+// status 2 and a message: never a hang, a runaway allocation or a quiet 0.
+TEST_P(DevelopmentOptions, EndWithStatusTwoAndSayWhy) {
+    const DevelopmentOptionCase& c = GetParam();
+    ProgramRun program;
+    const std::string out = "'" + program.out().string() + "'";
+    const std::string line = std::string("cd ") + out + "\n" + c.setup + "\nenv SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 '" +
+                             (program.run() / "reelwise").string() + "' --headless --frames 100 " + c.options +
+                             " 2> " + out + "/stderr.txt\n";
+    EXPECT_EQ(program.start(line), 2);
+    EXPECT_NE(read_bytes(program.out() / "stderr.txt").find(c.message), std::string::npos)
+        << read_bytes(program.out() / "stderr.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, DevelopmentOptions,
+    ::testing::Values(DevelopmentOptionCase{"input_of_endless_zeros", "", "--input /dev/zero",
+                                            "cannot read the input script /dev/zero"},
+                      DevelopmentOptionCase{"input_from_a_named_pipe", "mkfifo pipe", "--input pipe",
+                                            "cannot read the input script"},
+                      DevelopmentOptionCase{"trace_to_a_full_device", "", "--trace /dev/full",
+                                            "cannot write the trace file /dev/full"}),
+    [](const ::testing::TestParamInfo<DevelopmentOptionCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
