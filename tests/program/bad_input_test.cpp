@@ -433,7 +433,7 @@ TEST(DisplayLost, SavesBeforeTheProgramEnds) {
     command.replace(command.find(" --headless"), 11, "");
     command.replace(command.find("--frames 600"), 12, "--frames 100000000");
     const int status = program.start("Xvfb " + display + " -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &\nx=$!\n"
-                                     "sleep 2\n" + command + " &\npid=$!\n"
+                                     "for i in $(seq 200); do [ -S /tmp/.X11-unix/X" + display.substr(1) + " ] && break; sleep 0.1; done\n" + command + " &\npid=$!\n"
                                      "for i in $(seq 900); do grep -q '^200\t' '" + trace + "' 2>/dev/null && break; sleep 0.1; done\n"
                                      "kill $x\nwait $pid\n");
     EXPECT_EQ(status, 1) << "a lost display is no orderly end";
