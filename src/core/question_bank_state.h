@@ -71,6 +71,7 @@ struct State {
     FixedText<name_size> question_folder;
     FixedText<name_size> listed_names[max_listed_files];
     int listed_count = 0;
+    int text_set_count = 0;        // sets 1..this are the listed text files, the rest media folders
     FixedText<name_size> media_folders[max_media_folders];
     // One list per media extension (jpg, png, wav), each up to 1001 names.
     FixedText<name_size> media_names[3][max_media_names];

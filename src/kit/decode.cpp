@@ -35,6 +35,7 @@ DecodeJob::~DecodeJob() {
 }
 
 SDL_Surface* decode_picture(const std::string& path, bool premultiply_alpha) {
+    if (!picture_within_bounds(path)) return nullptr;
     // PNG, BMP and JPEG are told apart by their first bytes.
     SDL_Surface* loaded = IMG_Load_RW(open_outside_rw(path), 1);
     if (!loaded) return nullptr;

@@ -98,6 +98,8 @@ void send_size_message() {
     send_window_message(WM_SIZE, maximised ? SIZE_MAXIMIZED : SIZE_RESTORED, pack_size(w, h));
 }
 
+void cancel_close() { core().closed = false; }
+
 void pump_events() {
     upload_finished_pictures();
     pump_game_controllers();
@@ -110,5 +112,5 @@ void pump_events() {
 
 int ProcessMessage() {
     kit::pump_events();
-    return kit::core().closed ? -1 : 0;
+    return kit::core().closed || kit::stop_signal() != 0 ? -1 : 0;
 }

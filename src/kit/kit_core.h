@@ -77,6 +77,10 @@ void movies_frame();                   // main thread: new frames into the movie
 
 // ---- Decoding and the worker (decode.cpp, async_load.cpp) ----------------------
 SDL_Surface* decode_picture(const std::string& path, bool premultiply);  // null on failure
+// False for a picture whose header claims more than 8192 pixels a side or
+// 64 MB decoded (remembered for the run); true when it is within bounds or
+// its header cannot be sized (the decoder then judges it).
+bool picture_within_bounds(const std::string& path);
 bool surface_opaque(const SDL_Surface* surface);  // every pixel's alpha is full (ARGB8888)
 bool is_movie_path(std::string_view path);
 SDL_Texture* texture_from_surface(SDL_Surface* surface);  // null when not rasterising

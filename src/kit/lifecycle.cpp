@@ -61,6 +61,7 @@ bool start_video() {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(video_systems) != 0) return false;
     life.video_started = true;
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) watch_display_connection();
     return create_window();
 }
 

@@ -23,10 +23,20 @@ constexpr int max_level = 10;
 constexpr int max_weight = 10;
 constexpr int max_text_style = 3;
 constexpr double default_reel_scale = 1.0;
+constexpr int max_coins = 99999999;
+constexpr int default_quick_base = 600;
+constexpr int default_review_threshold = 7000;
 static_assert(question_bank::long_text_size == weak_entry_units, "weak-list texts are stored whole");
 
 int within_or(int value, int low, int high, int fallback) {
     return value >= low && value <= high ? value : fallback;
+}
+
+// A timing option is one of the values its list steps through, or 0 (the
+// value before the list's first entry); anything else is its default.
+int known_step(int value, const StepList& steps, int fallback) {
+    if (value == 0) return value;
+    return std::find(steps.begin(), steps.end(), value) != steps.end() ? value : fallback;
 }
 
 double known_reel_scale(double value) {
@@ -59,7 +69,7 @@ void record_to_owners(const SaveRecord& r) {
     avatar::State& avatar = avatar::state;
     question_bank::State& bank = question_bank::state;
 
-    slot.best_coins = get_int(r, best_coins);
+    slot.best_coins = std::clamp(get_int(r, best_coins), 0, max_coins);
     options::state.effect_volume_level = std::clamp(get_int(r, option_entry(effect_volume_entry)), 0, max_level);
     avatar.tip_index = within_or(get_int(r, tip_index), 0, shell::max_tips, 0);
     for (int set = 1; set <= question_bank::max_sets; ++set)
@@ -76,11 +86,11 @@ void record_to_owners(const SaveRecord& r) {
     }
     bank.weak_count = std::clamp(get_int(r, save_layout::weak_count), 0, question_bank::weak_slots);
     media::state.movie_step = get_int(r, movie_step);
-    bank.quick_base = get_int(r, quick_base);
-    bank.review_threshold = get_int(r, review_threshold);
+    bank.quick_base = known_step(get_int(r, quick_base), quick_base_steps, default_quick_base);
+    bank.review_threshold = known_step(get_int(r, review_threshold), review_threshold_steps, default_review_threshold);
     slot.reel_scale = known_reel_scale(get_double(r, reel_scale));
     quiz::state.text_style = std::clamp(get_int(r, text_style), 0, max_text_style);
-    slot.coins = get_int(r, coins);
+    slot.coins = std::clamp(get_int(r, coins), 0, max_coins);
     shell::state.saved_window_mode = get_int(r, saved_window_mode);
 }
 

@@ -1,7 +1,9 @@
 // Building the bank at start-up: the text sets in listing order, then one
 // media set per subfolder of pictures or sounds.
 #include <algorithm>
+#include <string>
 
+#include "core/notices.h"
 #include "platform/platform.h"
 #include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
@@ -99,10 +101,17 @@ int load_text_sets() {
         char16_t path[file_path_size];
         if (!join_path(path, file_path_size, state.question_folder, u"/", state.listed_names[i])) break;
         const int pairs = read_question_file(path, bank.sets[i]);
-        if (pairs < 1) break;  // the first bad file ends the text sets
+        if (pairs < 1) {
+            // The first bad file ends the text sets; the learner learns which.
+            notices::post(u"The question file " + std::u16string(state.listed_names[i].text) +
+                              u" has no question with an answer;",
+                          u"it and the question files after it were not loaded.");
+            break;
+        }
         bank.sets[i].question_count = pairs;
         bank.set_count = i + 1;
     }
+    state.text_set_count = bank.set_count;
     return load_media_sets();
 }
 

@@ -44,10 +44,11 @@ int list_files(const char16_t* dir, const char16_t* ext, int max_count, bool wit
 
 void find_question_folder() {
     FixedText<name_size> shortcuts[max_shortcuts];
-    // An unresolvable shortcut falls back to "questions", never to the root.
+    // A shortcut that cannot be resolved or leads to no readable folder falls
+    // back to "questions", never to the root, so the sets beside it are used.
     if (list_files(default_folder, u"lnk", max_shortcuts, true, 0, shortcuts) >= 1 &&
         resolve_shortcut(shortcuts[0], state.question_folder.text, name_size) &&
-        !state.question_folder.empty())
+        !state.question_folder.empty() && is_readable_folder(state.question_folder))
         return;
     state.question_folder.set(default_folder);
 }
