@@ -74,19 +74,33 @@ std::u16string question_text(const FieldContent& field, const char16_t* file, Pr
     return text;
 }
 
+// A card needs both sides.
+void add_card(CardPair card, std::vector<CardPair>& cards) {
+    if (!card.question.empty() && !card.answer.empty()) cards.push_back(std::move(card));
+}
+
+// A field of the note, cut to max_field_bytes.
+std::u16string field_text(std::string_view field, Problems& problems) {
+    if (field.size() > max_field_bytes) {
+        field = field.substr(0, max_field_bytes);
+        problems.long_field = true;
+    }
+    return from_utf8(field);
+}
+
 void add_note(std::string_view fields, const char16_t* file, std::vector<CardPair>& cards, Problems& problems) {
     const size_t first_end = fields.find(field_separator);
-    const std::u16string first = from_utf8(fields.substr(0, first_end));
+    const std::u16string first = field_text(fields.substr(0, first_end), problems);
     const std::vector<std::pair<std::u16string, std::u16string>> clozes = cloze_cards(first);
     if (!clozes.empty()) {
         for (const auto& [question, answer] : clozes)
-            cards.push_back({fold_lines(html_field(question).text, true), fold_lines(html_field(answer).text, false)});
+            add_card({fold_lines(html_field(question).text, true), fold_lines(html_field(answer).text, false)}, cards);
         return;
     }
     if (first_end == std::string_view::npos) return;
     const std::string_view rest = fields.substr(first_end + 1);
-    const std::u16string second = from_utf8(rest.substr(0, rest.find(field_separator)));
-    cards.push_back({question_text(html_field(first), file, problems), fold_lines(html_field(second).text, false)});
+    const std::u16string second = field_text(rest.substr(0, rest.find(field_separator)), problems);
+    add_card({question_text(html_field(first), file, problems), fold_lines(html_field(second).text, false)}, cards);
 }
 
 int count_progress(void* calls) { return ++*static_cast<int*>(calls) > max_progress_calls; }
@@ -118,11 +132,7 @@ bool read_notes(std::string& db_bytes, const char16_t* file, std::vector<CardPai
     int step = SQLITE_DONE;
     while (ok && static_cast<int>(cards.size()) <= max_text_pairs && (step = sqlite3_step(notes)) == SQLITE_ROW) {
         const auto* text = static_cast<const char*>(sqlite3_column_blob(notes, 0));
-        size_t size = static_cast<size_t>(sqlite3_column_bytes(notes, 0));
-        if (size > max_field_bytes) {
-            size = max_field_bytes;
-            problems.long_field = true;
-        }
+        const auto size = static_cast<size_t>(sqlite3_column_bytes(notes, 0));
         if (text) add_note(std::string_view(text, size), file, cards, problems);
     }
     if (ok && step != SQLITE_ROW && step != SQLITE_DONE) {
@@ -145,7 +155,7 @@ int read_package(const PackageZip& package, const char16_t* file, QuestionSet& s
         if (read == EntryRead::ok && c.zstd) read = expand_zstd(stored, max_collection_bytes, db);
         else db.swap(stored);
         if (read == EntryRead::too_large) {
-            report_file(file, "its collection expands past 512 MB, not used");
+            report_file(file, "its collection expands past 256 MB, not used");
             return 0;
         }
         std::vector<CardPair> cards;

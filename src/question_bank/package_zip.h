@@ -12,7 +12,7 @@ struct zip;
 namespace question_bank {
 
 // The largest collection a package may hold once expanded.
-constexpr size_t max_collection_bytes = 512u << 20;
+constexpr size_t max_collection_bytes = 256u << 20;
 // The largest picture or sound, and the media list, of a package.
 constexpr size_t max_media_bytes = 64u << 20;
 
