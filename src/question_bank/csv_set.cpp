@@ -62,7 +62,8 @@ bool header_row(const std::u16string& question, const std::u16string& answer) {
     };
     static constexpr Names headers[] = {{u"front", u"back"},        {u"question", u"answer"},
                                         {u"term", u"definition"},   {u"word", u"meaning"},
-                                        {u"word", u"translation"},  {u"q", u"a"}};
+                                        {u"word", u"translation"},  {u"q", u"a"},
+                                        {u"問題", u"答え"},          {u"質問", u"答え"}};
     const std::u16string q = lowered(question), a = lowered(answer);
     return std::any_of(std::begin(headers), std::end(headers),
                        [&](const Names& h) { return q == h.question && a == h.answer; });
