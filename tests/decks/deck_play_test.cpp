@@ -62,6 +62,25 @@ TEST_F(DeckPlay, APackagesPicturesAreShownFromThePackage) {
     EXPECT_GE(count_trace("CreateGraphFromMem", {std::to_string(png.size())}), 2);
 }
 
+TEST_F(DeckPlay, APackagesPictureOnTheWeakListKeepsItsWholeReference) {
+    const std::string png = picture(120, 90);
+    // Names long enough to be laid out on two lines, of a kind no text file
+    // refers to (a ".png" would be a picture reference anywhere).
+    const std::string tail = std::string(80, 'x') + ".gif";
+    write_package("Zoo.apkg", {Layout::latest,
+                               {{"<img src=\"owl " + tail + "\">", "owl"}, {"<img src=\"fox " + tail + "\">", "fox"},
+                                {"<img src=\"cat " + tail + "\">", "cat"}, {"<img src=\"dog " + tail + "\">", "dog"}},
+                               {{"owl " + tail, png}, {"fox " + tail, png}, {"cat " + tail, png}, {"dog " + tail, png}}});
+    play_to_first_question();
+    ASSERT_EQ(state.media_kind, 2);
+    ASSERT_FALSE(state.question_line2.empty());
+    script_from_next_frame("0 move " + weak_button_point() + "\n0 press\n3 release\n");
+    ASSERT_TRUE(run_frames(6));
+    ASSERT_EQ(state.weak_count, 1);
+    EXPECT_EQ(text(state.weak_list[0].question.c_str()), text(state.question_text.c_str()));
+    EXPECT_EQ(question_bank::question_media_kind(state.weak_list[0].question.c_str()), 2);
+}
+
 TEST_F(DeckPlay, APackagesSoundsArePlayedFromThePackage) {
     const std::string wav = sound();
     write_package("Bells.apkg", {Layout::legacy,
