@@ -69,6 +69,13 @@ bool within_bounds(long long w, long long h) {
 
 }  // namespace
 
+bool picture_bytes_within_bounds(const std::string& bytes) {
+    long long w = 0;
+    long long h = 0;
+    return !header_size(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &w, &h) ||
+           within_bounds(w, h);
+}
+
 bool picture_within_bounds(const std::string& path) {
     {
         std::lock_guard<std::mutex> hold(refused.lock);

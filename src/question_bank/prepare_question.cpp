@@ -81,7 +81,7 @@ void start_media_load() {
         DeleteGraph(s.question_image);
         SetUseASyncLoadFlag(TRUE);
         s.picture_loading = true;
-        s.question_image = LoadGraph(path);
+        s.question_image = load_question_picture(path);
         SetUseASyncLoadFlag(FALSE);
         if (s.question_image == -1) s.media_kind = 0;
         s.question_image_width = s.question_image_height = 0;
@@ -90,7 +90,7 @@ void start_media_load() {
         DeleteSoundMem(s.question_sound);
         SetUseASyncLoadFlag(TRUE);
         s.sound_loading = true;
-        s.question_sound = LoadSoundMem(path, 3, -1);
+        s.question_sound = load_question_sound(path);
         SetUseASyncLoadFlag(FALSE);
         if (s.question_sound == -1) s.media_kind = 0;
     }
@@ -199,7 +199,7 @@ void prepare_question() {
     }
     s.question_text.set(source);
 
-    s.media_kind = file_kind(s.question_text);
+    s.media_kind = question_media_kind(s.question_text);
     if (s.media_kind >= 1) start_media_load();
 
     const int font = shell::assets.plain_font[3];

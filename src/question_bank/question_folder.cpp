@@ -57,14 +57,14 @@ void make_set_label(const char16_t* name, FixedText<name_size>& label) {
     FixedText<name_size> cut;
     cut.set(name);
     cut_at(cut.text, u".txt");
+    cut_card_extension(cut.text);
     const int probe = cut.size() < label_probe_units ? static_cast<int>(cut.size()) : label_probe_units;
     const int width = state.measure_text(cut, probe, shell::assets.mincho_24);
     copy_units(label.text, name_size, cut, width > label_wide_px ? label_wide_units : label_narrow_units);
 }
 
 void list_question_files() {
-    state.listed_count = list_files(state.question_folder, u"txt", max_listed_files, false, 0,
-                                    state.listed_names);
+    state.listed_count = list_set_files(state.question_folder, max_listed_files, state.listed_names);
     // Only as many labels as the bank has sets.
     for (int i = 0; i < max_sets; ++i) make_set_label(state.listed_names[i], state.bank.sets[i].set_label);
 }

@@ -48,7 +48,7 @@ void split_even(int line_length) {
     // A plain text breaks between words when a space lies near the middle;
     // the spaces at the break show on neither line. A file name keeps its
     // exact split, since its two lines are joined again to find the file.
-    if (a < length && file_kind(text) == 0) {
+    if (a < length && question_media_kind(text) == 0) {
         const std::u16string_view view(text, length);
         const size_t space = space_near(view, a, a / word_break_reach_divisor);
         if (space != no_space) {

@@ -9,6 +9,7 @@
 #include "core/shell_state.h"
 #include "core/value_helpers.h"
 #include "kit/kit.h"
+#include "question_bank/question_bank.h"
 #include "quiz/results_parts.h"
 
 namespace quiz {
@@ -54,18 +55,18 @@ int page_kind(const PastRecord& record, char16_t* path) {
     }
     format_text(path, path_size, u"%s/%s%s", bank.question_folder.c_str(), record.line1.c_str(),
                 record.line2.c_str());
-    return file_kind(path);
+    return question_bank::question_media_kind(path);
 }
 
 void load_page_media(int kind, const char16_t* path) {
     quiz::ResultsScreen& r = quiz::state.results;
     if (kind == 1 || kind == 2) {
         DeleteGraph(r.page_image);
-        r.page_image = LoadGraph(path);
+        r.page_image = question_bank::load_question_picture(path);
         return;
     }
     DeleteSoundMem(r.page_sound);
-    r.page_sound = LoadSoundMem(path, 3, -1);
+    r.page_sound = question_bank::load_question_sound(path);
     const int volume = std::min(static_cast<int>(options::state.effect_volume * page_sound_gain), max_volume);
     ChangeVolumeSoundMem(volume, r.page_sound);
     PlaySoundMem(r.page_sound, DX_PLAYTYPE_BACK, TRUE);
