@@ -137,8 +137,9 @@ TEST_P(FailedExit, SaysSaveFailedAndWaitsForTheLearnersChoice) {
     }
     EXPECT_EQ(exists(save_file) && !fs::is_directory(folder.path() / save_file),
               c.choice == Choice::try_again_after_room_is_made);
-    if (c.obstacle == Obstacle::folder_in_the_way && c.choice == Choice::leave)
+    if (c.obstacle == Obstacle::folder_in_the_way && c.choice == Choice::leave) {
         EXPECT_TRUE(fs::is_directory(folder.path() / save_file / "in the way"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -146,8 +146,9 @@ TEST_P(BadInput, ThePlayerGetsToTheHubAndOutWithNothingLost) {
     if (c.saved == Saved::completed) {
         EXPECT_TRUE(program.trace_holds("Save completed."));
         EXPECT_FALSE(program.trace_holds("Save failed."));
-        if (!fs::exists(program.run() / "system/save_rwz.dat.bad-1"))
+        if (!fs::exists(program.run() / "system/save_rwz.dat.bad-1")) {
             EXPECT_EQ(coins_in(read_bytes(program.run() / "system/save_rwz.dat")), saved_coins);
+        }
     } else {
         EXPECT_TRUE(program.trace_holds("Save failed."));
     }
