@@ -49,6 +49,7 @@ int current_frame();  // -1 before the first main-loop frame
 // skipped (their draws only kept) to keep the game at 60 frames a second of
 // real time, the longest run of skipped frames, the drawn frames shown by
 // copying into the window's pixels rather than stretched by the renderer,
+// the frames not drawn while the window was minimised, hidden or covered,
 // and the pacing clock (headless: a clock that moves only by waiting and by
 // slow_frame_ms).
 struct PacingStats {
@@ -56,6 +57,7 @@ struct PacingStats {
     long long skipped = 0;
     int longest_skip_run = 0;
     long long copied = 0;         // drawn frames shown by copying into the window's pixels
+    long long unseen = 0;         // frames not drawn because nobody could see the window
     double clock_ms = 0;
 };
 PacingStats pacing_stats();

@@ -46,6 +46,7 @@ bool create_window() {
     if (!c.renderer) c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (!c.renderer) return false;
     blend_probe();
+    if (!run_options().headless) visibility_start(c.window);
     return screens_create();
 }
 
@@ -115,6 +116,7 @@ int DxLib_End() {
     }
     kit::graphs_reset();
     kit::release_window_copy();
+    kit::visibility_end();
     kit::screens_destroy();
     if (c.renderer) SDL_DestroyRenderer(c.renderer);
     if (c.window) SDL_DestroyWindow(c.window);

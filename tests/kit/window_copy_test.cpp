@@ -2,7 +2,8 @@
 // a whole-number scale every logical pixel is a sharp k x k block, whether
 // the kit copies the frame into the window's pixels (a software rasteriser)
 // or stretches it through the renderer; at other scales the renderer
-// stretches. The test runs its own Xvfb and skips where there is none.
+// stretches. Nothing is drawn while the window is hidden or covered. The
+// test runs its own Xvfb and skips where there is none.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -217,6 +218,62 @@ TEST_F(WindowCopyTest, AResizedWindowIsCopiedAtItsNewScale) {
     ScreenFlip();
     EXPECT_EQ(kit::pacing_stats().copied, 2);
     expect_blocks(w, h, 3);
+}
+
+// Waits (handling the window's events) until the window is seen or not.
+bool wait_until_seen(bool seen) {
+    for (int i = 0; i < 200; ++i) {
+        ProcessMessage();
+        if (kit::window_seen() == seen) return true;
+        SDL_Delay(10);
+    }
+    return false;
+}
+
+// Hidden or covered by another window, frames are not drawn; shown again,
+// the next frame is drawn and shows what is on the screen by then.
+TEST_F(WindowCopyTest, NothingIsDrawnWhileTheWindowCannotBeSeen) {
+    start(640, 360, true);
+    if (IsSkipped() || HasFatalFailure()) return;
+    SDL_Window* window = kit::core().window;
+    draw_pattern(0);
+    ScreenFlip();
+    ASSERT_TRUE(wait_until_seen(true));
+
+    SDL_HideWindow(window);
+    ASSERT_TRUE(wait_until_seen(false)) << "hidden";
+    for (int i = 0; i < 3; ++i) {
+        ClearDrawScreen();
+        draw_pattern(i * 20);
+        ScreenFlip();
+    }
+    EXPECT_EQ(kit::pacing_stats().drawn, 1);
+    EXPECT_EQ(kit::pacing_stats().unseen, 3);
+    SDL_ShowWindow(window);
+    ASSERT_TRUE(wait_until_seen(true)) << "shown again";
+    ClearDrawScreen();
+    draw_pattern(90);
+    ScreenFlip();
+    EXPECT_EQ(kit::pacing_stats().drawn, 2);
+    expect_blocks(640, 360, 2);
+
+    // A window of another program over the whole screen.
+    const ::Window cover = XCreateSimpleWindow(x_, DefaultRootWindow(x_), 0, 0, 1280, 720, 0, 0, 0);
+    XMapRaised(x_, cover);
+    XSync(x_, False);
+    ASSERT_TRUE(wait_until_seen(false)) << "covered";
+    draw_pattern(40);
+    ScreenFlip();
+    EXPECT_EQ(kit::pacing_stats().drawn, 2);
+    XUnmapWindow(x_, cover);
+    XSync(x_, False);
+    ASSERT_TRUE(wait_until_seen(true)) << "uncovered";
+    ClearDrawScreen();
+    draw_pattern(60);
+    ScreenFlip();
+    EXPECT_EQ(kit::pacing_stats().drawn, 3);
+    expect_blocks(640, 360, 2);
+    XDestroyWindow(x_, cover);
 }
 
 INSTANTIATE_TEST_SUITE_P(
