@@ -4,6 +4,7 @@
 // trace in memory.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,12 @@ struct RunOptions {
     // false: the back screen is always stretched over the window by the
     // renderer, never copied into the window's pixels (benchmarks compare both).
     bool present_by_copy = true;
+    // Which renderer draws. automatic: in a window, SDL's software renderer
+    // where GL would only be a software rasteriser (its frames shown by the
+    // copy), GL on a graphics card; headless, GL. The others force a path
+    // (tests and benchmarks compare them).
+    enum class DrawPath { automatic, gl, software };
+    DrawPath draw_path = DrawPath::automatic;
     bool seeded = false;          // seed GetRand with `seed`
     unsigned seed = 0;
     int screen_w = 0;             // the display size the game believes it has (0: real)
@@ -61,6 +68,12 @@ struct PacingStats {
     double clock_ms = 0;
 };
 PacingStats pacing_stats();
+// True once DxLib_Init has chosen SDL's software renderer to draw with.
+bool drawing_in_software();
+// How alike two pictures of the same size are (0xAARRGGBB words, alpha
+// left out): the peak signal to noise of their colour channels in dB, 99
+// when they are equal, 0 when their sizes differ.
+double screen_psnr(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
 
 // Scripted input, in the --input file's syntax ("F down RETURN", "F move X Y",
 // "F press", "F release", "F touch down|move|up ID X Y", "# comment").

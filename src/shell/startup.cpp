@@ -44,7 +44,8 @@ constexpr int answer_canvas_h = 194;
 
 constexpr const char* usage =
     "usage: reelwise [--headless] [--seed N] [--frames N] [--screen WxH] [--input FILE]\n"
-    "                [--trace FILE] [--shot F:FILE]... [--draw-every-frame] [--slow-frame MS]\n";
+    "                [--trace FILE] [--shot F:FILE]... [--draw-every-frame] [--slow-frame MS]\n"
+    "                [--renderer gl|software]\n";
 
 void release_touch_library() {
     if (shell::state.touch_lib_state > 0) shell::state.touch_lib_state = 0;
