@@ -13,8 +13,10 @@ namespace kit {
 namespace {
 
 // A list this long is carried out whatever the frame: a game that never
-// clears its screen must not grow it without end.
+// clears its screen must not grow it without end, nor a window nobody sees
+// for hours (text keeps its triangles' corners, hence the second bound).
 constexpr size_t max_kept = 1 << 16;
+constexpr size_t max_kept_vertices = 1 << 16;
 
 enum class Kind : Uint8 { copy, geometry, box, outline, clear };
 
@@ -121,7 +123,7 @@ void submit(Command& c, const SDL_Vertex* vertices = nullptr, const int* indices
         list.indices.insert(list.indices.end(), indices, indices + c.index_count);
     }
     list.commands.push_back(c);
-    if (list.commands.size() >= max_kept) list_flush();
+    if (list.commands.size() >= max_kept || list.vertices.size() >= max_kept_vertices) list_flush();
 }
 
 }  // namespace

@@ -149,9 +149,12 @@ bool atlas_place(const Uint8* coverage, int w, int h, AtlasSlot* slot) {
     // A box larger than a page would only flush the atlas for nothing.
     if (w <= 0 || h <= 0 || w + 2 * padding > page_size() || h + 2 * padding > page_size()) return false;
     if (!place(w + 2 * padding, h + 2 * padding, &page, &at)) return false;
-    // White premultiplied: every channel is the coverage.
+    // White, premultiplied (every channel is the coverage) where the
+    // renderer blends that way, else straight (alpha is the coverage).
+    const Uint32 white = core().pma_supported ? 0x01010101u : 0x01000000u;
+    const Uint32 rgb = core().pma_supported ? 0u : 0x00FFFFFFu;
     state.pixels.resize(static_cast<size_t>(w) * h);
-    for (size_t k = 0; k < state.pixels.size(); ++k) state.pixels[k] = coverage[k] * 0x01010101u;
+    for (size_t k = 0; k < state.pixels.size(); ++k) state.pixels[k] = coverage[k] * white | rgb;
     slot->page = page;
     slot->rect = {at.x + padding, at.y + padding, w, h};
     slot->generation = state.atlas_generation;

@@ -77,6 +77,16 @@ int ScreenFlip() {
     return 0;
 }
 
+int GetRefreshRate() {
+    constexpr int assumed_hz = 60;
+    kit::Core& c = kit::core();
+    SDL_DisplayMode mode;
+    if (kit::run_options().headless || !c.window ||
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(c.window), &mode) != 0 || mode.refresh_rate <= 0)
+        return assumed_hz;
+    return mode.refresh_rate;
+}
+
 int SetDrawScreen(int screen) {
     kit::Trace t("SetDrawScreen");
     if (t) t.screen(screen);

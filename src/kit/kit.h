@@ -79,6 +79,9 @@ constexpr int DX_BLENDMODE_PMA_ALPHA = 17;
 
 int ClearDrawScreen();                    // back: opaque black; canvas: transparent
 int ScreenFlip();                         // presents; the back screen keeps its content
+// The display's refresh rate in Hz (60 when headless or unknown); asks the
+// window system and draws nothing.
+int GetRefreshRate();
 int SetDrawScreen(int screen);            // DX_SCREEN_BACK or a canvas
 int MakeScreen(int width, int height, int use_alpha);  // -1 for 0 or over-limit sizes
 int SetDrawMode(int mode);

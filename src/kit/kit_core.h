@@ -109,6 +109,11 @@ void send_size_message();
 void apply_window_form();              // pushes the requested form onto the real window
 void show_window();
 void pump_events();                    // ProcessMessage's work without the result
+// Whether the window can be seen (visibility.cpp): not while it is
+// minimised, hidden or fully covered. Always true without a window.
+void visibility_start(SDL_Window* window);
+void visibility_end();
+bool window_seen();
 
 // ---- Input (input.cpp, dik_map.cpp) --------------------------------------------
 void input_key(int dik, bool down);

@@ -4,6 +4,7 @@
 // trace in memory.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,12 @@ struct RunOptions {
     // false: the back screen is always stretched over the window by the
     // renderer, never copied into the window's pixels (benchmarks compare both).
     bool present_by_copy = true;
+    // Which renderer draws. automatic: in a window, SDL's software renderer
+    // where GL would only be a software rasteriser (its frames shown by the
+    // copy), GL on a graphics card; headless, GL. The others force a path
+    // (tests and benchmarks compare them).
+    enum class DrawPath { automatic, gl, software };
+    DrawPath draw_path = DrawPath::automatic;
     bool seeded = false;          // seed GetRand with `seed`
     unsigned seed = 0;
     int screen_w = 0;             // the display size the game believes it has (0: real)
@@ -49,6 +56,7 @@ int current_frame();  // -1 before the first main-loop frame
 // skipped (their draws only kept) to keep the game at 60 frames a second of
 // real time, the longest run of skipped frames, the drawn frames shown by
 // copying into the window's pixels rather than stretched by the renderer,
+// the frames not drawn while the window was minimised, hidden or covered,
 // and the pacing clock (headless: a clock that moves only by waiting and by
 // slow_frame_ms).
 struct PacingStats {
@@ -56,9 +64,16 @@ struct PacingStats {
     long long skipped = 0;
     int longest_skip_run = 0;
     long long copied = 0;         // drawn frames shown by copying into the window's pixels
+    long long unseen = 0;         // frames not drawn because nobody could see the window
     double clock_ms = 0;
 };
 PacingStats pacing_stats();
+// True once DxLib_Init has chosen SDL's software renderer to draw with.
+bool drawing_in_software();
+// How alike two pictures of the same size are (0xAARRGGBB words, alpha
+// left out): the peak signal to noise of their colour channels in dB, 99
+// when they are equal, 0 when their sizes differ.
+double screen_psnr(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b);
 
 // Scripted input, in the --input file's syntax ("F down RETURN", "F move X Y",
 // "F press", "F release", "F touch down|move|up ID X Y", "# comment").

@@ -4,6 +4,9 @@
 // process may start the kit again (tests do).
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <string_view>
+
 #include "kit/game_controller.h"
 #include "kit/kit_core.h"
 #include "kit/outside_file.h"
@@ -24,6 +27,57 @@ Lifecycle life;
 
 Core core_state;
 
+SDL_Renderer* gl_renderer(SDL_Window* window) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    // Headless frames run as fast as they can.
+    if (!run_options().headless) flags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+}
+
+SDL_Renderer* software_renderer(SDL_Window* window) {
+    // The window's own surface is only drawn at a scale the copy cannot
+    // show; it must never become a GL texture, which would load GL after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "software")
+            return SDL_CreateRenderer(window, i, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    return nullptr;
+}
+
+// Without a device node of a graphics card, GL could only rasterise in
+// software: the kit then does not even load it to ask.
+bool graphics_card_present() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("render")) return true;
+    return false;
+}
+
+// SDL's software renderer drawing into the back screen, shown by the copy,
+// costs a third of GL served by a software rasteriser for the same
+// pictures; on a graphics card GL stays.
+SDL_Renderer* make_renderer(SDL_Window* window) {
+    using Path = RunOptions::DrawPath;
+    const RunOptions& o = run_options();
+    Path path = o.draw_path;
+    if (path == Path::automatic && o.headless) path = Path::gl;
+    if (path == Path::automatic && !graphics_card_present()) path = Path::software;
+    if (path == Path::software) {
+        if (SDL_Renderer* renderer = software_renderer(window)) return renderer;
+        path = Path::gl;
+    }
+    SDL_Renderer* renderer = gl_renderer(window);
+    if (renderer && path == Path::automatic && drawn_on_cpu(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        if (SDL_Renderer* software = software_renderer(window)) return software;
+        return gl_renderer(window);
+    }
+    return renderer;
+}
+
 bool create_window() {
     Core& c = core();
     int w = c.window_w > 0 ? c.window_w : c.logical_w;
@@ -40,13 +94,10 @@ bool create_window() {
             SDL_FreeSurface(icon);
         }
     }
-    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-    // Headless frames run as fast as they can.
-    if (!run_options().headless) flags |= SDL_RENDERER_PRESENTVSYNC;
-    c.renderer = SDL_CreateRenderer(c.window, -1, flags);
-    if (!c.renderer) c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_TARGETTEXTURE);
+    c.renderer = make_renderer(c.window);
     if (!c.renderer) return false;
     blend_probe();
+    if (!run_options().headless) visibility_start(c.window);
     return screens_create();
 }
 
@@ -68,6 +119,12 @@ bool start_video() {
 }  // namespace
 
 Core& core() { return core_state; }
+
+bool drawing_in_software() {
+    SDL_RendererInfo info;
+    const Core& c = core();
+    return c.renderer && SDL_GetRendererInfo(c.renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
 
 }  // namespace kit
 
@@ -119,6 +176,7 @@ int DxLib_End() {
     }
     kit::graphs_reset();
     kit::release_window_copy();
+    kit::visibility_end();
     kit::screens_destroy();
     if (c.renderer) SDL_DestroyRenderer(c.renderer);
     if (c.window) SDL_DestroyWindow(c.window);

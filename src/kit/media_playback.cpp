@@ -144,6 +144,9 @@ void poll(Stream& s, bool want_frames) {
     update(s);
     if (!s.render || s.width == 0) return;
     if (s.virtual_time && want_frames) step_to_clock(s);
+    // Playing in real time, a frame nobody shows is not rendered; the next
+    // one that is shown is the player's latest.
+    if (!s.virtual_time && !want_frames) return;
     // A frame left by the player (a redraw of the same picture) is taken at
     // once, so it never waits for it.
     render_new_frame(s);

@@ -116,7 +116,7 @@ int open_state(Stream& s);
 // Main thread, on a stream whose state is 0: takes the player's news (its
 // position, the end of the file) and renders a new video frame into `frame`
 // when there is one. `want_frames` false (nothing shows the frames) spares a
-// headless run the stepping of frames.
+// headless run the stepping of frames, and a run in real time the rendering.
 void poll(Stream& s, bool want_frames);
 
 // Playing (main thread, on an open stream). Positions are clamped to the file.

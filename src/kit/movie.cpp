@@ -40,8 +40,11 @@ double movie_amplitude(int volume) {
 void take_frame(Sheet& sheet) {
     Movie& m = *sheet.movie;
     media::Stream& s = *m.stream;
-    media::poll(s, sheet.texture != nullptr);
-    if (!sheet.texture || s.frame_serial == m.uploaded) return;
+    // Nobody sees a new picture while the window is not seen; the first
+    // frame seen again takes the latest.
+    const bool seen = run_options().headless || window_seen();
+    media::poll(s, sheet.texture != nullptr && seen);
+    if (!sheet.texture || !seen || s.frame_serial == m.uploaded) return;
     before_texture_change(sheet.texture);
     SDL_UpdateTexture(sheet.texture, nullptr, s.frame, static_cast<int>(s.stride));
     m.uploaded = s.frame_serial;

@@ -36,6 +36,9 @@ Pacer pacer;
 
 bool headless() { return run_options().headless; }
 
+// Headless frames are always "seen": they are shot and traced.
+bool seen() { return headless() || window_seen(); }
+
 double now_us() {
     if (headless()) return pacer.virtual_us;
     return static_cast<double>(SDL_GetPerformanceCounter()) * 1e6 /
@@ -112,25 +115,29 @@ void frame_end() {
     Core& c = core();
     const RunOptions& o = run_options();
     const bool skipped = pacer.skip_next;
+    // A frame nobody can see only keeps its draws, like a skipped one; the
+    // first frame seen again draws what is on the screen by then.
+    const bool unseen = !skipped && !seen();
     if (skipped) {
         ++pacer.stats.skipped;
         ++pacer.skipped_in_row;
         if (pacer.skipped_in_row > pacer.stats.longest_skip_run) pacer.stats.longest_skip_run = pacer.skipped_in_row;
     } else {
-        ++pacer.stats.drawn;
+        ++(unseen ? pacer.stats.unseen : pacer.stats.drawn);
         pacer.skipped_in_row = 0;
     }
+    const bool drawn = !skipped && !unseen;
     if (c.renderer && c.back) {
         const bool shot = shot_wanted(current_frame());
-        if (shot || (!skipped && !o.draw_on_demand)) list_flush();
+        if (shot || (drawn && !o.draw_on_demand)) list_flush();
         if (shot) take_shots(current_frame());
-        if (!skipped && !o.headless) present();
+        if (drawn && !o.headless) present();
         // Headless, the frame's drawing is carried out here rather than queued without end.
-        if (!skipped && o.headless && !o.draw_on_demand) SDL_RenderFlush(c.renderer);
+        if (drawn && o.headless && !o.draw_on_demand) SDL_RenderFlush(c.renderer);
     }
-    if (!skipped && o.slow_frame_ms > 0) wait_us(o.slow_frame_ms * 1000.0);
+    if (drawn && o.slow_frame_ms > 0) wait_us(o.slow_frame_ms * 1000.0);
     pace();
-    list_set_recording(c.renderer && (pacer.skip_next || o.draw_on_demand));
+    list_set_recording(c.renderer && (pacer.skip_next || o.draw_on_demand || !seen()));
     pacer.stats.clock_ms = (now_us() - pacer.start_us) / 1000;
 }
 

@@ -1,7 +1,8 @@
 // Screenshots of chosen main-loop frames, read back from the back screen as
-// the flip presents it (opaque RGB, logical size).
+// the flip presents it (opaque RGB, logical size), and how alike two are.
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "kit/kit_core.h"
@@ -29,6 +30,20 @@ void take_shots(int frame) {
         SDL_FreeSurface(s);
         target_draw_screen();
     }
+}
+
+double screen_psnr(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    constexpr double equal_db = 99;
+    if (a.empty() || a.size() != b.size()) return 0;
+    double sum = 0;
+    for (size_t k = 0; k < a.size(); ++k) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            const double d = static_cast<double>((a[k] >> shift) & 0xFF) - static_cast<double>((b[k] >> shift) & 0xFF);
+            sum += d * d;
+        }
+    }
+    const double mse = sum / (3.0 * static_cast<double>(a.size()));
+    return mse == 0 ? equal_db : 10 * std::log10(255.0 * 255.0 / mse);
 }
 
 }  // namespace kit

@@ -1,9 +1,10 @@
-// With a software rasteriser, stretching the back screen over a large window
-// through GL costs nearly as much as drawing the frame: every window pixel is
-// shaded, and the finished window is then copied out to the X server anyway.
+// Drawn on the CPU (SDL's software renderer, or GL served by a software
+// rasteriser), stretching the back screen over a large window costs nearly
+// as much as drawing the frame: every window pixel is shaded, and the
+// finished window is then copied out to the X server anyway.
 // At a whole-number scale the copy does it for less: the back screen is read
 // once, each pixel is widened into a k x k block with plain stores, and the
-// picture goes to the X server through shared memory. The GL window is then
+// picture goes to the X server through shared memory. A GL window is then
 // never swapped. On a GPU, where the stretch is free and a read-back would
 // stall it, and on other window systems, GL presents as before.
 #include "kit/window_copy.h"
@@ -37,9 +38,14 @@ struct WindowCopy {
 };
 WindowCopy copy;
 
-bool software_gl(SDL_Renderer* renderer) {
+}  // namespace
+
+bool drawn_on_cpu(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return false;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    const std::string_view driver(info.name);
+    if (driver == "software") return true;
+    if (driver != "opengl") return false;
     constexpr unsigned gl_renderer = 0x1F01;
     using GetString = const unsigned char* (*)(unsigned);
     auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
@@ -50,6 +56,8 @@ bool software_gl(SDL_Renderer* renderer) {
     const std::string_view n(reinterpret_cast<const char*>(name));
     return n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos || n.find("swrast") != n.npos;
 }
+
+namespace {
 
 void probe(SDL_Window* window, SDL_Renderer* renderer) {
     release_window_copy();
@@ -62,7 +70,7 @@ void probe(SDL_Window* window, SDL_Renderer* renderer) {
     XWindowAttributes attributes;
     if (!XShmQueryExtension(copy.display) || !XGetWindowAttributes(copy.display, copy.xwindow, &attributes))
         return;
-    if (!software_gl(renderer)) return;
+    if (!drawn_on_cpu(renderer)) return;
     copy.visual = attributes.visual;
     copy.depth = attributes.depth;
     copy.gc = XCreateGC(copy.display, copy.xwindow, 0, nullptr);
@@ -161,7 +169,7 @@ bool present_by_copy(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* ba
     int bh = 0;
     // The window's own size in pixels: the renderer's output size would be
     // the size of whatever target it draws into.
-    SDL_GL_GetDrawableSize(window, &w, &h);
+    SDL_GetWindowSizeInPixels(window, &w, &h);
     if (SDL_QueryTexture(back, nullptr, nullptr, &bw, &bh) != 0) return false;
     if (bw <= 0 || bh <= 0 || w % bw != 0 || h % bh != 0 || w / bw != h / bh || w / bw < 1) return false;
     const int k = w / bw;

@@ -1,5 +1,5 @@
 // Showing the back screen by copying it into the window's pixels, for
-// software rasterisers (see window_copy.cpp). Needs only SDL and the window
+// renderers that draw on the CPU (see window_copy.cpp). Needs only SDL and the window
 // system, so the trace replay presents its frames the same way.
 #pragma once
 
@@ -11,6 +11,10 @@ namespace kit {
 // over the window. True when shown; false when this window, renderer or
 // scale is not shown this way, and the caller stretches through the renderer.
 bool present_by_copy(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* back);
+
+// True when `renderer` draws on the CPU: SDL's software renderer, or GL
+// served by a software rasteriser (llvmpipe, softpipe, swrast).
+bool drawn_on_cpu(SDL_Renderer* renderer);
 
 // Frees the shared picture; called before the window is destroyed.
 void release_window_copy();

@@ -27,6 +27,7 @@ constexpr OptionHelp option_help[] = {
     {"--shot", "F:FILE", "writes frame F as shown to a PNG file (repeatable)"},
     {"--draw-every-frame", "", "with --headless: draws every frame"},
     {"--slow-frame", "MS", "each drawn frame takes MS milliseconds longer"},
+    {"--renderer", "gl|software", "draws with GL or with SDL's software renderer"},
     {"--help", "", "prints this help and exits"},
     {"--version", "", "prints the version and exits"},
 };
@@ -148,6 +149,11 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         } else if (option == "--slow-frame") {
             if (!parse_number(value, 1, 10000, &n)) return fail("bad --slow-frame " + std::string(value));
             c.run.slow_frame_ms = static_cast<int>(n);
+        } else if (option == "--renderer") {
+            using Path = kit::RunOptions::DrawPath;
+            if (value == "gl") c.run.draw_path = Path::gl;
+            else if (value == "software") c.run.draw_path = Path::software;
+            else return fail("bad --renderer " + std::string(value));
         } else if (option == "--shot") {
             if (!parse_shot(value, c.run)) return fail("bad --shot " + std::string(value));
         } else {

@@ -1,23 +1,15 @@
+// The display's frame interval, from the refresh rate the window system
+// reports rather than from half a second of flips: the answer is the same
+// and the first frame is shown that much sooner.
 #include "kit/kit.h"
 #include "shell/startup.h"
 
 namespace shell {
 
-namespace {
-
-constexpr int measure_ms = 500;
-
-}  // namespace
-
 int measure_frame_interval() {
-    ScreenFlip();
-    const int start = GetNowCount();
-    int count = 0;
-    while (GetNowCount() - start < measure_ms) {
-        ScreenFlip();
-        ++count;
-    }
-    return count > 0 ? measure_ms / count : 0;
+    constexpr int ms_per_second = 1000;
+    const int hz = GetRefreshRate();
+    return hz > 0 ? ms_per_second / hz : 0;
 }
 
 }  // namespace shell

@@ -37,7 +37,6 @@ constexpr int icon_id = 101;
 constexpr int colour_bits = 16;
 constexpr int refresh_rate = 60;
 constexpr int min_texture_side = 1000;
-constexpr int shutdown_wait_ms = 1000;
 constexpr int max_error_flips = 4;
 
 // Question-screen canvases: the question text and the answer area.
@@ -50,9 +49,9 @@ void release_touch_library() {
     if (shell::state.touch_lib_state > 0) shell::state.touch_lib_state = 0;
 }
 
+// The goodbye has been said and saved by now; nothing is left to wait for.
 int shut_down() {
     release_touch_library();
-    Sleep(shutdown_wait_ms);
     DxLib_End();
     return 0;
 }

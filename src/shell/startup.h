@@ -13,7 +13,7 @@ int reelwise_main(int argc, char** argv);
 int start_up();
 // The text-file error screen over whatever the back screen holds.
 void show_text_file_error();
-// The display's frame interval in ms from 500 ms of flips; 0 when no flip completed.
+// The display's frame interval in ms from its refresh rate (16 at 60 Hz).
 int measure_frame_interval();
 
 }  // namespace shell

@@ -1,8 +1,10 @@
 // What a real X window shows after a flip, read back from the X server: at
 // a whole-number scale every logical pixel is a sharp k x k block, whether
-// the kit copies the frame into the window's pixels (a software rasteriser)
-// or stretches it through the renderer; at other scales the renderer
-// stretches. The test runs its own Xvfb and skips where there is none.
+// the kit copies the frame into the window's pixels (drawn on the CPU, by
+// SDL's software renderer or a software rasteriser's GL) or stretches it
+// through the renderer; at other scales the renderer stretches. Nothing is
+// drawn while the window is hidden or covered. The test runs its own Xvfb
+// and skips where there is none.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -76,6 +78,7 @@ struct Form {
     bool copy_allowed;
     int scale;            // 0: not a whole-number scale
     bool copied;          // the kit copies the frame into the window's pixels
+    kit::RunOptions::DrawPath path = kit::RunOptions::DrawPath::automatic;
 };
 
 void PrintTo(const Form& f, std::ostream* os) { *os << f.name; }
@@ -90,7 +93,8 @@ protected:
     }
 
     // A logical screen of 320 x 180 in a shown window of w x h.
-    void start(int w, int h, bool copy_allowed) {
+    void start(int w, int h, bool copy_allowed,
+               kit::RunOptions::DrawPath path = kit::RunOptions::DrawPath::automatic) {
         display_ = server_.start();
         if (display_.empty()) GTEST_SKIP() << "no Xvfb to show a real window";
         setenv("DISPLAY", display_.c_str(), 1);
@@ -99,6 +103,7 @@ protected:
         kit::RunOptions o;
         o.paced = false;
         o.present_by_copy = copy_allowed;
+        o.draw_path = path;
         kit::configure(o);
         SetGraphMode(logical_w, logical_h, 32, 60);
         ChangeWindowMode(TRUE);
@@ -168,7 +173,7 @@ protected:
 
 TEST_P(WindowCopyTest, TheWindowShowsTheLatestFrame) {
     const Form f = GetParam();
-    start(f.window_w, f.window_h, f.copy_allowed);
+    start(f.window_w, f.window_h, f.copy_allowed, f.path);
     if (IsSkipped() || HasFatalFailure()) return;
     int w = 0;
     int h = 0;
@@ -183,6 +188,8 @@ TEST_P(WindowCopyTest, TheWindowShowsTheLatestFrame) {
     draw_pattern(90);
     ScreenFlip();
     EXPECT_EQ(kit::pacing_stats().copied, f.copied ? 2 : 0);
+    if (f.path != kit::RunOptions::DrawPath::automatic)
+        EXPECT_EQ(kit::drawing_in_software(), f.path == kit::RunOptions::DrawPath::software);
 
     if (f.scale > 0) {
         expect_blocks(w, h, f.scale);
@@ -219,12 +226,70 @@ TEST_F(WindowCopyTest, AResizedWindowIsCopiedAtItsNewScale) {
     expect_blocks(w, h, 3);
 }
 
+// Waits (handling the window's events) until the window is seen or not.
+bool wait_until_seen(bool seen) {
+    for (int i = 0; i < 200; ++i) {
+        ProcessMessage();
+        if (kit::window_seen() == seen) return true;
+        SDL_Delay(10);
+    }
+    return false;
+}
+
+// Hidden or covered by another window, frames are not drawn; shown again,
+// the next frame is drawn and shows what is on the screen by then.
+TEST_F(WindowCopyTest, NothingIsDrawnWhileTheWindowCannotBeSeen) {
+    start(640, 360, true);
+    if (IsSkipped() || HasFatalFailure()) return;
+    SDL_Window* window = kit::core().window;
+    draw_pattern(0);
+    ScreenFlip();
+    ASSERT_TRUE(wait_until_seen(true));
+
+    SDL_HideWindow(window);
+    ASSERT_TRUE(wait_until_seen(false)) << "hidden";
+    for (int i = 0; i < 3; ++i) {
+        ClearDrawScreen();
+        draw_pattern(i * 20);
+        ScreenFlip();
+    }
+    EXPECT_EQ(kit::pacing_stats().drawn, 1);
+    EXPECT_EQ(kit::pacing_stats().unseen, 3);
+    SDL_ShowWindow(window);
+    ASSERT_TRUE(wait_until_seen(true)) << "shown again";
+    ClearDrawScreen();
+    draw_pattern(90);
+    ScreenFlip();
+    EXPECT_EQ(kit::pacing_stats().drawn, 2);
+    expect_blocks(640, 360, 2);
+
+    // A window of another program over the whole screen.
+    const ::Window cover = XCreateSimpleWindow(x_, DefaultRootWindow(x_), 0, 0, 1280, 720, 0, 0, 0);
+    XMapRaised(x_, cover);
+    XSync(x_, False);
+    ASSERT_TRUE(wait_until_seen(false)) << "covered";
+    draw_pattern(40);
+    ScreenFlip();
+    EXPECT_EQ(kit::pacing_stats().drawn, 2);
+    XUnmapWindow(x_, cover);
+    XSync(x_, False);
+    ASSERT_TRUE(wait_until_seen(true)) << "uncovered";
+    ClearDrawScreen();
+    draw_pattern(60);
+    ScreenFlip();
+    EXPECT_EQ(kit::pacing_stats().drawn, 3);
+    expect_blocks(640, 360, 2);
+    XDestroyWindow(x_, cover);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Forms, WindowCopyTest,
     ::testing::Values(Form{"OneToOne", 320, 180, true, 1, true}, Form{"Double", 640, 360, true, 2, true},
                       Form{"Triple", 960, 540, true, 3, true},
                       Form{"DoubleThroughTheRenderer", 640, 360, false, 2, false},
-                      Form{"NotWholeThroughTheRenderer", 500, 300, true, 0, false}),
+                      Form{"NotWholeThroughTheRenderer", 500, 300, true, 0, false},
+                      Form{"DoubleDrawnBySoftware", 640, 360, true, 2, true, kit::RunOptions::DrawPath::software},
+                      Form{"DoubleDrawnByGl", 640, 360, true, 2, true, kit::RunOptions::DrawPath::gl}),
     [](const ::testing::TestParamInfo<Form>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,13 +1,15 @@
 // The whole game under the kit's frame skipping, in a run folder with the
 // generated art: a headless run that draws only the frames it shoots, one
 // that draws none and one that draws all write the same trace and the same
-// shots; a machine slowed on purpose plays the same game in the same time.
+// shots; a machine slowed on purpose plays the same game in the same time;
+// GL and SDL's software renderer draw the same pictures.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -54,12 +56,14 @@ protected:
     }
 
     // One run of the game with these drawing options; shots read back when taken.
-    Outcome play(bool rasterise, bool on_demand, int slow_frame_ms = 0) {
+    Outcome play(bool rasterise, bool on_demand, int slow_frame_ms = 0,
+                 kit::RunOptions::DrawPath path = kit::RunOptions::DrawPath::automatic) {
         DxLib_End();
         kit::RunOptions o = headless_options();
         o.rasterise = rasterise;
         o.draw_on_demand = on_demand;
         o.slow_frame_ms = slow_frame_ms;
+        o.draw_path = path;
         o.input_path = (folder_.path() / "input.txt").string();
         for (int f : shot_frames)
             if (rasterise) o.shots.emplace_back(f, shot_path(f));
@@ -131,6 +135,26 @@ TEST_F(HeadlessDrawingTest, ASlowMachineSkipsFramesButPlaysTheSameGameInTheSameT
     // The title is shown for the same time, give or take the one slow frame.
     EXPECT_NEAR(slow.hub_clock_ms, normal.hub_clock_ms, 45 + 1000.0 / 60);
     expect_same_shots(normal, slow);
+}
+
+// SDL's software renderer and GL draw every screen alike: the same calls,
+// and pictures that differ only within rounding. The hub's puppet moves by
+// fractions of a pixel, which GL samples between pixels and the software
+// renderer rounds to whole ones; its outlines land up to half a pixel apart
+// (unseen, but it costs the hub's shot a few dB).
+TEST_F(HeadlessDrawingTest, BothDrawingPathsShowTheSamePictures) {
+    using Path = kit::RunOptions::DrawPath;
+    // The least peak signal to noise, in dB, of each shot in shot_frames.
+    constexpr double least_db[] = {40, 40, 36, 40};
+    static_assert(std::size(least_db) == std::size(shot_frames));
+    const Outcome gl = play(true, false, 0, Path::gl);
+    const Outcome software = play(true, false, 0, Path::software);
+    EXPECT_TRUE(gl.trace == software.trace) << "the drawing path changed the game";
+    ASSERT_EQ(gl.shots.size(), software.shots.size());
+    for (size_t k = 0; k < gl.shots.size(); ++k) {
+        EXPECT_EQ(software.shots[k].size(), 960u * 540u) << "shot of frame " << shot_frames[k];
+        EXPECT_GE(kit::screen_psnr(gl.shots[k], software.shots[k]), least_db[k]) << "shot of frame " << shot_frames[k];
+    }
 }
 
 }  // namespace

@@ -93,6 +93,10 @@ TEST(CommandLine, HeadlessRunsDrawOnlyWhatTheyShoot) {
     const shell::CommandLine slow = parse({"--slow-frame", "40"});
     ASSERT_TRUE(slow.ok);
     EXPECT_EQ(slow.run.slow_frame_ms, 40);
+    using Path = kit::RunOptions::DrawPath;
+    EXPECT_EQ(parse({}).run.draw_path, Path::automatic);
+    EXPECT_EQ(parse({"--renderer", "gl"}).run.draw_path, Path::gl);
+    EXPECT_EQ(parse({"--renderer", "software"}).run.draw_path, Path::software);
 }
 
 TEST(CommandLine, MalformedOptionsAreRefused) {
@@ -100,7 +104,7 @@ TEST(CommandLine, MalformedOptionsAreRefused) {
         {"--frames"},          {"--frames", "0"},        {"--frames", "12x"}, {"--seed", "-1"},
         {"--screen", "1920"},  {"--screen", "0x1080"},   {"--shot", "60"},    {"--shot", ":a.png"},
         {"--shot", "60:"},     {"--fullscreen"},         {"--frames", "99999999999"},
-        {"--slow-frame", "0"}, {"--slow-frame", "ms"},
+        {"--slow-frame", "0"}, {"--slow-frame", "ms"},   {"--renderer", "vulkan"}, {"--renderer"},
     };
     for (const auto& args : cases) {
         const shell::CommandLine c = parse(args);
