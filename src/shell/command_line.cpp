@@ -104,6 +104,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         } else if (option == "--slow-frame") {
             if (!parse_number(value, 1, 10000, &n)) return fail("bad --slow-frame " + std::string(value));
             c.run.slow_frame_ms = static_cast<int>(n);
+        } else if (option == "--export-history") {
+            c.export_history = value;
         } else if (option == "--shot") {
             if (!parse_shot(value, c.run)) return fail("bad --shot " + std::string(value));
         } else {

@@ -1,6 +1,7 @@
 #include "shell/game_reset.h"
 
 #include "core/avatar_state.h"
+#include "history/history.h"
 #include "core/media_state.h"
 #include "core/options_state.h"
 #include "core/question_bank_state.h"
@@ -21,6 +22,7 @@ void reset_game() {
     avatar::reset();
     media::reset();
     options::reset();
+    history::close_history();
     register_hit_screens();
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "history/history.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "media/media_library.h"
@@ -45,7 +46,8 @@ constexpr int answer_canvas_h = 194;
 
 constexpr const char* usage =
     "usage: reelwise [--headless] [--seed N] [--frames N] [--screen WxH] [--input FILE]\n"
-    "                [--trace FILE] [--shot F:FILE]... [--draw-every-frame] [--slow-frame MS]\n";
+    "                [--trace FILE] [--shot F:FILE]... [--draw-every-frame] [--slow-frame MS]\n"
+    "       reelwise --export-history FILE.csv\n";
 
 void release_touch_library() {
     if (shell::state.touch_lib_state > 0) shell::state.touch_lib_state = 0;
@@ -112,10 +114,18 @@ int reelwise_main(int argc, char** argv) {
         return 2;
     }
     make_paths_absolute(c.run);
+    if (!c.export_history.empty()) {
+        std::error_code error;
+        const std::string csv = std::filesystem::absolute(c.export_history, error).string();
+        enter_run_folder();
+        return history::export_history(csv);
+    }
     kit::configure(c.run);
     shell::state.frame_limit = c.frames;
     enter_run_folder();
-    return run_program();
+    const int status = run_program();
+    history::close_history();
+    return status;
 }
 
 int start_up() {
@@ -131,6 +141,7 @@ int start_up() {
     options::set_save_defaults();
     options::look_up_effect_volume();
     options::read_main_save();
+    history::open_history();
     s.window_mode = s.saved_window_mode;
 
     configure_kit();
