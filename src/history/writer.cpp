@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 #include "history/database.h"
@@ -196,6 +197,10 @@ Record stamped(RecordKind kind) {
 
 void open_history() {
     close_history();
+    // However the process ends in order, the writer finishes what it holds
+    // first (a thread still running at exit would abort the process).
+    static const bool closes_at_exit = std::atexit(close_history) == 0;
+    (void)closes_at_exit;
     read_injected_clock();
     std::lock_guard guard(state.lock);
     state.head = state.count = state.dropped = 0;

@@ -22,28 +22,27 @@ constexpr int title_font = 1;
 constexpr int title_x = 90;
 constexpr int title_y = 282;
 
-// The chart: 30 bars, today at the right.
+// Everything stays on the light left part of the window: the chart with the
+// figures beside it, the weakest sets in two columns below.
 constexpr int chart_x = 92;
-constexpr int bar_w = 10;
-constexpr int bar_step = 13;
-constexpr int chart_base = 446;
-constexpr int chart_h = 118;
+constexpr int bar_w = 8;
+constexpr int bar_step = 10;
+constexpr int chart_base = 410;
+constexpr int chart_h = 96;
 constexpr int chart_w = history::chart_days * bar_step;
-constexpr int axis_label_y = 450;
+constexpr int axis_label_y = 413;
+constexpr int most_label_drop = 22;
 
-// The figures beside the chart.
-constexpr int figures_x = 500;
-constexpr int figure_rows[] = {300, 350, 400};
-constexpr int figure_value_drop = 22;
+constexpr int figures_x = 414;
+constexpr int figure_rows[] = {300, 340, 380};
+constexpr int figure_value_drop = 18;
 
-// The weakest sets, right of the avatar.
-constexpr int sets_x = 742;
-constexpr int sets_right = 918;
-constexpr int sets_title_y = 300;
-constexpr int sets_first_y = 326;
-constexpr int set_line_h = 26;
-constexpr int shown_sets = 6;
-constexpr int set_name_w = 100;
+constexpr int sets_title_y = 440;
+constexpr int sets_first_y = 464;
+constexpr int set_line_h = 24;
+constexpr int set_columns[][2] = {{90, 312}, {332, 548}};  // name at the left, share right-aligned
+constexpr int sets_per_column = 2;
+constexpr int set_name_w = 120;
 
 constexpr int text_cap = 80;
 
@@ -79,7 +78,7 @@ void draw_chart(const history::Summary& s, int yo) {
     }
     char16_t text[text_cap];
     format_text(text, text_cap, u"%d", most);
-    draw_dark_text_right(chart_x + chart_w, yo + chart_base - chart_h - 24, text, font);
+    draw_dark_text_right(chart_x + chart_w, yo + chart_base - chart_h - most_label_drop, text, font);
     draw_dark_text(chart_x, yo + axis_label_y, u"30 days ago", font);
     draw_dark_text_right(chart_x + chart_w, yo + axis_label_y, u"today", font);
 }
@@ -120,15 +119,17 @@ void fit_name(const char16_t* name, char16_t* text, int font) {
 
 void draw_sets(const history::Summary& s, int yo) {
     const int font = shell::assets.text_font[label_font];
-    draw_dark_text(sets_x, yo + sets_title_y, u"Weakest sets, 30 days", font);
+    draw_dark_text(title_x, yo + sets_title_y, u"Weakest sets, last 30 days", font);
     char16_t text[text_cap];
-    for (int i = 0; i < std::min(s.set_count, shown_sets); ++i) {
+    const int shown = std::min(s.set_count, sets_per_column * 2);
+    for (int i = 0; i < shown; ++i) {
         const history::SetLine& line = s.sets[i];
-        const int y = yo + sets_first_y + i * set_line_h;
+        const int* column = set_columns[i / sets_per_column];
+        const int y = yo + sets_first_y + (i % sets_per_column) * set_line_h;
         fit_name(line.name, text, font);
-        draw_dark_text(sets_x, y, text, font);
+        draw_dark_text(column[0], y, text, font);
         format_text(text, text_cap, u"%d%% of %d", line.right * 100 / std::max(line.answers, 1), line.answers);
-        draw_dark_text_right(sets_right, y, text, font);
+        draw_dark_text_right(column[1], y, text, font);
     }
 }
 

@@ -159,13 +159,13 @@ TEST_F(History, TwoDaysOfPlayAddUpInTheDatabaseAndOnThePage) {
     open_history_page();
     const int yo = shell::state.y_offset;
     EXPECT_EQ(drawn_at(90, yo + 282, "Study history"), 1);
-    EXPECT_EQ(drawn_at(500, yo + 322, "2 days"), 1) << "the day streak";
+    EXPECT_EQ(drawn_at(414, yo + 318, "2 days"), 1) << "the day streak";
     // Two days of bars at the right end of the chart, right below wrong.
     EXPECT_EQ(count_trace("DrawBox", "72,168,96", shell::state.frame_count - 1), 2);
     EXPECT_EQ(count_trace("DrawBox", "208,84,72", shell::state.frame_count - 1), 2);
     ASSERT_EQ(asked.size(), 2u) << "both sets were asked";
-    EXPECT_EQ(drawn_at(742, yo + 326, weak_set), 1) << "the weakest set first";
-    EXPECT_EQ(drawn_at(742, yo + 352, "animals"), 1);
+    EXPECT_EQ(drawn_at(90, yo + 464, weak_set), 1) << "the weakest set first";
+    EXPECT_EQ(drawn_at(90, yo + 488, "animals"), 1);
     // The page number belongs to the nine past questions only.
     EXPECT_EQ(count_trace("DrawFormatStringToHandle", "846", shell::state.frame_count - 1), 0);
     tap("RETURN");
