@@ -4,7 +4,9 @@
 // save; the export writes every answer as CSV.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -201,16 +203,25 @@ TEST_F(History, ALockHeldByAnotherProgramIsWaitedOut) {
     history::close_history();
     Db other(db_path());
     ASSERT_TRUE(other.run("BEGIN IMMEDIATE"));
-    testing::internal::CaptureStderr();
+    // Standard error goes to a file that can be read while the game runs.
+    const fs::path said_path = folder.path() / "said.txt";
+    std::fflush(stderr);
+    const int saved_stderr = dup(2);
+    const int said_fd = open(said_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(said_fd, 2);
+    close(said_fd);
     start_run(0);
     play_game();
-    // The writer gives up waiting on the lock after two seconds; the game
-    // went on meanwhile.
-    std::this_thread::sleep_for(std::chrono::milliseconds(2600));
+    // The game went on while the writer waited; the lock is let go once the
+    // writer has said why the answers wait.
+    for (int waited = 0; waited < 300 && read_text(said_path).find("locked") == std::string::npos; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(other.run("COMMIT"));
     history::wait_for_writer();
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("is locked by another program"), std::string::npos) << said;
+    dup2(saved_stderr, 2);
+    close(saved_stderr);
+    const std::string said = read_text(said_path);
+    EXPECT_NE(said.find("system/history.db is locked by another program"), std::string::npos) << said;
     EXPECT_EQ(other.number("SELECT COUNT(*) FROM answers"), rights + wrongs);
     EXPECT_EQ(other.number("SELECT COUNT(*) FROM games WHERE ended_at IS NOT NULL"), 1);
 }
