@@ -64,23 +64,15 @@ int query_int(sqlite3* db, const char* sql, int* out) {
 
 enum class Health { sound, damaged, unusable };
 
-// Reads the whole file's structure once; damage shows as an error or as a
-// report other than "ok".
+// Reads the header and the schema: a file that is no database at all shows
+// here. Damage deeper in the file (a cut-off tail) shows as SQLITE_CORRUPT
+// when a page is first read, and the writer sets the file aside then; a
+// check of every page here would cost a long history a second at each start.
 Health check(sqlite3* db, std::string* problem) {
-    sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &statement, nullptr);
-    bool ok = false;
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(statement);
-        if (rc == SQLITE_ROW) {
-            const unsigned char* text = sqlite3_column_text(statement, 0);
-            ok = text && std::string(reinterpret_cast<const char*>(text)) == "ok";
-            rc = SQLITE_OK;
-        }
-    }
+    int tables = 0;
+    const int rc = query_int(db, "SELECT COUNT(*) FROM sqlite_master", &tables);
     *problem = sqlite3_errmsg(db);
-    sqlite3_finalize(statement);
-    if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || (rc == SQLITE_OK && !ok)) return Health::damaged;
+    if (is_damage(rc)) return Health::damaged;
     return rc == SQLITE_OK ? Health::sound : Health::unusable;
 }
 
@@ -155,6 +147,17 @@ bool set_journal(sqlite3* db, std::string* problem) {
 
 }  // namespace
 
+bool is_damage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+
+bool set_damaged_aside(const std::string& path, const std::string& problem) {
+    if (!set_aside(path)) {
+        report(path + " is damaged (" + problem + ") and cannot be moved aside; this run keeps no history");
+        return false;
+    }
+    report(path + " was damaged (" + problem + "); it is kept as " + newest_aside(path) + " and a new history begins");
+    return true;
+}
+
 void report(const std::string& text) { std::fprintf(stderr, "reelwise: history: %s\n", text.c_str()); }
 
 bool run_sql(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -167,12 +170,7 @@ sqlite3* open_for_writing(const std::string& path) {
         const Health health = check(db, &problem);
         if (health == Health::damaged && attempt == 0) {
             sqlite3_close(db);
-            if (!set_aside(path)) {
-                report(path + " is damaged (" + problem + ") and cannot be moved aside; this run keeps no history");
-                return nullptr;
-            }
-            report(path + " was damaged (" + problem + "); it is kept as " + newest_aside(path) +
-                   " and a new history begins");
+            if (!set_damaged_aside(path, problem)) return nullptr;
             continue;
         }
         if (health == Health::sound && set_journal(db, &problem) && migrate(db, &problem)) return db;

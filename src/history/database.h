@@ -19,6 +19,12 @@ sqlite3* open_for_writing(const std::string& path);
 // empty) or it cannot be read (*problem says why).
 sqlite3* open_for_reading(const std::string& path, std::string* problem);
 
+// SQLITE_CORRUPT or SQLITE_NOTADB (extended codes included): the file is damaged.
+bool is_damage(int rc);
+// Renames a damaged database to "<path>.bad-N" (its journal with it) and
+// says so; false, also said, when it cannot be moved.
+bool set_damaged_aside(const std::string& path, const std::string& problem);
+
 // One line on standard error: "reelwise: history: <text>".
 void report(const std::string& text);
 

@@ -4,8 +4,11 @@
 // at most the notes still in the queue. A lock held by another copy of the
 // game is waited out; any other failure turns the history off for the run.
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <vector>
@@ -21,6 +24,8 @@ State state;
 namespace {
 
 constexpr auto retry_after = std::chrono::seconds(5);
+constexpr int writer_niceness = 10;  // added to the game's own
+constexpr int lowest_priority = 19;
 
 const char* outcome_name(Outcome o) {
     switch (o) {
@@ -39,6 +44,19 @@ public:
     Writer& operator=(const Writer&) = delete;
 
     bool usable() const { return db_ != nullptr; }
+
+    // A damaged file found while reading or writing goes aside once and a
+    // new history begins; false when that is not possible.
+    bool start_afresh() {
+        if (renewed_) return false;
+        renewed_ = true;
+        const std::string problem = sqlite3_errmsg(db_);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        game_id_ = 0;
+        if (set_damaged_aside(database_path, problem)) db_ = open_for_writing(database_path);
+        return db_ != nullptr;
+    }
 
     // Commits the held notes; SQLITE_BUSY leaves them held for a later try.
     int commit(std::vector<Record>& held) {
@@ -69,11 +87,13 @@ public:
         return SQLITE_OK;
     }
 
-    void publish_summary(int today) {
+    // SQLITE_OK, or the error that stopped the reading.
+    int publish_summary(int today) {
         Summary s;
-        if (!read_summary(db_, today, &s)) return;
+        if (!read_summary(db_, today, &s)) return sqlite3_extended_errcode(db_);
         std::lock_guard guard(state.lock);
         state.summary = s;
+        return SQLITE_OK;
     }
 
     std::string error() const { return sqlite3_errmsg(db_); }
@@ -112,6 +132,7 @@ private:
 
     sqlite3* db_;
     long long game_id_ = 0;
+    bool renewed_ = false;
 };
 
 // Takes every waiting note; false when the writer should stop.
@@ -136,8 +157,15 @@ bool take_notes(std::vector<Record>& held, bool retrying) {
 }
 
 void writer_main(long long opened_at) {
+    // The writer yields the processor to the game's frames: reading a long
+    // history at the start must not slow the title down.
+    const id_t thread = static_cast<id_t>(::gettid());
+    errno = 0;
+    const int niceness = getpriority(PRIO_PROCESS, thread);
+    if (errno == 0) setpriority(PRIO_PROCESS, thread, std::min(niceness + writer_niceness, lowest_priority));
     Writer writer(open_for_writing(database_path));
-    if (writer.usable()) writer.publish_summary(local_day(opened_at));
+    if (writer.usable() && is_damage(writer.publish_summary(local_day(opened_at))) && writer.start_afresh())
+        writer.publish_summary(local_day(opened_at));
     std::vector<Record> held;
     bool told_busy = false;
     bool keeping = writer.usable();
@@ -151,7 +179,8 @@ void writer_main(long long opened_at) {
         const bool ended =
             std::any_of(held.begin(), held.end(), [](const Record& r) { return r.kind == RecordKind::game_end; });
         const long long last_at = held.back().at_ms;
-        const int rc = writer.commit(held);
+        int rc = writer.commit(held);
+        if (is_damage(rc) && writer.start_afresh()) rc = writer.commit(held);
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
             if (!told_busy) report(std::string(database_path) + " is locked by another program; the answers wait until it is free");
             told_busy = true;

@@ -184,14 +184,13 @@ TEST_F(History, ADamagedDatabaseIsKeptAsideAndANewOneBegins) {
     folder.write("system/history.db", whole.substr(0, whole.size() / 2 + 100));
     testing::internal::CaptureStderr();
     start_run(1);
+    rights = wrongs = 0;
+    play_game();
     history::wait_for_writer();
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("system/history.db was damaged"), std::string::npos) << said;
     EXPECT_NE(said.find("system/history.db.bad-1"), std::string::npos) << said;
     EXPECT_TRUE(fs::exists(folder.path() / "system/history.db.bad-1"));
-    rights = wrongs = 0;
-    play_game();
-    history::wait_for_writer();
     Db db(db_path());
     EXPECT_EQ(db.number("SELECT COUNT(*) FROM answers"), rights + wrongs);
     leave_through_exit();
