@@ -14,7 +14,7 @@ struct ResultsScreen {
     int open_progress = 0;         // 0..20
     int open_delay = 0;            // 0..5
     int closing = 0;
-    int page = 0;                  // 0..8, the past-question record shown
+    int page = 0;                  // 0..8, the past-question record shown; 9 the study history
     int page_reveal = 0;           // -1..open_progress: the window's zoom; content from 8
     int reveal_bounced = 0;        // a page switch has shrunk the window to nothing
     int page_switch = 0;           // a page switch runs

@@ -9,6 +9,8 @@ void draw_question(int active);
 void draw_choices(int mode);
 // 0 wrong, 1 correct but slow, 2 correct within quick_limit.
 int score_answer();
+// Hands the answer just scored (score_answer's result) to the study history.
+void keep_in_history(int result);
 // Counts one answer in the statistics of the run; right is 1 or 0.
 void record_answer(int right);
 

@@ -79,6 +79,8 @@ void draw_results_frame() {
         for (int x : symbol_x) DrawGraph(x, yo + symbol_top + symbol_row_h * r, a.reel02[r], TRUE);
     draw_statistics(yo);
     draw_window(yo);
+    // The history page after the nine is not one of them and shows no number.
+    if (quiz::state.results.page >= page_count) return;
     draw_number(page_number_x, yo + page_number_y, quiz::state.results.page + 1, a.georgia_32);
     draw_number(page_count_x, yo + page_number_y, page_count, a.georgia_32);
 }

@@ -26,6 +26,7 @@ constexpr int open_delay = 5;
 constexpr int fully_open = 20;
 constexpr int accepts_input_from = 12;
 constexpr int page_count = 9;
+constexpr int history_page = page_count;  // after the past questions, while a history has answers
 constexpr int page_area = 3;
 constexpr int close_corner_bottom = 15;
 
@@ -89,7 +90,7 @@ void update_reveal() {
 
 void start_page_switch() {
     quiz::ResultsScreen& r = quiz::state.results;
-    r.page = (r.page + 1) % page_count;
+    r.page = (r.page + 1) % (history_page_ready() ? page_count + 1 : page_count);
     r.page_switch = 1;
     r.reveal_bounced = 0;
     r.page_reveal = 1;
@@ -133,7 +134,10 @@ int run_results_screen() {
     update_reveal();
     if (r.open_progress > 0) {
         draw_results_frame();
-        draw_results_page();
+        if (r.page == history_page)
+            draw_history_page();
+        else
+            draw_results_page();
         place_results_avatar();
         draw_standing_avatar(results_avatar_x, r.avatar_y, facing_left);
         draw_standing_pet(results_pet_x, r.pet_y, facing_left);

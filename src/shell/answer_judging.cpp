@@ -33,10 +33,12 @@ void use_weak_list_button() {
     else
         question_bank::add_to_weak_list();
     shell::state.answer_result = 0;
+    shell::state.chosen_row = 0;
     quiz::state.no_score = 1;
 }
 
 void choose(int n) {
+    shell::state.chosen_row = n;
     if (n == question_bank::state.correct_choice) {
         shell::state.answer_result = 1;
         quiz::state.correct_shown = 1;
@@ -84,6 +86,7 @@ void release() {
     s.answer_held = 0;
     if (s.answer_result == 1) quiz::state.reveal_frame = reveal_anew;
     const int r = quiz::score_answer();
+    quiz::keep_in_history(r);
     m.assist = r == quick_correct ? 1 : 0;
     const bool correct = r >= 1;
     if (correct) {

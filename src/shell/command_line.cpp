@@ -28,6 +28,7 @@ constexpr OptionHelp option_help[] = {
     {"--draw-every-frame", "", "with --headless: draws every frame"},
     {"--slow-frame", "MS", "each drawn frame takes MS milliseconds longer"},
     {"--renderer", "gl|software", "draws with GL or with SDL's software renderer"},
+    {"--export-history", "FILE.csv", "writes the study history as CSV and exits"},
     {"--help", "", "prints this help and exits"},
     {"--version", "", "prints the version and exits"},
 };
@@ -154,6 +155,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
             if (value == "gl") c.run.draw_path = Path::gl;
             else if (value == "software") c.run.draw_path = Path::software;
             else return fail("bad --renderer " + std::string(value));
+        } else if (option == "--export-history") {
+            c.export_history = value;
         } else if (option == "--shot") {
             if (!parse_shot(value, c.run)) return fail("bad --shot " + std::string(value));
         } else {

@@ -10,6 +10,7 @@ namespace shell {
 struct CommandLine {
     kit::RunOptions run;
     int frames = 0;        // --frames: end after this many main-loop frames (0 = no limit)
+    std::string export_history;  // --export-history: write the study history here as CSV and end
     bool ok = true;
     std::string error;     // what was wrong when !ok
     std::string answer;    // --help or --version: printed instead of a run

@@ -9,6 +9,7 @@
 #include "core/assets.h"
 #include "core/shell_state.h"
 #include "core/slot_state.h"
+#include "history/history.h"
 #include "shell/scenes.h"
 
 namespace shell {
@@ -23,6 +24,7 @@ void reset_game() {
     media::reset();
     options::reset();
     notices::reset();
+    history::close_history();
     register_hit_screens();
 }
 

@@ -2,6 +2,7 @@
 // or click (the next-page marker blinks meanwhile) returns to the hub.
 #include "avatar/avatar.h"
 #include "avatar/celebration.h"
+#include "history/history.h"
 #include "media/player.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/question_screen.h"
@@ -75,6 +76,7 @@ void result_scene() {
         s.answer_held = 0;
         quiz::state.next_page_marker = 0;
         s.scene = scene_code::hub;
+        history::note_game_end(won ? m.payout : 0);
         slot::enter_scene(scene_code::hub);
     }
 }

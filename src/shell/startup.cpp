@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "history/history.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "media/media_library.h"
@@ -127,10 +128,17 @@ int reelwise_main(int argc, char** argv) {
         return 0;
     }
     make_paths_absolute(c.run);
+    if (!c.export_history.empty()) {
+        std::error_code error;
+        const std::string csv = std::filesystem::absolute(c.export_history, error).string();
+        enter_run_folder();
+        return history::export_history(csv);
+    }
     kit::configure(c.run);
     shell::state.frame_limit = c.frames;
     enter_run_folder();
     const int result = run_program();
+    history::close_history();
     // A trace asked for but not written whole is a failed run, not a quiet one.
     return kit::trace_lost() ? 2 : result;
 }
@@ -148,6 +156,7 @@ int start_up() {
     options::set_save_defaults();
     options::look_up_effect_volume();
     options::read_main_save();
+    history::open_history();
     s.window_mode = s.saved_window_mode;
 
     configure_kit();

@@ -1,3 +1,4 @@
+#include "history/history.h"
 #include "media/player.h"
 #include "core/shell_state.h"
 #include "slot/payout.h"
@@ -6,10 +7,17 @@
 
 namespace slot {
 
+namespace {
+
+constexpr int game_price = 5;
+
+}  // namespace
+
 void start_game() {
     slot::State& m = slot::state;
-    m.coins -= 5;
-    m.net_coins -= 5;
+    m.coins -= game_price;
+    m.net_coins -= game_price;
+    history::note_game_start(game_price);
     for (int& speed : m.reel_speed) speed = 1;
     m.bet_lamps = 3;
     shell::state.answer_held = 0;

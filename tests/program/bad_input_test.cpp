@@ -324,8 +324,8 @@ TEST(BadInputAtExit, AFullDiskKeepsTheOldSaveAndSaysSoAtTheExit) {
 }
 
 // A run folder nobody may write to (mounted read-only in a private mount
-// namespace): the game plays, the exit says the save failed, and the save
-// from before is untouched.
+// namespace): the game plays without a study history and says so, the exit
+// says the save failed, and the save from before is untouched.
 TEST(BadInputAtExit, AReadOnlyRunFolderPlaysAndSaysTheSaveFailed) {
     ProgramRun program;
     const std::string old = read_bytes(program.run() / "system/save_rwz.dat");
@@ -333,13 +333,17 @@ TEST(BadInputAtExit, AReadOnlyRunFolderPlaysAndSaysTheSaveFailed) {
     const fs::path mounted = program.out() / "mounted";
     write_bytes(program.out() / "read_only.sh", "mount --bind " + run + " " + run + " && mount -o remount,bind,ro " +
                                                     run + " || exit 1\ntouch '" + mounted.string() + "'\n" +
-                                                    program.command("'" + program.trace_path().string() + "'") + "\n");
+                                                    program.command("'" + program.trace_path().string() + "'") +
+                                                    " 2> '" + (program.out() / "errors.txt").string() + "'\n");
     const int status = program.start("unshare " + std::string(geteuid() == 0 ? "-m" : "-rm") + " bash '" +
                                      (program.out() / "read_only.sh").string() + "'\n");
     if (!fs::exists(mounted)) GTEST_SKIP() << "no private read-only mount on this machine";
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(program.trace_holds("Save failed."));
     EXPECT_EQ(read_bytes(program.run() / "system/save_rwz.dat"), old);
+    const std::string said = read_bytes(program.out() / "errors.txt");
+    EXPECT_NE(said.find("reelwise: history: cannot use system/history.db"), std::string::npos) << said;
+    EXPECT_NE(said.find("this run keeps no history"), std::string::npos) << said;
 }
 
 
