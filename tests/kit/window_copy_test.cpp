@@ -188,8 +188,9 @@ TEST_P(WindowCopyTest, TheWindowShowsTheLatestFrame) {
     draw_pattern(90);
     ScreenFlip();
     EXPECT_EQ(kit::pacing_stats().copied, f.copied ? 2 : 0);
-    if (f.path != kit::RunOptions::DrawPath::automatic)
+    if (f.path != kit::RunOptions::DrawPath::automatic) {
         EXPECT_EQ(kit::drawing_in_software(), f.path == kit::RunOptions::DrawPath::software);
+    }
 
     if (f.scale > 0) {
         expect_blocks(w, h, f.scale);
