@@ -67,7 +67,7 @@ struct State {
     int answer_pending = 0;
     int answer_held = 0;
     int answer_result = 0;         // 1 correct, 0 wrong
-    int chosen_row = 0;            // the row pressed for this answer, 1..4; 0 the weak-list button
+    int chosen_row = 0;            // the row pressed for this answer, 1..4; 0 a pass or the weak-list button
     int wrong_wait = 0;
     int quit_requested = 0;
     int pitch_edge = 0;

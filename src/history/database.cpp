@@ -34,7 +34,7 @@ constexpr const char* schema_steps[] = {
     " question TEXT NOT NULL,"
     " answer TEXT NOT NULL,"
     " choice TEXT NOT NULL,"
-    " outcome TEXT NOT NULL CHECK (outcome IN ('right', 'wrong', 'weak-list')),"
+    " outcome TEXT NOT NULL CHECK (outcome IN ('right', 'wrong', 'pass', 'weak-list')),"
     " answer_ms INTEGER NOT NULL,"
     " quick INTEGER NOT NULL,"
     " review INTEGER NOT NULL,"

@@ -10,14 +10,14 @@
 
 namespace history {
 
-enum class Outcome { right, wrong, weak_list };
+enum class Outcome { right, wrong, pass, weak_list };
 
 // One committed answer as the question screen saw it.
 struct AnswerNote {
     FixedText<260> set_name;
     FixedText<810> question;
     FixedText<1080> answer;
-    FixedText<1080> choice;     // the row chosen; empty for the weak-list button
+    FixedText<1080> choice;     // the row chosen; empty for a pass or the weak-list button
     Outcome outcome = Outcome::wrong;
     int answer_ms = 0;
     bool quick = false;

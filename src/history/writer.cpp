@@ -30,6 +30,7 @@ constexpr int lowest_priority = 19;
 const char* outcome_name(Outcome o) {
     switch (o) {
         case Outcome::right: return "right";
+        case Outcome::pass: return "pass";
         case Outcome::weak_list: return "weak-list";
         case Outcome::wrong: break;
     }

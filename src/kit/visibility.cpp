@@ -6,6 +6,8 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <cstring>
+
 #include "kit/kit_core.h"
 
 namespace kit {
@@ -62,6 +64,10 @@ void visibility_end() {
 bool window_seen() {
     const Visibility& v = seen_state;
     if (!v.window) return true;
+    // A window of the offscreen driver is never shown to anyone; its pixels
+    // are read back (shots, tests), so it counts as seen, as headless runs do.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "offscreen") == 0) return true;
     const Uint32 flags = SDL_GetWindowFlags(v.window);
     return !(flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) && !v.covered;
 }

@@ -13,9 +13,9 @@ namespace {
 constexpr int right_and_quick = 2;
 constexpr const char16_t* weak_list_name = u"Weak list";
 
-// The set's whole name: the question file's name without ".txt" for a text
-// set (its label is cut to a few letters for the set panel), else the label,
-// which is a media set's folder name.
+// The set's whole name: the question file's name without its extension for
+// a file set (its label is cut to a few letters for the set panel), else the
+// label, which is a media set's folder name.
 void set_name_of(int set, FixedText<question_bank::name_size>& name) {
     const question_bank::State& b = question_bank::state;
     const char16_t* label = b.bank.set(set).set_label;
@@ -24,12 +24,13 @@ void set_name_of(int set, FixedText<question_bank::name_size>& name) {
     const char16_t* file = b.listed_names[set - 1];
     const size_t length = kit::length16(file);
     const size_t label_length = kit::length16(label);
-    constexpr size_t suffix = 4;  // ".txt"
-    if (length <= suffix || label_length > length - suffix) return;
+    size_t stem = length;
+    while (stem > 0 && file[stem - 1] != u'.') --stem;
+    if (stem <= 1 || label_length > stem - 1) return;
     for (size_t i = 0; i < label_length; ++i)
         if (file[i] != label[i]) return;
     name.set(file);
-    name.text[length - suffix] = 0;
+    name.text[stem - 1] = 0;
 }
 
 }  // namespace
@@ -47,9 +48,10 @@ void keep_in_history(int result) {
     note.question.set(b.question_text);
     note.answer.set(b.correct_answer);
     note.choice.set(q.no_score == 0 && chosen >= 1 && chosen <= 4 ? b.choices[chosen - 1].c_str() : u"");
-    note.outcome = q.no_score ? history::Outcome::weak_list
-                   : result >= 1 ? history::Outcome::right
-                                 : history::Outcome::wrong;
+    note.outcome = q.no_score      ? history::Outcome::weak_list
+                   : result >= 1   ? history::Outcome::right
+                   : chosen == 0   ? history::Outcome::pass
+                                   : history::Outcome::wrong;
     note.answer_ms = q.no_score ? q.elapsed_ms - q.hold_ms : q.answer_time;
     note.quick = result == right_and_quick;
     note.review = b.review_flag;

@@ -58,6 +58,7 @@ void press() {
     if (registered) {
         request_key_click(1);
         s.answer_pending = 1;
+        s.chosen_row = 0;  // stays 0 for a key that chooses no row: a pass
     }
     if (s.hit_code == hit::question_outside) {
         if (slot::state.shake_ready == 1) slot::state.shot_request = 1;

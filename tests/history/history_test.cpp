@@ -134,6 +134,22 @@ protected:
     std::map<std::string, int> asked;
 };
 
+// Enter on a question answers with no row: a pass, kept as one, and not
+// with the row of the wrong answer just before it.
+TEST_F(History, APassIsKeptAsAPassWithoutARow) {
+    start_run(0);
+    start_game_by_key();
+    answer(false);
+    ASSERT_TRUE(question_ready());
+    tap("RETURN");
+    ASSERT_TRUE(run_frames(3));
+    history::wait_for_writer();
+    Db db(db_path());
+    EXPECT_EQ(db.number("SELECT COUNT(*) FROM answers"), 2);
+    EXPECT_EQ(db.number("SELECT COUNT(*) FROM answers WHERE outcome = 'wrong' AND choice <> ''"), 1);
+    EXPECT_EQ(db.number("SELECT COUNT(*) FROM answers WHERE outcome = 'pass' AND choice = ''"), 1);
+}
+
 TEST_F(History, TwoDaysOfPlayAddUpInTheDatabaseAndOnThePage) {
     start_run(0);
     play_game();

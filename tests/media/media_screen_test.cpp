@@ -97,11 +97,18 @@ TEST_F(MediaScreen, AKeyClosesTheScreen) {
     EXPECT_EQ(media::state.screen_closing, 1);
     const int clicks = count_trace("PlaySoundMem", {}, frame() - 4);
     EXPECT_EQ(clicks, 1) << "one key click for the press";
-    ASSERT_TRUE(run_frames_until([] { return shell::state.menu_screen == 0; }, 30));
+    // The clock as the closing frame starts: the virtual clock moves 16 or
+    // 17 ms a frame, so it is read rather than reckoned back.
+    int closing_frame_time = 0;
+    for (int i = 0; i < 30 && shell::state.menu_screen != 0; ++i) {
+        closing_frame_time = GetNowCount();
+        ASSERT_TRUE(run_frames(1));
+    }
+    ASSERT_EQ(shell::state.menu_screen, 0);
     EXPECT_EQ(avatar::state.panel_open, 0);
     EXPECT_EQ(quiz::state.next_page_marker, 0);
     EXPECT_EQ(media::state.screen_level, 0);
-    EXPECT_EQ(question_bank::state.question_start_time, GetNowCount() - 17) << "the closing frame's time";
+    EXPECT_EQ(question_bank::state.question_start_time, closing_frame_time) << "the closing frame's time";
 }
 
 }  // namespace

@@ -434,7 +434,7 @@ TEST(DisplayLost, SavesBeforeTheProgramEnds) {
     const std::string display = ":" + std::to_string(150 + getpid() % 100);
     std::string command = program.command("'" + trace + "'");
     command.replace(command.find("env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy"), 51,
-                    "env DISPLAY=" + display + " SDL_AUDIODRIVER=dummy");
+                    "env -u SDL_VIDEODRIVER DISPLAY=" + display + " SDL_AUDIODRIVER=dummy");
     command.replace(command.find(" --headless"), 11, "");
     command.replace(command.find("--frames 600"), 12, "--frames 100000000");
     const int status = program.start("Xvfb " + display + " -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &\nx=$!\n"
