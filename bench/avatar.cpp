@@ -16,7 +16,7 @@
 #include "avatar/avatar.h"
 #include "avatar/celebration.h"
 #include "core/avatar_state.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
@@ -34,7 +34,7 @@ constexpr int winning_payout = 200;
 bool reach_busiest_moment() {
     avatar::State& a = avatar::state;
     slot::State& m = slot::state;
-    shell::state.scene = result_scene;
+    core::scene_state.scene = result_scene;
     m.score = 1;
     for (int kind = 0; kind < avatar::kind_count; ++kind) a.worn[kind] = 1;
     a.ground_y = 436;

@@ -24,6 +24,15 @@
 
 namespace avatar {
 
+// The slot owns the coin balance and sits above the avatar: it hands the
+// shop and the special move its routines at start-up.
+struct CoinPurse {
+    void (*spend)(int price);
+    void (*add_bonus)(int count);
+};
+void set_coin_purse(CoinPurse purse);
+const CoinPurse& coin_purse();
+
 // One frame of the stage avatar's behaviour and drawing, the pet and the
 // muzzle flash; every frame in every scene but the title.
 void update_avatar();

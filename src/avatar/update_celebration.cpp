@@ -12,7 +12,7 @@
 #include "core/avatar_rig.h"
 #include "core/avatar_state.h"
 #include "core/input.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 
@@ -210,8 +210,8 @@ void step(int i) {
     if (b.bounces > b.max_bounces && b.height <= 0) b.alive = 0;
     if (!b.alive || b.t <= 0) return;
     if (!puppet) {
-        const float y = static_cast<float>(ground - b.amplitude * b.height + shell::state.y_offset);
-        DrawRotaGraph2F(static_cast<float>(b.x), y, coin_pivot, coin_pivot, b.scale, b.angle, shell::assets.coin01,
+        const float y = static_cast<float>(ground - b.amplitude * b.height + core::screen.y_offset);
+        DrawRotaGraph2F(static_cast<float>(b.x), y, coin_pivot, coin_pivot, b.scale, b.angle, core::assets.coin01,
                         TRUE, FALSE);
     } else if (!a.celebration_showing) {
         if (i == avatar_body)

@@ -3,6 +3,7 @@
 // stays, slid away, until the present celebration has handed the capsule
 // over, so one visit buys at most one capsule.
 #include "avatar/shop.h"
+#include "avatar/avatar.h"
 #include "core/panel.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
@@ -12,7 +13,7 @@
 #include "core/motion.h"
 #include "core/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 
@@ -47,7 +48,7 @@ void centred(int x, int y, KitColor colour, int font, const char16_t* format, in
 
 void draw_panel(int slide) {
     const avatar::State& a = avatar::state;
-    const shell::Assets& art = shell::assets;
+    const core::Assets& art = core::assets;
     const int x = slide_int(slide, 0, slide_in, panel_hidden_x, 0);
     DrawGraph(x + panel_dx, panel_y, art.shop, TRUE);
     for (int i = 0; i < avatar::shop_tiers; ++i) {
@@ -69,7 +70,7 @@ void buy(int code) {
     if (code % row_code_per_tier != 1 || tier < 1 || tier > avatar::shop_tiers) return;
     const int price = prices[tier - 1];
     if (a.stock[tier - 1] != 1 || a.present_tier != 0 || slot::state.coins < price) return;
-    slot::state.coins -= price;
+    avatar::coin_purse().spend(price);
     draw_capsule(tier);
     a.stock_stale = 1;
     a.present_tier = tier;
@@ -90,14 +91,13 @@ int close_shop() {
 
 int update_shop() {
     avatar::State& a = avatar::state;
-    shell::State& s = shell::state;
     if (a.shop_closing) {
         if (a.shop_slide == 0 && a.present_tier == 0) return close_shop();
-        s.input_blocked = 1;
+        core::block_input();
         if (a.shop_slide > 0) --a.shop_slide;
     } else {
         quiz::state.next_page_marker = 1;
-        s.input_blocked = 1;
+        core::block_input();
         if (a.shop_delay < open_delay) ++a.shop_delay;
         if (a.shop_delay > slide_after_delay && a.shop_slide < slide_in) ++a.shop_slide;
     }
@@ -105,14 +105,14 @@ int update_shop() {
 
     hit_test(hit_screen::shop);
     const bool open = a.shop_slide > accepts_input_above;
-    if ((any_answer_key() || s.hit_code == hit::outside) && open && !a.shop_closing) {
+    if ((any_answer_key() || core::frame_input.hit_code == hit::outside) && open && !a.shop_closing) {
         request_key_click(1);
         a.shop_closing = 1;
     }
-    const bool on_row = s.hit_code >= row_codes_from && s.hit_code <= row_codes_to;
+    const bool on_row = core::frame_input.hit_code >= row_codes_from && core::frame_input.hit_code <= row_codes_to;
     if (on_row && open) {
-        if (a.shop_latch == 0) a.shop_latch = s.hit_code;
-    } else if (s.hit_code < row_codes_from && a.shop_latch != 0) {
+        if (a.shop_latch == 0) a.shop_latch = core::frame_input.hit_code;
+    } else if (core::frame_input.hit_code < row_codes_from && a.shop_latch != 0) {
         buy(a.shop_latch);
         a.shop_latch = 0;
         request_key_click(1);
@@ -122,8 +122,8 @@ int update_shop() {
         a.stock_stale = 0;
     }
     if (open) {
-        const shell::Rect& r = s.hover_rect;
-        DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, shell::assets.mousescr, TRUE);
+        const core::Rect& r = core::frame_input.hover_rect;
+        DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, core::assets.mousescr, TRUE);
     }
     return 0;
 }

@@ -8,7 +8,7 @@
 
 #include "kit/kit.h"
 
-namespace shell {
+namespace core {
 
 template <std::size_t N>
 constexpr std::array<int, N> no_handles() {
@@ -166,7 +166,10 @@ struct Assets {
 
 extern Assets assets;
 
-}  // namespace shell
+// Every handle back to none, before a new game loads its assets.
+void reset_assets();
+
+}  // namespace core
 
 // Colours and fonts, then pictures (tips included), then sound effects.
 void load_assets();

@@ -7,7 +7,7 @@
 
 namespace avatar {
 
-constexpr int kind_count = shell::costume_kinds;  // ten body-part kinds and the pet
+constexpr int kind_count = core::costume_kinds;  // ten body-part kinds and the pet
 constexpr int costume_kinds = kind_count;
 constexpr int shop_tiers = 4;
 constexpr int pet_kind = 10;

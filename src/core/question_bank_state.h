@@ -108,7 +108,7 @@ struct State {
     int question_image_height = 0;
     int question_sound = -1;
     // A background load was started for this question (the main loop's
-    // media::state.media_loading says whether one is still running).
+    // core::background_load.media_loading says whether one is still running).
     bool picture_loading = false;
     bool sound_loading = false;
     int question_width = 0;        // px, source text in plain_font[3]

@@ -40,21 +40,21 @@ void draw_title_line(int font, int y) {
         m.time_counter = 0;
     }
     const int x = centre_x - std::min(m.title_width, stage_w) / 2;
-    DrawFormatStringToHandle(x, y, shell::assets.white, font, u"%s", m.title_text.c_str());
+    DrawFormatStringToHandle(x, y, core::assets.white, font, u"%s", m.title_text.c_str());
     advance(m.title_counter);
 }
 
 void draw_time_line(int y) {
     media::State& m = media::state;
     if (m.time_counter < 1) return;
-    const int font = shell::assets.georgia_28;
+    const int font = core::assets.georgia_28;
     const Clock c = clock_of(m.position);
     if (m.time_counter == 1) {
         m.time_width = GetDrawFormatStringWidthToHandle(font, time_format, c.hours, c.minute_tens, c.minutes,
                                                         c.second_tens, c.seconds);
         m.title_counter = 0;
     }
-    DrawFormatStringToHandle(centre_x - m.time_width / 2, y, shell::assets.white, font, time_format, c.hours,
+    DrawFormatStringToHandle(centre_x - m.time_width / 2, y, core::assets.white, font, time_format, c.hours,
                              c.minute_tens, c.minutes, c.second_tens, c.seconds);
     advance(m.time_counter);
 }

@@ -4,7 +4,7 @@
 #include "core/assets.h"
 #include "core/input.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "kit/kit.h"
 #include "media/backdrop_zoom.h"
 #include "media/player.h"
@@ -38,7 +38,7 @@ int old_offset(int t) { return t < 10 ? 0 : drop[t - 10]; }
 
 // The frame behind the grown picture: three panel shades, then near black.
 KitColor frame_colour(int z) {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     switch (z) {
     case 2: return a.panel;
     case 3: return a.panel2;
@@ -48,7 +48,7 @@ KitColor frame_colour(int z) {
 }
 
 void draw_slot(int slot, int y, double scale) {
-    const int screen_h = shell::state.screen_h;
+    const int screen_h = core::screen.screen_h;
     DrawRotaGraph2(centre_x, y, centre_x, screen_h / 2, scale, 0, media::state.picture_screens[slot], FALSE, FALSE);
 }
 
@@ -60,7 +60,7 @@ void draw_picture_view() {
         m.transition = 0;
         return;
     }
-    const int yo = shell::state.y_offset;
+    const int yo = core::screen.y_offset;
     if (m.picture_load_state == ready) {
         if (++m.transition == 1) request_confirm_sound(1);
         if (m.transition >= last_frame) {
@@ -82,7 +82,7 @@ void draw_picture_view() {
         const int g = max_zoom - z;
         DrawBox(2 * g, yo + 2 * g, stage_w - 2 * g, yo + frame_bottom - 2 * g, frame_colour(z), TRUE);
     }
-    draw_slot(m.current_slot, shell::state.screen_h / 2, scale);
+    draw_slot(m.current_slot, core::screen.screen_h / 2, scale);
 }
 
 }  // namespace media

@@ -8,7 +8,8 @@
 #include "core/input.h"
 #include "core/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
 #include "kit/kit.h"
 #include "media/media_library.h"
 #include "media/media_lists.h"
@@ -27,8 +28,7 @@ int mat_frame(int level) { return level <= 3 ? 0 : level <= 6 ? 1 : 2; }
 
 void draw_mat(int level) {
     if (level < 1) return;
-    const shell::State& s = shell::state;
-    DrawExtendGraph(0, 0, s.screen_w, s.screen_h, shell::assets.blackmatflashx3[mat_frame(level)], TRUE);
+    DrawExtendGraph(0, 0, core::screen.screen_w, core::screen.screen_h, core::assets.blackmatflashx3[mat_frame(level)], TRUE);
 }
 
 // Any answer key counts as a click outside the lists; one key click per press.
@@ -38,7 +38,7 @@ void read_keys() {
         m.screen_key_down = 0;
         return;
     }
-    shell::state.hit_code = hit::outside;
+    core::frame_input.hit_code = hit::outside;
     if (!m.screen_key_down) request_key_click(1);
     m.screen_key_down = 1;
 }
@@ -57,8 +57,7 @@ int close_screen() {
 
 int media_screen() {
     media::State& m = media::state;
-    shell::State& s = shell::state;
-    s.input_blocked = 1;
+    core::block_input();
     if (m.screen_closing) {
         if (m.screen_level <= 1) return close_screen();
         --m.screen_level;
@@ -71,12 +70,12 @@ int media_screen() {
     }
     if (m.screen_level > 0) avatar::state.panel_open = 1;
     draw_mat(m.screen_level);
-    draw_title_line(shell::assets.text_font[3], s.y_offset + title_line_y);
+    draw_title_line(core::assets.text_font[3], core::screen.y_offset + title_line_y);
     if (m.screen_level < 1) return 0;
     hit_test(hit_screen::media);
     read_keys();
     draw_media_lists();
-    if (s.hit_code == hit::outside) m.screen_closing = 1;
+    if (core::frame_input.hit_code == hit::outside) m.screen_closing = 1;
     return 0;
 }
 
@@ -87,7 +86,7 @@ int media_entry_exists(int kind, int k) {
 
 void media_regions() {
     using namespace hit_regions;
-    const int yo = shell::state.y_offset;
+    const int yo = core::screen.y_offset;
     for (int k = 0; k < media::screen_rows; ++k) {
         const int f = yo + 97 + 44 * k;
         const bool m = media_entry_exists(media::track_kind, k) != 0;

@@ -5,7 +5,8 @@
 #include "core/assets.h"
 #include "core/codes.h"
 #include "core/options_state.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
 #include "media/player.h"
 #include "options/save_file.h"
 
@@ -35,15 +36,15 @@ int exit_screen() {
         o.exit_frames = 1;
     }
     ++o.exit_frames;
-    shell::state.input_blocked = 1;
+    core::block_input();
     message_window(o.anchor_dx + window_x, o.anchor_dy + window_y,
                    o.save_failed ? u"Save failed." : u"Save completed.", u"I hope to see you again.", u"",
-                   shell::assets.georgia_32);
+                   core::assets.georgia_32);
     return o.exit_frames >= last_frame ? 1 : 0;
 }
 
 void save_on_close() {
-    if (options::state.exit_frames > 0 || shell::state.menu_screen == menu::no_questions) return;
+    if (options::state.exit_frames > 0 || core::scene_state.menu_screen == menu::no_questions) return;
     save_everything();
 }
 

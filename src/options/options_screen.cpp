@@ -11,7 +11,7 @@
 #include "core/options_state.h"
 #include "core/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
 #include "kit/kit.h"
 #include "options/options_panel.h"
 
@@ -45,7 +45,7 @@ void close_options() {
 
 void open_or_close() {
     options::State& o = options::state;
-    shell::state.input_blocked = 1;
+    core::block_input();
     if (o.options_state == 0) {
         quiz::state.next_page_marker = 1;
         if (o.options_delay < open_delay) ++o.options_delay;
@@ -60,7 +60,7 @@ void open_or_close() {
 
 void read_arrows() {
     options::State& o = options::state;
-    const int code = shell::state.hit_code;
+    const int code = core::frame_input.hit_code;
     if ((any_answer_key() || code == hit::outside) && o.options_slide >= slide_in && o.options_state == 0) {
         request_key_click(1);
         o.options_state = 1;
@@ -76,9 +76,9 @@ void read_arrows() {
 }
 
 void draw_highlight() {
-    const shell::Rect& r = shell::state.hover_rect;
+    const core::Rect& r = core::frame_input.hover_rect;
     if (r.y2 > close_corner_bottom && (r.x2 <= highlight_right_limit || r.y2 <= highlight_bottom_limit))
-        DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, shell::assets.mousescr, TRUE);
+        DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, core::assets.mousescr, TRUE);
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ int options_screen() {
     open_or_close();
     if (o.options_slide >= 1) {
         const int y = slide_int(o.options_slide, 0, slide_in, hidden_panel_y, 0);
-        DrawGraph(panel_x, y - panel_lift, shell::assets.menupad03, TRUE);
+        DrawGraph(panel_x, y - panel_lift, core::assets.menupad03, TRUE);
         draw_option_values(y);
     }
     if (o.style_preview && o.options_slide >= sample_from_slide) draw_style_sample();

@@ -5,7 +5,7 @@
 #include "platform/platform.h"
 #include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
-#include "core/shell_state.h"
+#include "core/sys_settings.h"
 
 namespace question_bank {
 
@@ -94,7 +94,7 @@ int load_media_sets() {
 
 int load_text_sets() {
     QuestionBank& bank = state.bank;
-    const int last = std::min(shell::state.question_set_limit, max_sets - 1);
+    const int last = std::min(core::settings.question_set_limit, max_sets - 1);
     for (int i = 0; i <= last && i < state.listed_count; ++i) {
         char16_t path[file_path_size];
         if (!join_path(path, file_path_size, state.question_folder, u"/", state.listed_names[i])) break;

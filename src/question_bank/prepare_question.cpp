@@ -3,13 +3,14 @@
 // sound, its layout, its choices and its quick-answer limit.
 #include <cstdlib>
 
+#include "core/background_load.h"
 #include "kit/kit.h"
 #include "core/media_state.h"
 #include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
 #include "core/quiz_state.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "core/value_helpers.h"
 
 namespace question_bank {
@@ -96,7 +97,7 @@ void start_media_load() {
         SetUseASyncLoadFlag(FALSE);
         if (s.question_sound == -1) s.media_kind = 0;
     }
-    media::state.media_loading = 1;
+    core::mark_loading();
 }
 
 }  // namespace
@@ -168,8 +169,8 @@ int draw_number(int n, int* history, int h) {
 void prepare_question() {
     State& s = state;
     if (s.bank.set_count < 1) return;
-    shell::state.scene_frames = 0;
-    shell::state.answer_result = 0;
+    core::scene_state.scene_frames = 0;
+    core::scene_state.answer_result = 0;
     quiz::state.correct_shown = 0;
     quiz::state.no_score = 0;
     quiz::state.elapsed_ms = 0;
@@ -204,7 +205,7 @@ void prepare_question() {
     s.media_kind = file_kind(s.question_text);
     if (s.media_kind >= 1) start_media_load();
 
-    const int font = shell::assets.plain_font[3];
+    const int font = core::assets.plain_font[3];
     s.question_width = s.measure_text(source, -1, font);
     const int length = static_cast<int>(kit::length16(source));
     if (!contains(source, u"/") || s.media_kind >= 1)

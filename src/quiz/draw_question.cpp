@@ -8,7 +8,7 @@
 #include "quiz/question_screen.h"
 #include "core/quiz_state.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "core/slot_state.h"
 
 namespace quiz {
@@ -82,13 +82,13 @@ void draw_revealed() {
     const question_bank::State& b = question_bank::state;
     const slot::State& m = slot::state;
     const int dx = 2 * m.shake_x;
-    const int dy = shell::state.y_offset + 2 * m.shake_y;
+    const int dy = core::screen.y_offset + 2 * m.shake_y;
     const double z = zoom(q.reveal_frame);
     if (b.media_kind == 0) {
         draw_text(dx, dy);
     } else if (b.media_kind == sound_question) {
         DrawRotaGraph2(centre_x + dx, centre_y + dy, replay_cx, replay_cy, z, 0.0,
-                       shell::assets.repeat[replay_icon_frame], TRUE);
+                       core::assets.repeat[replay_icon_frame], TRUE);
     } else if (b.question_image != -1) {
         int w = 0;
         int h = 0;

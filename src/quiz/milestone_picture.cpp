@@ -6,7 +6,8 @@
 #include "core/assets.h"
 #include "core/input.h"
 #include "core/motion.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
 #include "core/slot_state.h"
 
 namespace quiz {
@@ -28,12 +29,12 @@ void milestone_picture(int n) {
     if (n >= 1) {
         if (c == 0) {
             q.milestone_index = n - 1;
-            GetGraphSize(shell::assets.yattane[q.milestone_index], &q.milestone_w, &q.milestone_h);
+            GetGraphSize(core::assets.yattane[q.milestone_index], &q.milestone_w, &q.milestone_h);
         } else if (c == 1) {
             request_confirm_sound(1);
         }
         if (c < arrived) ++c;
-        if (c < arrived) shell::state.input_blocked = 1;
+        if (c < arrived) core::block_input();
     } else {
         if (c == 0) return;
         // The next milestone lies one picture further on.
@@ -41,8 +42,8 @@ void milestone_picture(int n) {
         if (--c == 0) return;
     }
     const int e = slide_int(c, 1, arrived, drop, 0);
-    DrawRotaGraph2(centre_x, shell::state.y_offset - e + centre_y, q.milestone_w / 2, q.milestone_h / 2, 1.0, 0.0,
-                   shell::assets.yattane[q.milestone_index], TRUE);
+    DrawRotaGraph2(centre_x, core::screen.y_offset - e + centre_y, q.milestone_w / 2, q.milestone_h / 2, 1.0, 0.0,
+                   core::assets.yattane[q.milestone_index], TRUE);
 }
 
 }  // namespace quiz

@@ -26,7 +26,7 @@ constexpr int medium_line_y = 15;
 constexpr int left_aligned_style = 3;
 
 int line_width(const char16_t* line, int face) {
-    return GetDrawStringWidthToHandle(line, -1, shell::assets.text_font[face]);
+    return GetDrawStringWidthToHandle(line, -1, core::assets.text_font[face]);
 }
 
 int choose_face(int style, bool one_line) {

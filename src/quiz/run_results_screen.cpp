@@ -8,7 +8,8 @@
 #include "core/input.h"
 #include "core/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
 #include "kit/kit.h"
 #include "quiz/results_parts.h"
 #include "quiz/results_screen.h"
@@ -30,7 +31,7 @@ constexpr int page_area = 3;
 constexpr int close_corner_bottom = 15;
 
 bool enter_down() {
-    const char* keys = shell::state.key_state;
+    const char* keys = core::frame_input.key_state;
     return keys[DIK_RETURN] != 0 || keys[DIK_NUMPADENTER] != 0;
 }
 
@@ -48,12 +49,12 @@ void close_results() {
 // The dimming layer darkens in three steps as the screen opens.
 void draw_dimming(int progress) {
     const int frame = progress <= 3 ? 0 : progress <= 6 ? 1 : 2;
-    DrawExtendGraph(0, 0, shell::state.screen_w, shell::state.screen_h, shell::assets.blackmatflashx3[frame], TRUE);
+    DrawExtendGraph(0, 0, core::screen.screen_w, core::screen.screen_h, core::assets.blackmatflashx3[frame], TRUE);
 }
 
 void open_or_close() {
     quiz::ResultsScreen& r = quiz::state.results;
-    shell::state.input_blocked = 1;
+    core::block_input();
     if (r.closing) {
         quiz::state.next_page_marker = 0;
         --r.open_progress;
@@ -97,7 +98,7 @@ void start_page_switch() {
 
 void read_input() {
     quiz::ResultsScreen& r = quiz::state.results;
-    const int code = shell::state.hit_code;
+    const int code = core::frame_input.hit_code;
     const bool enter = enter_down();
     if ((any_answer_key() || code == hit::outside) && !enter && !r.closing) {
         request_key_click(1);
@@ -117,8 +118,8 @@ void read_input() {
 }
 
 void draw_highlight() {
-    const shell::Rect& h = shell::state.hover_rect;
-    if (h.y2 > close_corner_bottom) DrawExtendGraph(h.x1, h.y1, h.x2, h.y2, shell::assets.mousescr, TRUE);
+    const core::Rect& h = core::frame_input.hover_rect;
+    if (h.y2 > close_corner_bottom) DrawExtendGraph(h.x1, h.y1, h.x2, h.y2, core::assets.mousescr, TRUE);
 }
 
 }  // namespace
@@ -146,7 +147,7 @@ int run_results_screen() {
 
 void results_regions() {
     using namespace hit_regions;
-    const int yo = shell::state.y_offset;
+    const int yo = core::screen.y_offset;
     add(216, 413, yo + 361, yo + 416, quiz::state.results.page_has_sound != 0, hit::replay);
     add(40, 920, yo + 270, yo + 520, true, page_area, {688, yo + 438, 906, yo + 514});
 }

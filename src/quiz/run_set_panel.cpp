@@ -11,7 +11,8 @@
 #include "core/input.h"
 #include "core/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
 #include "kit/kit.h"
 #include "question_bank/question_bank.h"
 #include "quiz/set_panel.h"
@@ -45,8 +46,8 @@ int dim_frame(int p) { return p <= 3 ? 0 : p <= 6 ? 1 : 2; }
 
 void dim(int p) {
     if (p < 1) return;
-    DrawExtendGraph(0, 0, shell::state.screen_w, shell::state.screen_h,
-                    shell::assets.blackmatflashx3[dim_frame(p)], TRUE);
+    DrawExtendGraph(0, 0, core::screen.screen_w, core::screen.screen_h,
+                    core::assets.blackmatflashx3[dim_frame(p)], TRUE);
 }
 
 // The avatar walks in from the right edge with the panel and sways a little
@@ -93,7 +94,7 @@ void change_weight(int code) {
 // Buttons act on release, on the button where the press began.
 void buttons() {
     quiz::State& q = quiz::state;
-    const int code = shell::state.hit_code;
+    const int code = core::frame_input.hit_code;
     if (q.open_progress < accepts_input_from) return;
     const bool on_weight = code >= weight_codes_from && code <= weight_codes_to;
     if (on_weight && q.press_state == press_none) {
@@ -133,9 +134,8 @@ void set_panel_avatar(const SetPanelAvatar& avatar) { avatar_routines = avatar; 
 
 int run_set_panel() {
     quiz::State& q = quiz::state;
-    shell::State& s = shell::state;
     if (q.set_panel_closing && q.open_progress <= 1) return close_panel();
-    s.input_blocked = 1;
+    core::block_input();
     dim(q.open_progress);
     if (!q.set_panel_closing) {
         q.next_page_marker = 1;
@@ -154,21 +154,21 @@ int run_set_panel() {
     }
 
     hit_test(hit_screen::set_panel);
-    if ((any_answer_key() || s.hit_code == hit::outside) && q.open_progress >= accepts_input_from &&
+    if ((any_answer_key() || core::frame_input.hit_code == hit::outside) && q.open_progress >= accepts_input_from &&
         !q.set_panel_closing) {
         request_key_click(1);
         q.set_panel_closing = 1;
     }
     buttons();
-    const shell::Rect& r = s.hover_rect;
-    if (r.y2 > 15) DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, shell::assets.mousescr, TRUE);
+    const core::Rect& r = core::frame_input.hover_rect;
+    if (r.y2 > 15) DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, core::assets.mousescr, TRUE);
     if (q.open_progress > 0) avatar::state.panel_open = 1;
     return 0;
 }
 
 void set_panel_regions() {
     using namespace hit_regions;
-    const int yo = shell::state.y_offset;
+    const int yo = core::screen.y_offset;
     const int n = question_bank::state.bank.set_count;
     for (int r = 0; r < 10; ++r) {
         const int f = yo + 39 + 50 * r;

@@ -21,7 +21,7 @@ constexpr ErrorLine error_lines[] = {
 }  // namespace
 
 void show_text_file_error() {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const int font = a.text_font[0];
     for (const ErrorLine& line : error_lines) {
         const int w = GetDrawStringWidthToHandle(line.text, -1, font);

@@ -6,7 +6,7 @@
 #include "core/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "shell/shell_state.h"
 #include "core/slot_state.h"
 #include "shell/scenes.h"
 
@@ -14,7 +14,7 @@ namespace shell {
 
 void reset_game() {
     shell::reset();
-    shell::assets = shell::Assets{};
+    core::reset_assets();
     question_bank::reset();
     quiz::reset();
     slot::reset();

@@ -8,7 +8,8 @@
 #include "core/quiz_state.h"
 #include "core/input.h"
 #include "shell/scenes.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
 #include "slot/hud.h"
 #include "slot/payout.h"
 #include "slot/reels.h"
@@ -27,13 +28,12 @@ constexpr int miss_gag_every = 5;
 }  // namespace
 
 void result_scene() {
-    shell::State& s = shell::state;
     slot::State& m = slot::state;
     const quiz::State& q = quiz::state;
     media::draw_picture_view();
     media::draw_movie_view(0);
     slot::draw_back_panel();
-    s.input_blocked = 0;
+    core::unblock_input();
     slot::update_reels();
     const bool won = m.score >= winning_score;
     avatar::update_celebration(m.assist == 0 && won && m.paid == 1 ? 1 : 0, m.payout);
@@ -59,20 +59,20 @@ void result_scene() {
     slot::streak_event(positive_multiple(q.correct_streak, streak_celebration_every) ? 1 : 0);
     slot::miss_gag(positive_multiple(q.wrong_streak, miss_gag_every) ? 1 : 0);
     quiz::jolt();
-    if (!m.slide_busy) ++s.scene_frames;
+    if (!m.slide_busy) ++core::scene_state.scene_frames;
     m.time_badge = 0;
-    if (s.scene_frames < blocked_scene_frames) s.input_blocked = 1;
+    if (core::scene_state.scene_frames < blocked_scene_frames) core::block_input();
     hit_test(hit_screen::plain);
 
     // Once a key is taken, the hub's blinking marker says so.
-    const bool waits = !s.input_blocked && q.panel_slide <= 0;
+    const bool waits = !core::frame_input.input_blocked && q.panel_slide <= 0;
     quiz::state.next_page_marker = waits ? 1 : 0;
     quiz::draw_next_page_marker();
-    if (waits && (any_answer_key() || s.hit_code > 0)) {
-        if (!s.answer_pending) request_key_click(1);
-        s.answer_held = 0;
+    if (waits && (any_answer_key() || core::frame_input.hit_code > 0)) {
+        if (!core::scene_state.answer_pending) request_key_click(1);
+        core::scene_state.answer_held = 0;
         quiz::state.next_page_marker = 0;
-        s.scene = scene_code::hub;
+        core::scene_state.scene = scene_code::hub;
         slot::enter_scene(scene_code::hub);
     }
 }

@@ -14,7 +14,7 @@ constexpr int base_y = 23;
 }  // namespace
 
 void draw_review_badge() {
-    badge_slide(slot::state.review_badge_offset, question_bank::state.weak_flag, base_y, shell::assets.pm01);
+    badge_slide(slot::state.review_badge_offset, question_bank::state.weak_flag, base_y, core::assets.pm01);
 }
 
 }  // namespace slot

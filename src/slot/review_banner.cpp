@@ -8,7 +8,7 @@
 namespace slot {
 
 void review_banner() {
-    banner_drop(slot::state.review_banner_counter, question_bank::state.review_flag, shell::assets.nigate);
+    banner_drop(slot::state.review_banner_counter, question_bank::state.review_flag, core::assets.nigate);
 }
 
 }  // namespace slot

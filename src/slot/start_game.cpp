@@ -1,5 +1,5 @@
 #include "media/player.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "slot/payout.h"
 #include "slot/reels.h"
 #include "core/slot_state.h"
@@ -12,9 +12,9 @@ void start_game() {
     m.net_coins -= 5;
     for (int& speed : m.reel_speed) speed = 1;
     m.bet_lamps = 3;
-    shell::state.answer_held = 0;
+    core::scene_state.answer_held = 0;
     m.power = 4;
-    shell::state.scene = 0;
+    core::scene_state.scene = 0;
     enter_scene(0);
     media::update_picture(1);
 }

@@ -8,7 +8,7 @@
 namespace slot {
 
 void weak_banner() {
-    banner_drop(slot::state.weak_banner_counter, question_bank::state.weak_flag, shell::assets.kyouka);
+    banner_drop(slot::state.weak_banner_counter, question_bank::state.weak_flag, core::assets.kyouka);
 }
 
 }  // namespace slot

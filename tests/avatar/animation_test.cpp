@@ -11,7 +11,8 @@
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/question_bank_state.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
+#include "shell/shell_state.h"
 #include "core/slot_state.h"
 
 namespace {
@@ -118,7 +119,7 @@ TEST_F(Animation, EveryQuickRightAnswerSlidesItsReelTheLastOneToo) {
             ASSERT_TRUE(question_ready());
         }
     }
-    EXPECT_EQ(shell::state.scene, 3);
+    EXPECT_EQ(core::scene_state.scene, 3);
 }
 
 TEST_F(Animation, AShotWithoutItsHitMomentFiresNoFlashAndStillEnds) {

@@ -9,7 +9,7 @@
 #include "avatar/celebration.h"
 #include "avatar_support.h"
 #include "core/avatar_state.h"
-#include "core/shell_state.h"
+#include "shell/shell_state.h"
 #include "core/slot_state.h"
 
 namespace {

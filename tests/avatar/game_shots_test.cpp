@@ -13,7 +13,9 @@
 #include "avatar_support.h"
 #include "core/avatar_state.h"
 #include "core/question_bank_state.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
+#include "shell/shell_state.h"
 #include "core/slot_state.h"
 #include "screen_pixels.h"
 
@@ -112,7 +114,7 @@ TEST_F(GameShots, TheThreeShotsOverBigAndSmallReels) {
                 ASSERT_TRUE(question_ready());
             }
         }
-        ASSERT_TRUE(run_frames_until([] { return shell::state.scene == 3 && !shell::state.input_blocked; }, 300));
+        ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 3 && !core::frame_input.input_blocked; }, 300));
         tap("SPACE");
         ASSERT_TRUE(settle_hub());
         // The won game's celebration has the stage until it comes to rest.

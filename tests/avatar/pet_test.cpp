@@ -11,7 +11,7 @@
 #include "avatar_support.h"
 #include "core/avatar_state.h"
 #include "core/question_bank_state.h"
-#include "core/shell_state.h"
+#include "shell/shell_state.h"
 #include "core/slot_state.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/avatar_state.h"
 #include "core/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "kit/kit.h"
 #include "media/media_library.h"
 #include "media/player.h"
@@ -23,7 +23,7 @@ protected:
         folder.write_picture("system/blackmatflashx3.png", 960, 136);
         start_playing();
         reach_hub();
-        shell::state.menu_screen = 333;
+        core::scene_state.menu_screen = 333;
         ASSERT_TRUE(run_frames_until([] { return media::state.screen_level == 20; }, 40));
     }
     // A press of `frames` frames on row k of the track list at x.
@@ -33,7 +33,7 @@ protected:
     }
     void close_screen() {
         script_from_next_frame("0 down RETURN\n3 up RETURN\n");
-        ASSERT_TRUE(run_frames_until([] { return shell::state.menu_screen == 0; }, 40));
+        ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == 0; }, 40));
     }
     static int track_mode() { return media::state.libraries[media::track_kind].play_modes[0]; }
     static constexpr int left = 290;
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(MediaScreen, OpensOverTheMatAfterFiveFrames) {
     close_screen();
-    shell::state.menu_screen = 333;
+    core::scene_state.menu_screen = 333;
     const int from = frame() + 1;
     ASSERT_TRUE(run_frames(30));
     std::string frames;
@@ -69,7 +69,7 @@ TEST_F(MediaScreen, PressingRightCyclesOnThroughEveryFileAndOn) {
     press_row(left, 0);
     ASSERT_TRUE(run_frames(12));
     EXPECT_EQ(track_mode(), 3);
-    EXPECT_EQ(shell::state.menu_screen, 333);
+    EXPECT_EQ(core::scene_state.menu_screen, 333);
 }
 
 TEST_F(MediaScreen, TheNameTogglesTheFolderOffAndOn) {
@@ -96,7 +96,7 @@ TEST_F(MediaScreen, AKeyClosesTheScreen) {
     EXPECT_EQ(media::state.screen_closing, 1);
     const int clicks = count_trace("PlaySoundMem", {}, frame() - 4);
     EXPECT_EQ(clicks, 1) << "one key click for the press";
-    ASSERT_TRUE(run_frames_until([] { return shell::state.menu_screen == 0; }, 30));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == 0; }, 30));
     EXPECT_EQ(avatar::state.panel_open, 0);
     EXPECT_EQ(quiz::state.next_page_marker, 0);
     EXPECT_EQ(media::state.screen_level, 0);

@@ -10,7 +10,8 @@
 #include "quiz/hub_pieces.h"
 #include "core/quiz_state.h"
 #include "quiz_test_support.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
 #include "core/slot_state.h"
 
 namespace {
@@ -34,12 +35,12 @@ protected:
 TEST_F(HubPieces, MenuPadSlidesInAndPopsUpANewCapsule) {
     avatar::state.last_prize = 201;  // tier 2, kind 1
     frames(15, [] { quiz::menu_pad(1); });
-    EXPECT_EQ(shell::state.input_blocked, 1);
+    EXPECT_EQ(core::frame_input.input_blocked, 1);
     EXPECT_EQ(count_trace("DrawRotaGraph2", {"system/presentmini.png#1"}), 0);
-    shell::state.input_blocked = 0;
+    core::frame_input.input_blocked = 0;
     kit::clear_trace();
     frames(100, [] { quiz::menu_pad(1); });
-    EXPECT_EQ(shell::state.input_blocked, 0);
+    EXPECT_EQ(core::frame_input.input_blocked, 0);
     // Fully in: 355 pixels down from -375.
     EXPECT_EQ(count_trace("DrawGraph", {"-5\t-20\tsystem/menupad01.png#0"}), 100);
     // The capsule of tier 2 for 90 frames at the pad's corner, from a twentieth of its size.
@@ -100,7 +101,7 @@ TEST_F(HubPieces, NextPageMarkerBlinksWhileAScreenWaits) {
 }
 
 TEST_F(HubPieces, ViewToggleIgnoresKeysForTwelveFrames) {
-    shell::state.key_state[DIK_SPACE] = 1;
+    core::frame_input.key_state[DIK_SPACE] = 1;
     int frame = 0;
     for (; frame < 12; ++frame) {
         EXPECT_EQ(quiz::run_view_toggle(), 0);
@@ -108,7 +109,7 @@ TEST_F(HubPieces, ViewToggleIgnoresKeysForTwelveFrames) {
         EXPECT_EQ(avatar::state.panel_open, 1);
         EXPECT_EQ(quiz::state.view_toggle_closing, frame == 11 ? 1 : 0);
     }
-    shell::state.key_state[DIK_SPACE] = 0;
+    core::frame_input.key_state[DIK_SPACE] = 0;
     int result = 0;
     while (result == 0 && frame < 100) {
         result = quiz::run_view_toggle();
@@ -119,7 +120,7 @@ TEST_F(HubPieces, ViewToggleIgnoresKeysForTwelveFrames) {
     EXPECT_EQ(frame, 12 + 11);
     EXPECT_EQ(avatar::state.panel_open, 0);
     EXPECT_EQ(quiz::state.view_toggle_counter, 0);
-    EXPECT_EQ(shell::state.input_blocked, 1);
+    EXPECT_EQ(core::frame_input.input_blocked, 1);
 }
 
 TEST_F(HubPieces, PayoutPanelOnlyAfterAWinAndTwentyFiveFramesMore) {
@@ -155,11 +156,11 @@ TEST_F(HubPieces, MilestonePictureDropsInAndRaisesTheNextMilestone) {
     EXPECT_EQ(quiz::state.milestone_counter, 0);
 
     frames(17, [] { quiz::milestone_picture(2); });
-    EXPECT_EQ(shell::state.input_blocked, 1);
-    shell::state.input_blocked = 0;
+    EXPECT_EQ(core::frame_input.input_blocked, 1);
+    core::frame_input.input_blocked = 0;
     frames(13, [] { quiz::milestone_picture(2); });
-    EXPECT_EQ(shell::state.input_blocked, 0);
-    EXPECT_EQ(shell::state.chime_request, 1);
+    EXPECT_EQ(core::frame_input.input_blocked, 0);
+    EXPECT_EQ(core::frame_input.chime_request, 1);
     // From a full screen above, resting at the middle of the stage from frame 18.
     EXPECT_EQ(count_trace("DrawRotaGraph2", {"480\t-242\t340\t170\t1\t0\tsystem/yattane.png#1"}), 1);
     EXPECT_GE(count_trace("DrawRotaGraph2", {"480\t302\t340\t170\t1\t0\tsystem/yattane.png#1"}), 13);
@@ -194,7 +195,7 @@ TEST_F(HubPieces, SideButtonsSlideInFromTheRight) {
 TEST_F(HubPieces, PitchIndicatorFollowsTheSong) {
     quiz::pitch_indicator();
     EXPECT_EQ(count_trace("DrawRotaGraph2"), 0);
-    shell::state.pitch_pos = 500;
+    core::frame_input.pitch_pos = 500;
     for (int n = 1; n <= 40; ++n) {
         avatar::state.sing_timer = n;
         quiz::pitch_indicator();
@@ -238,7 +239,7 @@ TEST_F(HubPieces, JoltShakesInStepsOfThreeFrames) {
 
 TEST_F(HubPieces, TitleWaitsForAKeyUnderItsPictureThenOpensTheHub) {
     ASSERT_TRUE(run_frames(200));
-    EXPECT_EQ(shell::state.scene, 4);
+    EXPECT_EQ(core::scene_state.scene, 4);
     EXPECT_EQ(quiz::state.next_page_marker, 1);
     // Arrived: the picture covers the screen from its top.
     EXPECT_GE(count_trace("DrawGraph", {"0\t30\tsystem/osekkai01.png#0"}), 1);
@@ -246,7 +247,7 @@ TEST_F(HubPieces, TitleWaitsForAKeyUnderItsPictureThenOpensTheHub) {
     script_from_next_frame("0 down RETURN\n2 up RETURN\n");
     ASSERT_TRUE(run_frames(20));
     EXPECT_EQ(quiz::state.next_page_marker, 0);
-    EXPECT_EQ(shell::state.scene, 5);
+    EXPECT_EQ(core::scene_state.scene, 5);
     // Slid out again: the counter jumps back to 6 and runs down.
     EXPECT_EQ(quiz::state.title_picture_counter, 0);
 }

@@ -12,13 +12,12 @@
 #include "core/quiz_state.h"
 #include "quiz_test_support.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
 #include "core/slot_state.h"
 
 namespace {
 
 int text_width(const std::u16string& line, int face) {
-    return GetDrawStringWidthToHandle(line.c_str(), -1, shell::assets.text_font[face]);
+    return GetDrawStringWidthToHandle(line.c_str(), -1, core::assets.text_font[face]);
 }
 
 class QuestionDisplay : public QuizTest {

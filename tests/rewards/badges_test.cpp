@@ -7,7 +7,6 @@
 
 #include "core/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 #include "rewards_support.h"
