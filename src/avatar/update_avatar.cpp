@@ -11,6 +11,7 @@
 #include "core/scene_state.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
+#include "core/stage_cover.h"
 
 namespace avatar {
 
@@ -105,7 +106,7 @@ void choose_anew() {
 
 void duck() {
     avatar::State& a = avatar::state;
-    const bool away = a.panel_open || a.gag_running || a.celebration_showing || a.talk_sink ||
+    const bool away = core::stage_cover.panel_open || a.gag_running || a.celebration_showing || a.talk_sink ||
                       a.celebration_running;
     if (away) {
         a.avatar_pose.face_frame = 4;
@@ -114,7 +115,7 @@ void duck() {
         a.sink_offset = std::max(a.sink_offset - (slot::state.assist == 1 ? sink_step : rise_back), 0);
     }
     if (a.sink_offset > 0) a.avatar_pose.body_angle = a.sink_offset * sink_lean * a.avatar_pose.facing;
-    a.pet_visible = !a.panel_open && !a.celebration_running ? 1 : 0;
+    a.pet_visible = !core::stage_cover.panel_open && !a.celebration_running ? 1 : 0;
 }
 
 void muzzle_flash() {

@@ -15,6 +15,7 @@
 #include "core/screen.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
+#include "core/stage_cover.h"
 
 namespace avatar {
 
@@ -184,7 +185,7 @@ void step(int i) {
     b.x = static_cast<int>(std::trunc(b.x + b.vx * speed));
     if (puppet) {
         b.angle += std::abs(b.vx) * 0.04 * (b.bounces + 1) * speed;
-        if (a.panel_open) {
+        if (core::stage_cover.panel_open) {
             b.bounces = b.max_bounces + 1;
             b.height = -200;
         }

@@ -109,7 +109,6 @@ struct State {
     int menu_walk_request = 0;     // walk out and hold up a tip card
     int tip_offer = 0;             // the avatar offers a tip (hub tip area)
     int tip_one_shot = 0;          // 1 once the tip index advanced for the current request
-    int panel_open = 0;            // a panel covers the stage
 
     // ---- Signals of other screens that make the avatar react ----
     int gag_running = 0;           // the wind gag has the stage: duck

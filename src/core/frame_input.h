@@ -45,4 +45,11 @@ void block_input();
 // Each scene step starts with the input free.
 void unblock_input();
 
+// Where the avatar is hit from: a wrong answer's knock-back, the wind gag.
+void set_shot_x(int x);
+
+// A screen that reads a key as a press (the media screen: any answer key
+// closes it like a press outside) sets the code the press would have had.
+void set_hit_code(int code);
+
 }  // namespace core

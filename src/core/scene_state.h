@@ -16,4 +16,17 @@ struct SceneState {
 
 extern SceneState scene_state;
 
+// The scene machine's hand-overs: the main loop, the slot's scene entry and
+// start of a game, the tip card and the question's preparation change the
+// scene through these.
+void set_scene(int scene);
+void next_scene();                 // the next question of the game
+void set_menu_screen(int screen);
+void set_scene_frames(int frames);
+void count_scene_frame();
+void set_answer_pending(int pending);
+void set_answer_held(int held);
+void set_answer_result(int result);
+void set_tip_active(int active);
+
 }  // namespace core

@@ -3,8 +3,8 @@
 
 namespace core {
 
-// The screen, the frame's input, the scene, the settings, the window form
-// and the background load back to their start-up values.
+// The screen, the frame's input, the scene, the settings, the window form,
+// the background load and the stage cover back to their start-up values.
 void reset_shared_records();
 
 }  // namespace core

@@ -1,12 +1,12 @@
 // Menu screen 333, after the set panel: a black mat fades in over the hub and
 // the media folders are listed with their play modes until a key or a click
 // outside the lists.
-#include "core/panel.h"
+#include "quiz/panel.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/screen.h"
 #include "core/frame_input.h"
@@ -14,6 +14,7 @@
 #include "media/media_library.h"
 #include "media/media_lists.h"
 #include "media/player.h"
+#include "core/stage_cover.h"
 
 namespace media {
 
@@ -38,7 +39,7 @@ void read_keys() {
         m.screen_key_down = 0;
         return;
     }
-    core::frame_input.hit_code = hit::outside;
+    core::set_hit_code(hit::outside);
     if (!m.screen_key_down) request_key_click(1);
     m.screen_key_down = 1;
 }
@@ -68,7 +69,7 @@ int media_screen() {
         else if (m.screen_level < open_level)
             ++m.screen_level;
     }
-    if (m.screen_level > 0) avatar::state.panel_open = 1;
+    if (m.screen_level > 0) core::cover_stage();
     draw_mat(m.screen_level);
     draw_title_line(core::assets.text_font[3], core::screen.y_offset + title_line_y);
     if (m.screen_level < 1) return 0;

@@ -2,14 +2,14 @@
 // by its arrows when the button is let go.
 #include "options/options_screen.h"
 
-#include "core/panel.h"
+#include "quiz/panel.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
 #include "core/motion.h"
 #include "core/options_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/frame_input.h"
 #include "kit/kit.h"

@@ -6,12 +6,13 @@
 #include "core/avatar_state.h"
 #include "core/media_state.h"
 #include "core/options_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/window_form.h"
 #include "core/slot_state.h"
 #include "options/option_lists.h"
 #include "options/save_record.h"
+#include "slot/coins.h"
 
 namespace options {
 
@@ -59,7 +60,7 @@ void record_to_owners(const SaveRecord& r) {
     avatar::State& avatar = avatar::state;
     question_bank::State& bank = question_bank::state;
 
-    slot.best_coins = get_int(r, best_coins);
+    slot::restore_best_coins(get_int(r, best_coins));
     options::state.effect_volume_level = std::clamp(get_int(r, option_entry(effect_volume_entry)), 0, max_level);
     avatar.tip_index = within_or(get_int(r, tip_index), 0, core::max_tips, 0);
     for (int set = 1; set <= question_bank::max_sets; ++set)
@@ -80,7 +81,7 @@ void record_to_owners(const SaveRecord& r) {
     bank.review_threshold = get_int(r, review_threshold);
     slot.reel_scale = known_reel_scale(get_double(r, reel_scale));
     quiz::state.text_style = std::clamp(get_int(r, text_style), 0, max_text_style);
-    slot.coins = get_int(r, coins);
+    slot::restore_coins(get_int(r, coins));
     core::window_form.saved_window_mode = get_int(r, saved_window_mode);
 }
 

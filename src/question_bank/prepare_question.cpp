@@ -169,8 +169,8 @@ int draw_number(int n, int* history, int h) {
 void prepare_question() {
     State& s = state;
     if (s.bank.set_count < 1) return;
-    core::scene_state.scene_frames = 0;
-    core::scene_state.answer_result = 0;
+    core::set_scene_frames(0);
+    core::set_answer_result(0);
     quiz::state.correct_shown = 0;
     quiz::state.no_score = 0;
     quiz::state.elapsed_ms = 0;

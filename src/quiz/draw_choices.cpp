@@ -7,7 +7,7 @@
 #include "kit/encoding.h"
 #include "kit/kit.h"
 #include "kit/text16.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
 #include "core/quiz_state.h"
 #include "core/assets.h"

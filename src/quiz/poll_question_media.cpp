@@ -3,7 +3,7 @@
 #include "core/background_load.h"
 #include "kit/kit.h"
 #include "core/media_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
 #include "core/quiz_state.h"
 

@@ -3,7 +3,7 @@
 // pitch strip.
 #include "core/codes.h"
 #include "core/hit_regions.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/screen.h"
 #include "core/stage_layout.h"

@@ -1,18 +1,19 @@
 // Menu screen 4: the statistics of the run and the nine questions asked last,
 // one page each. Enter or a click on the page turns it; any other key closes.
-#include "core/panel.h"
+#include "quiz/panel.h"
 #include "core/avatar_rig.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/screen.h"
 #include "core/frame_input.h"
 #include "kit/kit.h"
 #include "quiz/results_parts.h"
 #include "quiz/results_screen.h"
+#include "core/stage_cover.h"
 
 namespace quiz {
 
@@ -64,7 +65,7 @@ void open_or_close() {
         quiz::state.next_page_marker = r.open_progress >= accepts_input_from ? 1 : 0;
     }
     if (r.open_progress > 0) {
-        avatar::state.panel_open = 1;
+        core::cover_stage();
         draw_dimming(r.open_progress);
     }
 }

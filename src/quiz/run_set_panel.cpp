@@ -3,13 +3,13 @@
 // avatar standing beside the lists, and the reveal of a newly won costume.
 #include <cstdlib>
 
-#include "core/panel.h"
+#include "quiz/panel.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/codes.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/screen.h"
 #include "core/frame_input.h"
@@ -17,6 +17,7 @@
 #include "question_bank/question_bank.h"
 #include "quiz/set_panel.h"
 #include "quiz/set_panel_view.h"
+#include "core/stage_cover.h"
 
 namespace quiz {
 
@@ -162,7 +163,7 @@ int run_set_panel() {
     buttons();
     const core::Rect& r = core::frame_input.hover_rect;
     if (r.y2 > 15) DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, core::assets.mousescr, TRUE);
-    if (q.open_progress > 0) avatar::state.panel_open = 1;
+    if (q.open_progress > 0) core::cover_stage();
     return 0;
 }
 

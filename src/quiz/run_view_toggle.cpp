@@ -5,6 +5,7 @@
 #include "core/quiz_state.h"
 #include "core/input.h"
 #include "core/frame_input.h"
+#include "core/stage_cover.h"
 
 namespace quiz {
 
@@ -22,7 +23,7 @@ int run_view_toggle() {
     if (!q.view_toggle_closing) {
         q.ui_hidden = 1;
         if (q.view_toggle_counter < fully_hidden) ++q.view_toggle_counter;
-        if (q.view_toggle_counter > 0) avatar::state.panel_open = 1;
+        if (q.view_toggle_counter > 0) core::cover_stage();
         hit_test(hit_screen::plain);
         if ((any_answer_key() || core::frame_input.hit_code == hit::outside) && q.view_toggle_counter > accepts_keys_after) {
             request_key_click(1);
@@ -35,7 +36,7 @@ int run_view_toggle() {
     q.next_page_marker = 0;
     q.view_toggle_counter = 0;
     q.view_toggle_closing = 0;
-    avatar::state.panel_open = 0;
+    core::uncover_stage();
     return 1;
 }
 

@@ -34,18 +34,18 @@ void use_weak_list_button() {
         question_bank::remove_from_weak_list();
     else
         question_bank::add_to_weak_list();
-    core::scene_state.answer_result = 0;
+    core::set_answer_result(0);
     quiz::state.no_score = 1;
 }
 
 void choose(int n) {
     if (n == question_bank::state.correct_choice) {
-        core::scene_state.answer_result = 1;
+        core::set_answer_result(1);
         quiz::state.correct_shown = 1;
     } else {
-        core::scene_state.answer_result = 0;
+        core::set_answer_result(0);
         slot::state.shot_request = 1;
-        core::frame_input.shot_x = knock_back_from_right;
+        core::set_shot_x(knock_back_from_right);
     }
 }
 
@@ -56,7 +56,7 @@ void press() {
     const bool registered = core::frame_input.hit_code != hit::question_outside && core::frame_input.hit_code != hit::replay && !key5_down();
     if (registered) {
         request_key_click(1);
-        core::scene_state.answer_pending = 1;
+        core::set_answer_pending(1);
     }
     if (core::frame_input.hit_code == hit::question_outside) {
         if (slot::state.shake_ready == 1) slot::state.shot_request = 1;
@@ -81,8 +81,8 @@ void press() {
 void release() {
     shell::State& s = shell::state;
     slot::State& m = slot::state;
-    core::scene_state.answer_pending = 0;
-    core::scene_state.answer_held = 0;
+    core::set_answer_pending(0);
+    core::set_answer_held(0);
     if (core::scene_state.answer_result == 1) quiz::state.reveal_frame = reveal_anew;
     const int r = quiz::score_answer();
     m.assist = r == quick_correct ? 1 : 0;
@@ -92,7 +92,7 @@ void release() {
         m.time_badge = 1;
         avatar::state.correct_cheer = 1;
         if (m.assist == 1 && core::scene_state.scene == 0) m.slide4_allowed = 1;
-        ++core::scene_state.scene;
+        core::next_scene();
     } else if (quiz::state.no_score == 0) {
         m.correct_badge = 0;
         m.time_badge = 0;
@@ -115,7 +115,7 @@ void judge_answer() {
         press();
         if (core::frame_input.input_blocked) return;
     }
-    if (core::scene_state.answer_pending == 1) core::scene_state.answer_held = 1;
+    if (core::scene_state.answer_pending == 1) core::set_answer_held(1);
     if (!keys && core::frame_input.hit_code == 0) slot::state.shake_ready = 1;
     if (core::scene_state.answer_pending == 1 && !keys && core::frame_input.hit_code == 0) release();
 }

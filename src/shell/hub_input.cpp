@@ -42,7 +42,7 @@ constexpr HubRegion hub_regions[] = {
 
 // The chosen row changes the screen: a click, and the avatar's walk and tip offer end.
 void open(int screen) {
-    core::scene_state.menu_screen = screen;
+    core::set_menu_screen(screen);
     request_key_click(1);
     avatar::state.menu_walk_request = 0;
     avatar::state.tip_offer = 0;
@@ -57,7 +57,7 @@ bool apply_row() {
         }
     }
     if (choice_input(tip_choice) && core::scene_state.tip_active == 0) {
-        core::scene_state.tip_active = 1;
+        core::set_tip_active(1);
         avatar::state.tip_one_shot = 0;
         open(menu::tip);
         return true;

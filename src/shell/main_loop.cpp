@@ -53,7 +53,7 @@ SceneEnd run_scene() {
 bool enter_main_loop() {
     core::Assets& a = core::assets;
     SetMainWindowText(core::settings.title_text.c_str());
-    core::scene_state.scene = scene_code::title;
+    core::set_scene(scene_code::title);
     media::state.music_step = media::music_volume_step(-1);
     media::state.movie_step = media::movie_volume_step(-1);
     if (core::settings.bonus_coins_flag == 1) slot::add_coins(bonus_coins);

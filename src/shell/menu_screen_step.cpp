@@ -17,6 +17,7 @@
 #include "core/scene_state.h"
 #include "core/window_form.h"
 #include "shell/shell_state.h"
+#include "core/stage_cover.h"
 
 namespace shell {
 
@@ -31,7 +32,7 @@ constexpr int exit_wait_ms = 100;
 SceneEnd run_screen(int (*screen)()) {
     quiz::menu_pad(quiz::pad::out);
     core::block_input();
-    if (screen() == 1) core::scene_state.menu_screen = menu::hub;
+    if (screen() == 1) core::set_menu_screen(menu::hub);
     return SceneEnd::none;
 }
 
@@ -52,24 +53,24 @@ SceneEnd menu_screen_step() {
     if (core::scene_state.menu_screen == menu::game) {
         quiz::menu_pad(quiz::pad::out);
         core::block_input();
-        if (quiz::state.hub_slide < 1) core::scene_state.answer_pending = 1;
+        if (quiz::state.hub_slide < 1) core::set_answer_pending(1);
     }
     if (core::scene_state.menu_screen == menu::tip) {
         quiz::menu_pad(quiz::pad::out);
         core::block_input();
         avatar::state.menu_walk_request = 1;
-        if (core::scene_state.tip_active == 0) core::scene_state.menu_screen = menu::hub;
+        if (core::scene_state.tip_active == 0) core::set_menu_screen(menu::hub);
         return SceneEnd::none;
     }
     if (core::scene_state.menu_screen == menu::previous_track) {
         quiz::menu_pad(quiz::pad::in);
         core::block_input();
-        core::scene_state.menu_screen = media::track_step(track_previous);
+        core::set_menu_screen(media::track_step(track_previous));
     }
     if (core::scene_state.menu_screen == menu::next_track) {
         quiz::menu_pad(quiz::pad::in);
         core::block_input();
-        core::scene_state.menu_screen = media::track_step(track_next);
+        core::set_menu_screen(media::track_step(track_next));
     }
     if (core::scene_state.menu_screen == menu::leave_full) {
         quiz::menu_pad(quiz::pad::in);
@@ -77,7 +78,7 @@ SceneEnd menu_screen_step() {
         if (s.leave_full_counter == 0 && core::window_form.window_mode > 0) core::window_form.window_mode = -1;
         if (++s.leave_full_counter >= leave_full_frames) {
             s.leave_full_counter = 0;
-            core::scene_state.menu_screen = menu::hub;
+            core::set_menu_screen(menu::hub);
         }
         return SceneEnd::none;
     }
@@ -86,8 +87,8 @@ SceneEnd menu_screen_step() {
         quiz::menu_pad(quiz::pad::out);
         core::block_input();
         if (quiz::run_set_panel() == 1) {
-            core::scene_state.menu_screen = menu::media;
-            avatar::state.panel_open = 1;
+            core::set_menu_screen(menu::media);
+            core::cover_stage();
         }
     }
     if (core::scene_state.menu_screen == menu::shop) return run_screen(avatar::update_shop);

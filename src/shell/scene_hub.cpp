@@ -78,7 +78,7 @@ SceneEnd hub_scene() {
 
     if (menu_screen_step() == SceneEnd::normal) return SceneEnd::normal;
 
-    if (!slot::state.slide_busy) ++core::scene_state.scene_frames;
+    if (!slot::state.slide_busy) core::count_scene_frame();
     if (core::scene_state.scene_frames < blocked_scene_frames) core::block_input();
     draw_close_button();
     if (!core::frame_input.input_blocked && core::scene_state.menu_screen == menu::hub) draw_hover_highlight();

@@ -38,7 +38,7 @@ constexpr int hover_min_bottom = 15;
 void start_question() {
     question_bank::prepare_question();
     quiz::state.panel_slide = 0;
-    core::scene_state.answer_pending = 0;
+    core::set_answer_pending(0);
     quiz::state.reveal_frame = reveal_anew;
     quiz::state.question_state = 2;
 }
@@ -57,7 +57,7 @@ void prepare_or_skip() {
     if ((r == reach_possible || m.reach_state == reach_possible) && q.question_state == 1 && !loading)
         start_question();
     if ((slot::reach_check() == reach_hopeless || m.reach_state == reach_hopeless) && q.question_state == 1) {
-        core::scene_state.scene = scene_code::result;
+        core::set_scene(scene_code::result);
         slot::enter_scene(scene_code::result);
         q.question_state = 0;
         m.late_stop = 1;
@@ -118,7 +118,7 @@ void question_scene() {
     slot::miss_gag(positive_multiple(q.wrong_streak, miss_gag_every) ? 1 : 0);
     quiz::jolt();
 
-    if (!m.slide_busy) ++core::scene_state.scene_frames;
+    if (!m.slide_busy) core::count_scene_frame();
     m.time_badge = 0;
     if (core::scene_state.scene_frames < blocked_scene_frames) core::block_input();
     if (s.wrong_wait > 0) draw_wrong_answer_mark(k);

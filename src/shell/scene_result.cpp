@@ -59,7 +59,7 @@ void result_scene() {
     slot::streak_event(positive_multiple(q.correct_streak, streak_celebration_every) ? 1 : 0);
     slot::miss_gag(positive_multiple(q.wrong_streak, miss_gag_every) ? 1 : 0);
     quiz::jolt();
-    if (!m.slide_busy) ++core::scene_state.scene_frames;
+    if (!m.slide_busy) core::count_scene_frame();
     m.time_badge = 0;
     if (core::scene_state.scene_frames < blocked_scene_frames) core::block_input();
     hit_test(hit_screen::plain);
@@ -70,9 +70,9 @@ void result_scene() {
     quiz::draw_next_page_marker();
     if (waits && (any_answer_key() || core::frame_input.hit_code > 0)) {
         if (!core::scene_state.answer_pending) request_key_click(1);
-        core::scene_state.answer_held = 0;
+        core::set_answer_held(0);
         quiz::state.next_page_marker = 0;
-        core::scene_state.scene = scene_code::hub;
+        core::set_scene(scene_code::hub);
         slot::enter_scene(scene_code::hub);
     }
 }

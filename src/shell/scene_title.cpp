@@ -77,7 +77,7 @@ SceneEnd title_scene() {
         if (core::settings.settings_incomplete > 0) return SceneEnd::settings_incomplete;
         clear_question_text();
         question_bank::normalise_weights();
-        core::scene_state.scene = scene_code::hub;
+        core::set_scene(scene_code::hub);
         slot::enter_scene(scene_code::hub);
     }
     return SceneEnd::none;

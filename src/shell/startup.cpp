@@ -160,7 +160,7 @@ int start_up() {
     media::build_picture_library();
     media::apply_play_modes();
     question_bank::load_question_bank();
-    if (question_bank::state.bank.set_count == 0) core::scene_state.menu_screen = menu::no_questions;
+    if (question_bank::state.bank.set_count == 0) core::set_menu_screen(menu::no_questions);
     set_effect_volume(options::state.effect_volume);
     return 0;
 }

@@ -1,7 +1,7 @@
 // After a right answer the answer time slides out from the right edge under
 // the coin panel ("1.3 s"), stays for a while and slides back.
 #include "core/assets.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/screen.h"
 #include "core/slot_state.h"

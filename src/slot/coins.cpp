@@ -13,4 +13,8 @@ void add_bonus_coins(int count) {
 
 void add_coins(int count) { state.coins += count; }
 
+void restore_coins(int coins) { state.coins = coins; }
+
+void restore_best_coins(int best) { state.best_coins = best; }
+
 }  // namespace slot

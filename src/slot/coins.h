@@ -14,4 +14,8 @@ void add_bonus_coins(int count);
 // The start-up bonus of system/sys.txt.
 void add_coins(int count);
 
+// The balance and the best balance as the main save file kept them.
+void restore_coins(int coins);
+void restore_best_coins(int best);
+
 }  // namespace slot

@@ -128,7 +128,7 @@ void miss_gag(int fire) {
     pose_avatar(b);
     if (b == sound_at) PlaySoundMem(core::assets.onara_wav, DX_PLAYTYPE_BACK, TRUE);
     if (b == blow_at) {
-        core::frame_input.shot_x = blow_x;
+        core::set_shot_x(blow_x);
         m.gag_blow = 1;
     }
     draw_puff(b);

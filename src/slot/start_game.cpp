@@ -12,9 +12,9 @@ void start_game() {
     m.net_coins -= 5;
     for (int& speed : m.reel_speed) speed = 1;
     m.bet_lamps = 3;
-    core::scene_state.answer_held = 0;
+    core::set_answer_held(0);
     m.power = 4;
-    core::scene_state.scene = 0;
+    core::set_scene(0);
     enter_scene(0);
     media::update_picture(1);
 }

@@ -60,7 +60,7 @@ void tip_card(int active) {
         m.tip_level = 0;
         m.tip_wait = core::scene_state.tip_active ? m.tip_wait + 1 : 0;
         if (m.tip_wait > tip_wait_limit) {
-            core::scene_state.tip_active = 0;
+            core::set_tip_active(0);
             m.tip_wait = 0;
         }
         return;
@@ -72,7 +72,7 @@ void tip_card(int active) {
         ++m.tip_level;
         if (m.tip_level == restart_at) avatar::state.anim_restart = 1;
         if (m.tip_level == sound_at) PlaySoundMem(core::assets.talkusagi_wav, DX_PLAYTYPE_BACK, TRUE);
-        if (m.tip_level == done_at) core::scene_state.tip_active = 0;
+        if (m.tip_level == done_at) core::set_tip_active(0);
     }
     draw_card(scales[m.tip_level], bob[m.tip_bob_phase / band]);
 }

@@ -12,7 +12,7 @@
 #include "avatar/celebration.h"
 #include "avatar_support.h"
 #include "core/avatar_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "shell/shell_state.h"

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "core/avatar_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/scene_state.h"
 #include "kit/kit.h"
 #include "media/media_library.h"
 #include "media/player.h"
 #include "media_test_support.h"
+#include "core/stage_cover.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(MediaScreen, OpensOverTheMatAfterFiveFrames) {
         if (label.rfind("system/blackmatflashx3.png#", 0) == 0) frames += label.back();
     }
     EXPECT_EQ(frames, "0001112222222222222222222") << "levels 1..20 from the sixth frame";
-    EXPECT_EQ(avatar::state.panel_open, 1);
+    EXPECT_EQ(core::stage_cover.panel_open, 1);
     EXPECT_EQ(quiz::state.next_page_marker, 1);
 }
 
@@ -97,7 +98,7 @@ TEST_F(MediaScreen, AKeyClosesTheScreen) {
     const int clicks = count_trace("PlaySoundMem", {}, frame() - 4);
     EXPECT_EQ(clicks, 1) << "one key click for the press";
     ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == 0; }, 30));
-    EXPECT_EQ(avatar::state.panel_open, 0);
+    EXPECT_EQ(core::stage_cover.panel_open, 0);
     EXPECT_EQ(quiz::state.next_page_marker, 0);
     EXPECT_EQ(media::state.screen_level, 0);
     EXPECT_EQ(question_bank::state.question_start_time, GetNowCount() - 17) << "the closing frame's time";

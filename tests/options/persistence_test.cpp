@@ -7,7 +7,7 @@
 
 #include "core/background_load.h"
 #include "core/media_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/screen.h"
 #include "core/scene_state.h"

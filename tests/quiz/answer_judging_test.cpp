@@ -3,7 +3,7 @@
 #include <string>
 
 #include "kit/kit.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "quiz_test_support.h"
 #include "core/frame_input.h"

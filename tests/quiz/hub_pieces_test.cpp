@@ -13,6 +13,7 @@
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "core/slot_state.h"
+#include "core/stage_cover.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(HubPieces, ViewToggleIgnoresKeysForTwelveFrames) {
     for (; frame < 12; ++frame) {
         EXPECT_EQ(quiz::run_view_toggle(), 0);
         EXPECT_EQ(quiz::state.ui_hidden, 1);
-        EXPECT_EQ(avatar::state.panel_open, 1);
+        EXPECT_EQ(core::stage_cover.panel_open, 1);
         EXPECT_EQ(quiz::state.view_toggle_closing, frame == 11 ? 1 : 0);
     }
     core::frame_input.key_state[DIK_SPACE] = 0;
@@ -118,7 +119,7 @@ TEST_F(HubPieces, ViewToggleIgnoresKeysForTwelveFrames) {
     }
     EXPECT_EQ(result, 1);
     EXPECT_EQ(frame, 12 + 11);
-    EXPECT_EQ(avatar::state.panel_open, 0);
+    EXPECT_EQ(core::stage_cover.panel_open, 0);
     EXPECT_EQ(quiz::state.view_toggle_counter, 0);
     EXPECT_EQ(core::frame_input.input_blocked, 1);
 }

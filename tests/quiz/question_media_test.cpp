@@ -6,7 +6,7 @@
 #include "kit/kit_run.h"
 #include "kit/text16.h"
 #include "core/media_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "quiz_test_support.h"
 #include "core/scene_state.h"

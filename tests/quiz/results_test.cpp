@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/assets.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/screen.h"
 #include "core/frame_input.h"

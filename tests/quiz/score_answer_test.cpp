@@ -2,7 +2,7 @@
 // review queue) and the picture scales, without running frames.
 #include <gtest/gtest.h>
 
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
 #include "core/quiz_state.h"
 #include "shell/game_reset.h"

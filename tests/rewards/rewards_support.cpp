@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/screen.h"
 #include "core/scene_state.h"

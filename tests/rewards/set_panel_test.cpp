@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "core/avatar_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/scene_state.h"
 #include "core/window_form.h"
 #include "kit/kit.h"
 #include "quiz/set_panel.h"
 #include "rewards_support.h"
+#include "core/stage_cover.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(SetPanel, AnAnswerKeyClosesItOnceOpenTwelveFrames) {
     tap("RETURN");
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(quiz::state.set_panel_closing, 1);
-    EXPECT_EQ(avatar::state.panel_open, 1);
+    EXPECT_EQ(core::stage_cover.panel_open, 1);
     ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen != 33; }, 30));
     EXPECT_EQ(quiz::state.open_progress, 0);
     EXPECT_EQ(quiz::state.set_panel_closing, 0);

@@ -8,7 +8,7 @@
 #include "avatar/shop.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"

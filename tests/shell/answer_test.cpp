@@ -3,7 +3,7 @@
 #include <string>
 
 #include "kit/kit_run.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "scenario_support.h"
 #include "core/frame_input.h"

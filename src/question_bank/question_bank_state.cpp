@@ -1,6 +1,8 @@
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 
 #include <memory>
+
+#include "kit/kit.h"
 
 namespace question_bank {
 
@@ -13,5 +15,7 @@ void reset() {
     std::destroy_at(&state);
     std::construct_at(&state);
 }
+
+void restart_question_clock() { state.question_start_time = GetNowCount(); }
 
 }  // namespace question_bank

@@ -133,4 +133,8 @@ extern State state;
 // Back to the start-up state (empty bank, default weights, empty queues).
 void reset();
 
+// Answer time counts from now: a new question, or the learner back from a
+// panel (time spent in a panel is not answer time).
+void restart_question_clock();
+
 }  // namespace question_bank
