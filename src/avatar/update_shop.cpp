@@ -11,6 +11,7 @@
 #include "core/hit_regions.h"
 #include "core/input.h"
 #include "core/motion.h"
+#include "core/panel_slide.h"
 #include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/frame_input.h"
@@ -24,9 +25,9 @@ namespace {
 constexpr int prices[avatar::shop_tiers] = {100, 300, 500, 1200};
 
 constexpr int slide_in = 16;
-constexpr int open_delay = 5;
-constexpr int slide_after_delay = 4;  // the panel moves once the delay has passed this
-constexpr int accepts_input_above = 15;
+// The shop starts to move one frame sooner than the other panels.
+constexpr core::PanelSlide slide{.open_delay = core::panel_open_delay - 1, .fully_open = slide_in,
+                                 .accepts_input_from = slide_in};
 constexpr int panel_hidden_x = -360;
 constexpr int panel_dx = -30;
 constexpr int panel_y = 5;
@@ -79,10 +80,8 @@ void buy(int code) {
 
 int close_shop() {
     avatar::State& a = avatar::state;
-    a.shop_slide = 0;
-    a.shop_delay = 0;
-    a.shop_closing = 0;
-    a.shop_latch = 0;
+    core::PanelSlide::close(a.shop_delay, a.shop_slide, a.shop_closing);
+    a.shop_latch.release();
     leave_panel();
     return 1;
 }
@@ -98,23 +97,22 @@ int update_shop() {
     } else {
         quiz::state.next_page_marker = 1;
         core::block_input();
-        if (a.shop_delay < open_delay) ++a.shop_delay;
-        if (a.shop_delay > slide_after_delay && a.shop_slide < slide_in) ++a.shop_slide;
+        slide.open_step(a.shop_delay, a.shop_slide);
     }
     if (a.shop_slide > 0) draw_panel(a.shop_slide);
 
     hit_test(hit_screen::shop);
-    const bool open = a.shop_slide > accepts_input_above;
+    const bool open = slide.accepts_input(a.shop_slide);
     if ((any_answer_key() || core::frame_input.hit_code == hit::outside) && open && !a.shop_closing) {
         request_key_click(1);
         a.shop_closing = 1;
     }
     const bool on_row = core::frame_input.hit_code >= row_codes_from && core::frame_input.hit_code <= row_codes_to;
+    // A row is let go once the pointer is off every row and button.
     if (on_row && open) {
-        if (a.shop_latch == 0) a.shop_latch = core::frame_input.hit_code;
-    } else if (core::frame_input.hit_code < row_codes_from && a.shop_latch != 0) {
-        buy(a.shop_latch);
-        a.shop_latch = 0;
+        a.shop_latch.press(core::frame_input.hit_code);
+    } else if (core::frame_input.hit_code < row_codes_from && a.shop_latch.held()) {
+        buy(a.shop_latch.release());
         request_key_click(1);
     }
     if (a.stock_stale) {

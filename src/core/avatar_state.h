@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/assets.h"
+#include "core/press_latch.h"
 
 namespace avatar {
 
@@ -204,9 +205,9 @@ struct State {
     int prize_kind = 0;            // kind and variant of the last prize
     int prize_variant = 0;
     int shop_slide = 0;            // 0 closed .. 16 fully in
-    int shop_delay = 0;            // frames before the panel starts to slide, 0..5
+    int shop_delay = 0;            // frames before the panel starts to slide, 0..4
     int shop_closing = 0;
-    int shop_latch = 0;            // hit code of the row pressed, acted on at its release
+    core::PressLatch shop_latch;   // the row pressed, acted on at its release
 };
 
 extern State state;

@@ -6,6 +6,7 @@
 #include "core/avatar_state.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
+#include "core/panel_slide.h"
 #include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/screen.h"
@@ -20,17 +21,8 @@ namespace media {
 
 namespace {
 
-constexpr int open_delay = 5;
-constexpr int open_level = 20;
+constexpr core::PanelSlide slide{};
 constexpr int title_line_y = 2;
-
-// Mat frame 0 for levels 1..3, 1 for 4..6, 2 from 7 on.
-int mat_frame(int level) { return level <= 3 ? 0 : level <= 6 ? 1 : 2; }
-
-void draw_mat(int level) {
-    if (level < 1) return;
-    DrawExtendGraph(0, 0, core::screen.screen_w, core::screen.screen_h, core::assets.blackmatflashx3[mat_frame(level)], TRUE);
-}
 
 // Any answer key counts as a click outside the lists; one key click per press.
 void read_keys() {
@@ -46,9 +38,7 @@ void read_keys() {
 
 int close_screen() {
     media::State& m = media::state;
-    m.screen_level = 0;
-    m.screen_delay = 0;
-    m.screen_closing = 0;
+    core::PanelSlide::close(m.screen_delay, m.screen_level, m.screen_closing);
     m.screen_key_down = 0;
     leave_panel();
     return 1;
@@ -64,13 +54,10 @@ int media_screen() {
         --m.screen_level;
     } else {
         quiz::state.next_page_marker = 1;
-        if (m.screen_delay < open_delay)
-            ++m.screen_delay;
-        else if (m.screen_level < open_level)
-            ++m.screen_level;
+        slide.open_step(m.screen_delay, m.screen_level);
     }
     if (m.screen_level > 0) core::cover_stage();
-    draw_mat(m.screen_level);
+    core::draw_panel_dimming(m.screen_level);
     draw_title_line(core::assets.text_font[3], core::screen.y_offset + title_line_y);
     if (m.screen_level < 1) return 0;
     hit_test(hit_screen::media);

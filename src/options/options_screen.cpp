@@ -8,6 +8,7 @@
 #include "core/hit_regions.h"
 #include "core/input.h"
 #include "core/motion.h"
+#include "core/panel_slide.h"
 #include "core/options_state.h"
 #include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
@@ -19,8 +20,8 @@ namespace options {
 
 namespace {
 
-constexpr int open_delay = 5;
 constexpr int slide_in = 16;
+constexpr core::PanelSlide slide{.fully_open = slide_in, .accepts_input_from = slide_in};
 constexpr int panel_x = 5;
 constexpr int panel_lift = 30;        // the panel picture starts above the first row
 constexpr int hidden_panel_y = -360;
@@ -36,10 +37,8 @@ constexpr int close_corner_bottom = 15;
 void close_options() {
     options::State& o = options::state;
     o.style_preview = 0;
-    o.options_slide = 0;
-    o.options_state = 0;
-    o.options_delay = 0;
-    o.pending_code = 0;
+    core::PanelSlide::close(o.options_delay, o.options_slide, o.options_state);
+    o.pending_code.release();
     leave_panel();
 }
 
@@ -48,8 +47,7 @@ void open_or_close() {
     core::block_input();
     if (o.options_state == 0) {
         quiz::state.next_page_marker = 1;
-        if (o.options_delay < open_delay) ++o.options_delay;
-        else if (o.options_slide < slide_in) ++o.options_slide;
+        slide.open_step(o.options_delay, o.options_slide);
         o.hub_media_view = 0;
     } else {
         quiz::state.next_page_marker = 0;
@@ -61,15 +59,16 @@ void open_or_close() {
 void read_arrows() {
     options::State& o = options::state;
     const int code = core::frame_input.hit_code;
-    if ((any_answer_key() || code == hit::outside) && o.options_slide >= slide_in && o.options_state == 0) {
+    const bool open = slide.accepts_input(o.options_slide);
+    if ((any_answer_key() || code == hit::outside) && open && o.options_state == 0) {
         request_key_click(1);
         o.options_state = 1;
     }
-    if (code >= first_arrow_code && code <= last_arrow_code && o.options_slide >= slide_in && o.pending_code == 0) {
-        o.pending_code = code;
-    } else if (code < first_arrow_code && o.pending_code != 0) {
-        const int released = o.pending_code;
-        o.pending_code = 0;
+    // An arrow is let go once the pointer is off every arrow and button.
+    if (code >= first_arrow_code && code <= last_arrow_code && open) {
+        o.pending_code.press(code);
+    } else if (code < first_arrow_code && o.pending_code.held()) {
+        const int released = o.pending_code.release();
         run_option_action(released);
         if (released != silent_code) request_key_click(1);
     }

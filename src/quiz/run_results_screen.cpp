@@ -6,6 +6,7 @@
 #include "core/avatar_state.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
+#include "core/panel_slide.h"
 #include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/screen.h"
@@ -24,9 +25,7 @@ constexpr int results_avatar_x = 645;
 constexpr int results_pet_x = 658;
 constexpr int facing_left = -1;
 
-constexpr int open_delay = 5;
-constexpr int fully_open = 20;
-constexpr int accepts_input_from = 12;
+constexpr core::PanelSlide slide{};
 constexpr int page_count = 9;
 constexpr int page_area = 3;
 constexpr int close_corner_bottom = 15;
@@ -47,12 +46,6 @@ void close_results() {
     leave_panel();
 }
 
-// The dimming layer darkens in three steps as the screen opens.
-void draw_dimming(int progress) {
-    const int frame = progress <= 3 ? 0 : progress <= 6 ? 1 : 2;
-    DrawExtendGraph(0, 0, core::screen.screen_w, core::screen.screen_h, core::assets.blackmatflashx3[frame], TRUE);
-}
-
 void open_or_close() {
     quiz::ResultsScreen& r = quiz::state.results;
     core::block_input();
@@ -60,13 +53,12 @@ void open_or_close() {
         quiz::state.next_page_marker = 0;
         --r.open_progress;
     } else {
-        if (r.open_delay < open_delay) ++r.open_delay;
-        else if (r.open_progress < fully_open) ++r.open_progress;
-        quiz::state.next_page_marker = r.open_progress >= accepts_input_from ? 1 : 0;
+        slide.open_step(r.open_delay, r.open_progress);
+        quiz::state.next_page_marker = slide.accepts_input(r.open_progress) ? 1 : 0;
     }
     if (r.open_progress > 0) {
         core::cover_stage();
-        draw_dimming(r.open_progress);
+        core::draw_panel_dimming(r.open_progress);
     }
 }
 
@@ -141,7 +133,7 @@ int run_results_screen() {
         draw_standing_pet(results_pet_x, r.pet_y, facing_left);
     }
     hit_test(hit_screen::results);
-    if (r.open_progress >= accepts_input_from) read_input();
+    if (slide.accepts_input(r.open_progress)) read_input();
     draw_highlight();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "core/codes.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
+#include "core/panel_slide.h"
 #include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/screen.h"
@@ -25,9 +26,7 @@ namespace {
 
 SetPanelAvatar avatar_routines;
 
-constexpr int fully_open = 20;
-constexpr int open_delay = 5;
-constexpr int accepts_input_from = 12;  // keys and buttons act once open this far
+constexpr core::PanelSlide slide{};
 
 constexpr int weight_codes_from = 1000;  // 1000 + 10 x set number + 1 (minus) or 2 (plus)
 constexpr int weight_codes_to = 1999;
@@ -38,18 +37,6 @@ constexpr int plus = 2;
 constexpr int lowest_weight = -10;
 constexpr int highest_weight = 10;
 
-constexpr int press_none = 0;
-constexpr int press_weight = 1;
-constexpr int press_costume = 2;
-
-// The dimming layer: frame 0 of the mat for open_progress 1..3, 1 for 4..6, 2 from 7.
-int dim_frame(int p) { return p <= 3 ? 0 : p <= 6 ? 1 : 2; }
-
-void dim(int p) {
-    if (p < 1) return;
-    DrawExtendGraph(0, 0, core::screen.screen_w, core::screen.screen_h,
-                    core::assets.blackmatflashx3[dim_frame(p)], TRUE);
-}
 
 // The avatar walks in from the right edge with the panel and sways a little
 // once it stands; the pet stops 33 pixels to its right.
@@ -92,39 +79,32 @@ void change_weight(int code) {
     question_bank::normalise_weights();
 }
 
-// Buttons act on release, on the button where the press began.
+// Buttons act on release, on the button where the press began. A weight
+// button is let go once the pointer leaves the weight buttons; a costume
+// button once it is off every button.
 void buttons() {
     quiz::State& q = quiz::state;
     const int code = core::frame_input.hit_code;
-    if (q.open_progress < accepts_input_from) return;
-    const bool on_weight = code >= weight_codes_from && code <= weight_codes_to;
-    if (on_weight && q.press_state == press_none) {
-        q.pressed_button = code;
-        q.press_state = press_weight;
-    } else if (!on_weight && q.press_state == press_weight) {
-        q.press_state = press_none;
+    if (!slide.accepts_input(q.open_progress)) return;
+    if (code >= weight_codes_from && code <= weight_codes_to) {
+        q.pressed_button.press(code);
+    } else if (q.pressed_button.holds(weight_codes_from, weight_codes_to)) {
         request_key_click(1);
-        change_weight(q.pressed_button);
+        change_weight(q.pressed_button.release());
     }
     if (code >= costume_codes_from && code <= costume_codes_to) {
-        if (q.press_state == press_none) {
-            q.pressed_button = code;
-            q.press_state = press_costume;
-        }
-    } else if (code < costume_codes_from && q.press_state == press_costume) {
-        q.press_state = press_none;
+        q.pressed_button.press(code);
+    } else if (code < costume_codes_from && q.pressed_button.holds(costume_codes_from, costume_codes_to)) {
+        const int released = q.pressed_button.release();
         request_key_click(1);
-        if (avatar_routines.next_owned_variant)
-            avatar_routines.next_owned_variant(q.pressed_button - costume_codes_from);
+        if (avatar_routines.next_owned_variant) avatar_routines.next_owned_variant(released - costume_codes_from);
     }
 }
 
 int close_panel() {
     quiz::State& q = quiz::state;
-    q.open_progress = 0;
-    q.set_panel_delay = 0;
-    q.set_panel_closing = 0;
-    q.press_state = press_none;
+    core::PanelSlide::close(q.set_panel_delay, q.open_progress, q.set_panel_closing);
+    q.pressed_button.release();
     leave_panel();
     return 1;
 }
@@ -137,14 +117,10 @@ int run_set_panel() {
     quiz::State& q = quiz::state;
     if (q.set_panel_closing && q.open_progress <= 1) return close_panel();
     core::block_input();
-    dim(q.open_progress);
+    core::draw_panel_dimming(q.open_progress);
     if (!q.set_panel_closing) {
         q.next_page_marker = 1;
-        if (q.set_panel_delay < open_delay) {
-            ++q.set_panel_delay;
-        } else if (q.open_progress < fully_open) {
-            ++q.open_progress;
-        }
+        slide.open_step(q.set_panel_delay, q.open_progress);
     } else {
         --q.open_progress;
     }
@@ -155,7 +131,7 @@ int run_set_panel() {
     }
 
     hit_test(hit_screen::set_panel);
-    if ((any_answer_key() || core::frame_input.hit_code == hit::outside) && q.open_progress >= accepts_input_from &&
+    if ((any_answer_key() || core::frame_input.hit_code == hit::outside) && slide.accepts_input(q.open_progress) &&
         !q.set_panel_closing) {
         request_key_click(1);
         q.set_panel_closing = 1;
