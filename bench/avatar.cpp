@@ -41,10 +41,10 @@ bool reach_busiest_moment() {
     a.avatar_x = 200;
     a.pet_visible = 1;
     a.pet_pose.y = 522;
-    avatar::update_celebration(1, winning_payout);
+    avatar::update_celebration(avatar::Celebration::start, winning_payout);
     avatar::spawn_coin_burst(5);
     for (int frame = 0; frame < 60; ++frame) {
-        avatar::update_celebration(1, winning_payout);
+        avatar::update_celebration(avatar::Celebration::start, winning_payout);
         avatar::update_coin_burst();
     }
     m.assist = 1;
@@ -77,7 +77,7 @@ void BM_AvatarFrame(benchmark::State& state) {
         avatar::state = avatar_moment;
         slot::state = slot_moment;
         const auto t0 = std::chrono::steady_clock::now();
-        avatar::update_celebration(1, winning_payout);
+        avatar::update_celebration(avatar::Celebration::start, winning_payout);
         avatar::update_coin_burst();
         avatar::state.celebration_running = 0;
         avatar::update_avatar();

@@ -91,15 +91,16 @@ void start(int i) {
     b.scale = coin_scale(i, a.celebration_count);
 }
 
-// Mode 1 latches the celebration; 2 latches it at double speed; a call that
-// finds nothing running resets it, once. False when this frame stops here.
-bool take_mode(int mode) {
+// Start latches the celebration; double speed latches it at double speed; a
+// call that finds nothing running resets it, once. False when this frame
+// stops here.
+bool take_mode(Celebration mode) {
     avatar::State& a = avatar::state;
-    if (mode == 2) {
+    if (mode == Celebration::double_speed) {
         a.celebration_latch = 1;
         a.celebration_speed = 2;
     }
-    if (mode == 1) {
+    if (mode == Celebration::start) {
         a.celebration_latch = 1;
     } else if (!a.celebration_running || !a.celebration_latch) {
         if (!a.celebration_running) {
@@ -235,7 +236,7 @@ void come_to_rest() {
 
 }  // namespace
 
-void update_celebration(int mode, int coins) {
+void update_celebration(Celebration mode, int coins) {
     avatar::State& a = avatar::state;
     if (!take_mode(mode)) return;
     if (a.celebration_finished) return;

@@ -40,6 +40,7 @@ constexpr int price_rise = 10;        // the price sits this much above the row'
 constexpr int row_codes_from = 10;
 constexpr int row_codes_to = 99;
 constexpr int row_code_per_tier = 10;
+constexpr int row_code(int tier) { return tier * row_code_per_tier + 1; }
 
 // Draws `text` (a format of one int) centred on x.
 void centred(int x, int y, KitColor colour, int font, const char16_t* format, int value) {
@@ -128,7 +129,8 @@ int update_shop() {
 
 void shop_regions() {
     using namespace hit_regions;
-    for (int r = 0; r < 4; ++r) add(84, 213, 64 + 50 * r, 100 + 50 * r, true, 11 + 10 * r);
+    for (int r = 0; r < avatar::shop_tiers; ++r)
+        add(84, 213, 64 + 50 * r, 100 + 50 * r, true, row_code(r + 1));
 }
 
 }  // namespace avatar

@@ -64,11 +64,11 @@ void payout_panel(int on) {
     DrawGraph(2 * (h - d) + 994, 2 * f + 106, a.icon16x16, TRUE);
 }
 
-void coin_panel(int mode) {
+void coin_panel(PanelMove move) {
     int& c = quiz::state.coin_panel_counter;
-    if (mode == 1) {
+    if (move == PanelMove::slide_in) {
         if (c < panel_in) ++c;
-    } else if (mode == 0) {
+    } else if (move == PanelMove::slide_out) {
         // Already out: the pay-out panel waits for the next frame.
         if (c == 0) return;
         --c;

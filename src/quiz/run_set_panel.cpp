@@ -34,6 +34,7 @@ constexpr int costume_codes_from = 2000;  // 2000 + kind
 constexpr int costume_codes_to = 2010;
 constexpr int minus = 1;
 constexpr int plus = 2;
+constexpr int weight_code(int set, int button) { return weight_codes_from + 10 * set + button; }
 constexpr int lowest_weight = -10;
 constexpr int highest_weight = 10;
 
@@ -147,25 +148,29 @@ void set_panel_regions() {
     using namespace hit_regions;
     const int yo = core::screen.y_offset;
     const int n = question_bank::state.bank.set_count;
-    for (int r = 0; r < 10; ++r) {
+    constexpr int columns = 3;
+    constexpr int sets_per_column = 10;
+    constexpr int minus_x[columns] = {100, 350, 600};
+    constexpr int plus_x[columns] = {200, 450, 700};
+    for (int r = 0; r < sets_per_column; ++r) {
         const int f = yo + 39 + 50 * r;
-        add_button(100, f - 14, r < n, 1011 + 10 * r);
-        add_button(200, f - 14, r < n, 1012 + 10 * r);
-        add_button(350, f - 14, r + 10 < n, 1111 + 10 * r);
-        add_button(450, f - 14, r + 10 < n, 1112 + 10 * r);
-        add_button(600, f - 14, r + 20 < n, 1211 + 10 * r);
-        add_button(700, f - 14, r + 20 < n, 1212 + 10 * r);
+        for (int c = 0; c < columns; ++c) {
+            const int set = c * sets_per_column + r;  // counted from 0; its code counts from 1
+            add_button(minus_x[c], f - 14, set < n, weight_code(set + 1, minus));
+            add_button(plus_x[c], f - 14, set < n, weight_code(set + 1, plus));
+        }
     }
     constexpr int column_x[3] = {623, 743, 863};
-    constexpr int button_codes[3][4] = {
-        {2000, 2001, 2002, 2009},
-        {2003, 2004, 2005, 2010},
-        {2006, 2007, 2008, 0},
+    constexpr int no_button = -1;
+    constexpr int button_kinds[3][4] = {
+        {0, 1, 2, 9},
+        {3, 4, 5, 10},
+        {6, 7, 8, no_button},
     };
     for (int c = 0; c < 3; ++c)
         for (int row = 0; row < 4; ++row)
-            if (button_codes[c][row] != 0)
-                add_button(column_x[c], yo + 317 + 50 * row, true, button_codes[c][row]);
+            if (button_kinds[c][row] != no_button)
+                add_button(column_x[c], yo + 317 + 50 * row, true, costume_codes_from + button_kinds[c][row]);
 }
 
 }  // namespace quiz

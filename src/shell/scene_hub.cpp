@@ -58,14 +58,14 @@ SceneEnd hub_scene() {
     slot::draw_back_panel();
     core::unblock_input();
     slot::update_reels();
-    avatar::update_celebration(0, 0);
-    slot::draw_hud(1);
+    avatar::update_celebration(avatar::Celebration::carry_on, 0);
+    slot::draw_hud(slot::Hud::shown);
     if (hidden) {
         media::draw_picture_view();
         media::draw_movie_view(1);
     }
     for (int k = 0; k < side_button_count; ++k) quiz::side_button(k, side_button_wanted(k) && !hidden ? 1 : 0);
-    quiz::coin_panel(hidden ? 0 : 1);
+    quiz::coin_panel(hidden ? quiz::PanelMove::slide_out : quiz::PanelMove::slide_in);
     slot::update_slide(hub_reel, slot::state.assist);
     slot::answer_time_badge();
     avatar::update_avatar();

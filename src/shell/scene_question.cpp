@@ -93,11 +93,11 @@ void question_scene() {
     slot::answer_timer(core::scene_state.answer_pending == 1 && (any_answer_key() || core::frame_input.hit_code > 0) ? 1 : 0);
 
     slot::update_reels();
-    avatar::update_celebration(2, 0);
+    avatar::update_celebration(avatar::Celebration::double_speed, 0);
     if (k >= 1 && m.reel_offset[k - 1] == 0 && m.reel_speed[k - 1] == 0) m.settled_guard = 1;
-    slot::draw_hud(1);
+    slot::draw_hud(slot::Hud::shown);
     for (int b = 0; b < side_button_count; ++b) quiz::side_button(b, 0);
-    quiz::coin_panel(1);
+    quiz::coin_panel(quiz::PanelMove::slide_in);
     slot::update_slide(k - 1, m.assist);
     slot::answer_time_badge();
     avatar::update_avatar();

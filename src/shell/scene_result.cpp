@@ -36,10 +36,11 @@ void result_scene() {
     core::unblock_input();
     slot::update_reels();
     const bool won = m.score >= winning_score;
-    avatar::update_celebration(m.assist == 0 && won && m.paid == 1 ? 1 : 0, m.payout);
+    const bool paid_win = m.assist == 0 && won && m.paid == 1;
+    avatar::update_celebration(paid_win ? avatar::Celebration::start : avatar::Celebration::carry_on, m.payout);
     if (m.reel_offset[last_reel] == 0 && m.reel_speed[last_reel] == 0) m.settled_guard = 1;
-    slot::draw_hud(1);
-    quiz::coin_panel(1);
+    slot::draw_hud(slot::Hud::shown);
+    quiz::coin_panel(quiz::PanelMove::slide_in);
     if (won) {
         slot::payout_amount();
         slot::payout_step(1);

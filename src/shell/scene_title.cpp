@@ -61,7 +61,7 @@ SceneEnd title_scene() {
         slot::draw_back_panel();
         slot::update_reels();
     }
-    slot::draw_hud(stage ? 1 : 0);
+    slot::draw_hud(stage ? slot::Hud::shown : slot::Hud::hidden);
     if (stage && quiz::curtain(0, 0) == 1) {
         quiz::title_picture(s.title_key_seen ? 0 : 1);
         if (s.title_key_seen) ++s.title_after_key;

@@ -55,8 +55,8 @@ int led_mode() {
 
 // The reels are drawn before this, so the cabinet's transparent windows lie
 // over them and the lamps over the cabinet.
-void draw_hud(int active) {
-    if (!active) return;
+void draw_hud(Hud hud) {
+    if (hud == Hud::hidden) return;
     miss_shake();
     black_mat(core::scene_state.scene <= 2 ? 1 : 0);
     draw_correct_badge();

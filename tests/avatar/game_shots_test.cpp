@@ -134,7 +134,7 @@ TEST_F(GameShots, ThrownInByTheCelebration) {
     dress(mixed);
     avatar::State& a = avatar::state;
     slot::state.payout = 30;
-    avatar::update_celebration(1, 30);
+    avatar::update_celebration(avatar::Celebration::start, 30);
     ASSERT_TRUE(run_frames_until([&] { return a.celebration[0].t > 0 && a.celebration[0].height < 0.6; }, 200));
     // The celebration draws the avatar itself while the stage avatar hides.
     EXPECT_EQ(a.sink_offset, 200);

@@ -126,19 +126,19 @@ TEST_F(HubPieces, ViewToggleIgnoresKeysForTwelveFrames) {
 
 TEST_F(HubPieces, PayoutPanelOnlyAfterAWinAndTwentyFiveFramesMore) {
     slot::state.coins = 123;
-    frames(60, [] { quiz::coin_panel(1); });
+    frames(60, [] { quiz::coin_panel(quiz::PanelMove::slide_in); });
     EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 0);
     EXPECT_GE(count_trace("DrawFormatStringToHandle", {"20\t255,255,255", "123"}), 1);
 
     slot::state.payout = 40;
     slot::state.score = 10;
     kit::clear_trace();
-    frames(10, [] { quiz::coin_panel(1); });
+    frames(10, [] { quiz::coin_panel(quiz::PanelMove::slide_in); });
     EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 10);
     EXPECT_EQ(count_trace("DrawFormatStringToHandle", {"100\t255,255,255", "40"}), 10);
     slot::state.score = 0;
     kit::clear_trace();
-    frames(60, [] { quiz::coin_panel(1); });
+    frames(60, [] { quiz::coin_panel(quiz::PanelMove::slide_in); });
     // 25 frames at full width, then 150, 130, ... 10.
     EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 25 + 8);
     EXPECT_EQ(quiz::state.payout_panel_width, 0);
@@ -146,7 +146,7 @@ TEST_F(HubPieces, PayoutPanelOnlyAfterAWinAndTwentyFiveFramesMore) {
     // Sliding out: once the coin panel is gone the pay-out panel is not updated.
     slot::state.score = 10;
     kit::clear_trace();
-    frames(20, [] { quiz::coin_panel(0); });
+    frames(20, [] { quiz::coin_panel(quiz::PanelMove::slide_out); });
     EXPECT_EQ(quiz::state.coin_panel_counter, 0);
     EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 18);
 }
