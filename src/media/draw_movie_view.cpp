@@ -1,5 +1,6 @@
 // The playing video behind the stage, fitted to it; it grows to fill the
 // stage over a black box while the interface is hidden.
+#include "core/stage_layout.h"
 #include "core/assets.h"
 #include "core/screen.h"
 #include "kit/kit.h"
@@ -10,8 +11,6 @@ namespace media {
 
 namespace {
 
-constexpr int centre_x = 480;
-constexpr int stage_mid = 272;
 
 }  // namespace
 
@@ -20,7 +19,7 @@ void draw_movie_view(int grow) {
     if (!m.movie_playing) return;
     step_zoom(m.movie_zoom, grow == 1);
     if (grow == 1) DrawBox(0, 0, core::screen.screen_w, core::screen.screen_h, core::assets.near_black, TRUE);
-    DrawRotaGraph2(centre_x, core::screen.y_offset + stage_mid, static_cast<int>(m.movie_half_w), static_cast<int>(m.movie_half_h),
+    DrawRotaGraph2(stage::centre_x, core::screen.y_offset + stage::picture_centre_y, static_cast<int>(m.movie_half_w), static_cast<int>(m.movie_half_h),
                    m.movie_scale * zoom_scale(m.movie_zoom), 0, m.movie, FALSE, FALSE);
 }
 

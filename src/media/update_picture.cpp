@@ -3,6 +3,7 @@
 // screens, from which the picture view slides it in.
 #include <algorithm>
 
+#include "core/stage_layout.h"
 #include "core/background_load.h"
 #include "core/screen.h"
 #include "kit/kit.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int loading = 1;
 constexpr int ready = 2;
 constexpr int min_side = 2;
-constexpr int stage_w = 960;
 
 void make_screens() {
     media::State& m = media::state;
@@ -58,10 +58,10 @@ void draw_into_slot() {
     GetGraphSize(m.picture_image, &w, &h);
     w = std::max(w, min_side);
     h = std::max(h, min_side);
-    const double scale = std::min(static_cast<double>(stage_w) / w, static_cast<double>(screen_h) / h);
+    const double scale = std::min(static_cast<double>(stage::stage_w) / w, static_cast<double>(screen_h) / h);
     SetDrawScreen(m.picture_screens[m.current_slot]);
     ClearDrawScreen();
-    DrawRotaGraph2(stage_w / 2, screen_h / 2, w / 2, h / 2, scale, 0, m.picture_image, FALSE, FALSE);
+    DrawRotaGraph2(stage::stage_w / 2, screen_h / 2, w / 2, h / 2, scale, 0, m.picture_image, FALSE, FALSE);
     SetDrawScreen(DX_SCREEN_BACK);
     DeleteGraph(m.picture_image);
     m.picture_image = -1;

@@ -2,6 +2,7 @@
 // plays (or the learner skips), the next track is chosen, loaded in the
 // background and started once it has loaded. Five failed loads in a row stop
 // the player for the rest of the run.
+#include "core/stage_layout.h"
 #include "core/background_load.h"
 #include "core/screen.h"
 #include "kit/kit.h"
@@ -20,7 +21,6 @@ constexpr int sound_buffers = 3;
 constexpr int max_draws = 12;
 constexpr int min_movie_side = 11;  // smaller sides count as 10
 constexpr int small_movie_side = 10;
-constexpr int stage_w = 960;
 
 void release_track() {
     media::State& m = media::state;
@@ -145,8 +145,8 @@ void fit_movie() {
     if (w < min_movie_side) w = small_movie_side;
     if (h < min_movie_side) h = small_movie_side;
     const int screen_h = core::screen.screen_h;
-    const bool height_limits = screen_h * 100 / h < stage_w * 100 / w;
-    m.movie_scale = (height_limits ? screen_h * 1000 / h : stage_w * 1000 / w) * 0.001;
+    const bool height_limits = screen_h * 100 / h < stage::stage_w * 100 / w;
+    m.movie_scale = (height_limits ? screen_h * 1000 / h : stage::stage_w * 1000 / w) * 0.001;
     m.movie_half_w = w / 2;
     m.movie_half_h = h / 2;
 }

@@ -1,5 +1,6 @@
 // The values on the options panel (the labels are part of its picture) and
 // the text-style sample.
+#include "core/stage_layout.h"
 #include "core/assets.h"
 #include "core/media_state.h"
 #include "core/options_state.h"
@@ -24,7 +25,6 @@ constexpr int review_infinite = 99000;
 constexpr int ms_per_second = 1000;
 
 constexpr const char16_t* sample_text = u"ビビビビビ";
-constexpr int sample_centre_x = 480;
 constexpr int sample_second_line = 45;   // the second line stands this far below the first
 constexpr int sample_y = 233;
 constexpr int sample_style3_x = 118;
@@ -89,7 +89,7 @@ void draw_style_sample() {
         return;
     }
     const int face = style == 0 ? 3 : 5;
-    const int x = sample_centre_x - GetDrawStringWidthToHandle(sample_text, -1, a.text_font[face]) / 2;
+    const int x = stage::centre_x - GetDrawStringWidthToHandle(sample_text, -1, a.text_font[face]) / 2;
     const int y = yo + 3 * style + sample_y;
     draw_shadowed_text(x, y, sample_text, face);
     draw_shadowed_text(x, y + sample_second_line, sample_text, face);

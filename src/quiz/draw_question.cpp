@@ -2,6 +2,7 @@
 // revealed once the text is rendered and any picture or sound has loaded.
 #include <algorithm>
 
+#include "core/stage_layout.h"
 #include "kit/kit.h"
 #include "core/options_state.h"
 #include "question_bank/question_bank_state.h"
@@ -23,8 +24,6 @@ constexpr int zoomed_in = 34;
 constexpr double zoom_start = 0.125;
 constexpr double zoom_step = 7.0 / 48.0;
 
-constexpr int centre_x = 480;
-constexpr int centre_y = 272;
 // Text wider than this (half width) is squeezed into the box below.
 constexpr int centred_max_half_w = 375;
 constexpr int box_x1 = 105, box_y1 = 240, box_x2 = 855, box_y2 = 304;
@@ -71,7 +70,7 @@ void draw_text(int dx, int dy) {
         else
             DrawExtendGraph(corner_x1 + dx, corner_y1 + dy, corner_x2 + dx, corner_y2 + dy, q.text_image, TRUE);
     } else if (half_w < centred_max_half_w) {
-        DrawRotaGraph2(centre_x + dx, centre_y + dy, half_w, text_centre_y, 1.0, 0.0, q.text_image, TRUE);
+        DrawRotaGraph2(stage::centre_x + dx, stage::picture_centre_y + dy, half_w, text_centre_y, 1.0, 0.0, q.text_image, TRUE);
     } else {
         DrawExtendGraph(box_x1 + dx, box_y1 + dy, box_x2 + dx, box_y2 + dy, q.text_image, TRUE);
     }
@@ -87,13 +86,13 @@ void draw_revealed() {
     if (b.media_kind == 0) {
         draw_text(dx, dy);
     } else if (b.media_kind == sound_question) {
-        DrawRotaGraph2(centre_x + dx, centre_y + dy, replay_cx, replay_cy, z, 0.0,
+        DrawRotaGraph2(stage::centre_x + dx, stage::picture_centre_y + dy, replay_cx, replay_cy, z, 0.0,
                        core::assets.repeat[replay_icon_frame], TRUE);
     } else if (b.question_image != -1) {
         int w = 0;
         int h = 0;
         GetGraphSize(b.question_image, &w, &h);
-        DrawRotaGraph2(centre_x + dx, centre_y + dy, w / 2, h / 2, q.picture_scale * z, 0.0, b.question_image,
+        DrawRotaGraph2(stage::centre_x + dx, stage::picture_centre_y + dy, w / 2, h / 2, q.picture_scale * z, 0.0, b.question_image,
                        b.media_kind == png_picture ? TRUE : FALSE);
     }
 }

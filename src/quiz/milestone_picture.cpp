@@ -1,5 +1,6 @@
 // A picture drops in from above when the net coins of the run pass a
 // milestone, and rises away once the learner goes back to the hub.
+#include "core/stage_layout.h"
 #include "kit/kit.h"
 #include "quiz/hub_pieces.h"
 #include "core/quiz_state.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr int pictures = 5;
 constexpr int arrived = 18;
 constexpr int drop = 544;
-constexpr int centre_x = 480;
-constexpr int centre_y = 272;
 
 }  // namespace
 
@@ -42,7 +41,7 @@ void milestone_picture(int n) {
         if (--c == 0) return;
     }
     const int e = slide_int(c, 1, arrived, drop, 0);
-    DrawRotaGraph2(centre_x, core::screen.y_offset - e + centre_y, q.milestone_w / 2, q.milestone_h / 2, 1.0, 0.0,
+    DrawRotaGraph2(stage::centre_x, core::screen.y_offset - e + stage::picture_centre_y, q.milestone_w / 2, q.milestone_h / 2, 1.0, 0.0,
                    core::assets.yattane[q.milestone_index], TRUE);
 }
 
