@@ -127,6 +127,8 @@ int update_shop() {
     return 0;
 }
 
+void clear_present() { avatar::state.present_tier = 0; }
+
 void shop_regions() {
     using namespace hit_regions;
     for (int r = 0; r < avatar::shop_tiers; ++r)

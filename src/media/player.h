@@ -8,6 +8,8 @@ namespace media {
 
 // Creates the player record with its defaults and reads the media settings file.
 void create_player();
+// Playback runs every frame from the first visit of the hub on.
+void start_player();
 // One frame of track playback.
 void update_tracks();
 // One frame of the background picture; request 1 asks for a new one.

@@ -18,4 +18,9 @@ void reset() {
 
 void restart_question_clock() { state.question_start_time = GetNowCount(); }
 
+void clear_review_marks() {
+    state.review_flag = false;
+    state.weak_flag = false;
+}
+
 }  // namespace question_bank

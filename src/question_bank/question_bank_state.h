@@ -136,5 +136,7 @@ void reset();
 // Answer time counts from now: a new question, or the learner back from a
 // panel (time spent in a panel is not answer time).
 void restart_question_clock();
+// The review and weak marks of the last question are spent once its result shows.
+void clear_review_marks();
 
 }  // namespace question_bank

@@ -9,6 +9,7 @@
 #include "core/slot_state.h"
 #include "kit/kit.h"
 #include "slot/reward_events.h"
+#include "avatar/shop.h"
 
 namespace slot {
 
@@ -123,7 +124,7 @@ void streak_event(int fire) {
     int& shown = m.celebration_shown;
     if (!m.celebration_trigger) {
         if (shown == 0) {
-            a.present_tier = 0;
+            avatar::clear_present();
             return;
         }
         --shown;
