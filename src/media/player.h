@@ -33,6 +33,14 @@ int track_step(int direction);
 int music_volume_step(int n);
 // The same for videos.
 int movie_volume_step(int n);
+// The volume steps the options screen shows (0..10) and the save keeps; the
+// volumes themselves change through music_volume_step and movie_volume_step.
+void set_music_step(int step);
+void set_movie_step(int step);
+// The options screen's switches: remember the playback position at exit,
+// repeat the current track.
+void toggle_resume_option();
+void toggle_repeat_option();
 // The position of a paused or moved track, for a second.
 void draw_time_line(int y);
 // The current track's file name in font at y, for a second.

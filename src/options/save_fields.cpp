@@ -12,7 +12,10 @@
 #include "core/slot_state.h"
 #include "options/option_lists.h"
 #include "options/save_record.h"
+#include "media/player.h"
+#include "quiz/question_screen.h"
 #include "slot/coins.h"
+#include "slot/reels.h"
 
 namespace options {
 
@@ -56,7 +59,6 @@ int weak_slot(int base, int entry) { return base + 2 * weak_entry_units * entry;
 }  // namespace
 
 void record_to_owners(const SaveRecord& r) {
-    slot::State& slot = slot::state;
     avatar::State& avatar = avatar::state;
     question_bank::State& bank = question_bank::state;
 
@@ -75,12 +77,12 @@ void record_to_owners(const SaveRecord& r) {
         read_weak_text(r, weak_slot(weak_questions, i), bank.weak_list[i].question.text);
         read_weak_text(r, weak_slot(weak_answers, i), bank.weak_list[i].answer.text);
     }
-    bank.weak_count = std::clamp(get_int(r, save_layout::weak_count), 0, question_bank::weak_slots);
-    media::state.movie_step = get_int(r, movie_step);
-    bank.quick_base = get_int(r, quick_base);
-    bank.review_threshold = get_int(r, review_threshold);
-    slot.reel_scale = known_reel_scale(get_double(r, reel_scale));
-    quiz::state.text_style = std::clamp(get_int(r, text_style), 0, max_text_style);
+    question_bank::set_weak_count(std::clamp(get_int(r, save_layout::weak_count), 0, question_bank::weak_slots));
+    media::set_movie_step(get_int(r, movie_step));
+    question_bank::set_quick_base(get_int(r, quick_base));
+    question_bank::set_review_threshold(get_int(r, review_threshold));
+    slot::set_reel_scale(known_reel_scale(get_double(r, reel_scale)));
+    quiz::set_text_style(std::clamp(get_int(r, text_style), 0, max_text_style));
     slot::restore_coins(get_int(r, coins));
     core::window_form.saved_window_mode = get_int(r, saved_window_mode);
 }

@@ -18,6 +18,17 @@ void reset() {
 
 void restart_question_clock() { state.question_start_time = GetNowCount(); }
 
+void set_quick_base(int value) { state.quick_base = value; }
+
+void set_review_threshold(int value) { state.review_threshold = value; }
+
+void set_weak_count(int count) { state.weak_count = count; }
+
+void clear_weak_list() {
+    state.weak_count = 0;
+    for (WeakEntry& entry : state.weak_list) entry = WeakEntry{};
+}
+
 void clear_review_marks() {
     state.review_flag = false;
     state.weak_flag = false;

@@ -138,5 +138,13 @@ void reset();
 void restart_question_clock();
 // The review and weak marks of the last question are spent once its result shows.
 void clear_review_marks();
+// The settings the options screen changes and the save keeps: the quick-answer
+// base and the review threshold (values of the options' step lists), and how
+// many entries of the weak list are in use.
+void set_quick_base(int value);
+void set_review_threshold(int value);
+void set_weak_count(int count);
+// Empties the weak list.
+void clear_weak_list();
 
 }  // namespace question_bank

@@ -91,4 +91,6 @@ void render_question_text() {
     SetDrawScreen(DX_SCREEN_BACK);
 }
 
+void set_text_style(int style) { quiz::state.text_style = style; }
+
 }  // namespace quiz
