@@ -9,9 +9,11 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libmpv-dev libfontconfig-dev liblnk-dev libbfio-dev libasound2-dev
   libcairo2-dev libpango1.0-dev libx11-dev libxext-dev
+  libzip-dev libsqlite3-dev libzstd-dev
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg
-  fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core fonts-wqy-microhei
   libegl1 libgl1 libgl1-mesa-dri xvfb xauth
+  appstream desktop-file-utils lintian dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -11,7 +11,9 @@
 #include "core/hit_regions.h"
 #include "core/input.h"
 #include "core/motion.h"
+#include "core/notice.h"
 #include "core/panel_slide.h"
+#include "core/value_helpers.h"
 #include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/frame_input.h"
@@ -35,6 +37,13 @@ constexpr int price_centre = 148;     // the row's price field, from the panel's
 constexpr int first_row_y = 70;
 constexpr int row_step = 50;
 constexpr int price_rise = 10;        // the price sits this much above the row's y
+
+// A capsule the coins do not reach: the notice under the rows, for about
+// two and a half seconds.
+constexpr int refusal_frames = 150;
+constexpr int refusal_left = 24;     // the text's left, from the panel's x
+constexpr int refusal_top = 272;
+constexpr int refusal_text_size = 64;
 
 // Hit codes of the rows are 11, 21, 31, 41 (tier x 10 + 1).
 constexpr int row_codes_from = 10;
@@ -71,7 +80,13 @@ void buy(int code) {
     const int tier = code / row_code_per_tier;
     if (code % row_code_per_tier != 1 || tier < 1 || tier > avatar::shop_tiers) return;
     const int price = prices[tier - 1];
-    if (a.stock[tier - 1] != 1 || a.present_tier != 0 || slot::state.coins < price) return;
+    if (a.stock[tier - 1] != 1 || a.present_tier != 0) return;
+    if (slot::state.coins < price) {
+        a.shop_refusal = refusal_frames;
+        a.shop_refused_price = price;
+        PlaySoundMem(core::assets.refuse_wav, DX_PLAYTYPE_BACK, TRUE);
+        return;
+    }
     avatar::coin_purse().spend(price);
     draw_capsule(tier);
     a.stock_stale = 1;
@@ -79,10 +94,26 @@ void buy(int code) {
     a.shop_closing = 1;
 }
 
+// "Not enough coins", with the price and the coins the learner has.
+void draw_refusal(int slide) {
+    avatar::State& a = avatar::state;
+    if (a.shop_refusal <= 0) return;
+    --a.shop_refusal;
+    char16_t text[refusal_text_size];
+    format_text(text, refusal_text_size, u"Not enough coins: %d needed, %d held", a.shop_refused_price,
+                slot::state.coins);
+    const int x = slide_int(slide, 0, slide_in, panel_hidden_x, 0);
+    const int font = core::assets.text_font[1];
+    // From the panel's left edge; a long line runs on over the stage.
+    const int w = GetDrawStringWidthToHandle(text, -1, font);
+    draw_notice(x + refusal_left + w / 2, refusal_top, text, font);
+}
+
 int close_shop() {
     avatar::State& a = avatar::state;
     core::PanelSlide::close(a.shop_delay, a.shop_slide, a.shop_closing);
     a.shop_latch.release();
+    a.shop_refusal = 0;
     leave_panel();
     return 1;
 }
@@ -100,7 +131,10 @@ int update_shop() {
         core::block_input();
         slide.open_step(a.shop_delay, a.shop_slide);
     }
-    if (a.shop_slide > 0) draw_panel(a.shop_slide);
+    if (a.shop_slide > 0) {
+        draw_panel(a.shop_slide);
+        draw_refusal(a.shop_slide);
+    }
 
     hit_test(hit_screen::shop);
     const bool open = slide.accepts_input(a.shop_slide);

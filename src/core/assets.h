@@ -162,6 +162,7 @@ struct Assets {
     int riichi_wav = -1;  // reach
     int coinins_wav = -1;  // coin lands
     int sing_wav = -1;  // the avatar's song
+    int refuse_wav = -1;  // a purchase refused
 };
 
 extern Assets assets;

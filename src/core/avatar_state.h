@@ -208,6 +208,8 @@ struct State {
     int shop_delay = 0;            // frames before the panel starts to slide, 0..4
     int shop_closing = 0;
     core::PressLatch shop_latch;   // the row pressed, acted on at its release
+    int shop_refusal = 0;          // frames left of the "Not enough coins" notice
+    int shop_refused_price = 0;    // the price it names
 };
 
 extern State state;

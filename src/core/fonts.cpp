@@ -68,5 +68,9 @@ void draw_shadowed_text(int x, int y, const char16_t* text, int k) {
     const core::Assets& a = core::assets;
     DrawStringToHandle(x + 3, y + 3, text, a.near_black, a.plain_font[k]);
     DrawStringToHandle(x + 2, y + 2, text, a.near_black, a.plain_font[k]);
+    // A dark edge all round: the drop shadow alone leaves the top and left
+    // of white letters bare on a cream tile, the sky or a white picture.
+    constexpr int edge[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    for (const auto& d : edge) DrawStringToHandle(x + d[0], y + d[1], text, a.near_black, a.text_font[k]);
     DrawStringToHandle(x, y, text, a.white, a.text_font[k]);
 }

@@ -118,6 +118,7 @@ struct State {
 
     // ---- Media settings file ----
     Path settings_path;
+    int settings_blocked = 0;  // the settings file there could not be read or moved: never replaced
     int reserved_modes[mode_slots] = {};  // kept as read, written back
     int reserved_count = 0;
     int reserved_ints[4] = {};

@@ -39,7 +39,8 @@ struct State {
     // untouched until the next write.
     std::array<unsigned char, save_size> save_record{};
     int save_blocked = 0;          // a bad file could not be set aside: it must not be replaced
-    int save_failed = 0;           // the exit screen's save did not reach the disk
+    int save_failed = 0;           // the last save (exit or window close) did not reach the disk
+    int choice_keys_held = 0;      // Enter or Esc still down from the last choice
 
     // ---- Options screen ----
     int options_state = 0;         // 0 open or opening, 1 closing

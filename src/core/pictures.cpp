@@ -104,6 +104,7 @@ constexpr EffectSound effect_sounds[] = {
     {&core::Assets::riichi_wav, u"system/riichi.wav"},
     {&core::Assets::coinins_wav, u"system/coinins.wav"},
     {&core::Assets::sing_wav, u"system/sing.wav"},
+    {&core::Assets::refuse_wav, u"system/refuse.wav"},
 };
 
 }  // namespace

@@ -44,7 +44,7 @@ struct State {
     int hold_ms = 0;               // how long the current press has been held (answer_timer)
     int answer_time = 0;           // elapsed_ms - hold_ms at the release
     int text_style = 0;            // the answer-size option, 0..3
-    int text_image = -1;           // canvas of the question text, 2 x text_half_width by 64
+    int text_image = -1;           // canvas of the question text, 2 x text_half_width by 64 or more
     int text_half_width = 0;       // half the widest line of the question text
     double picture_scale = 1.0;
     int panel_slide = 0;           // answer panel position, 0 = gone

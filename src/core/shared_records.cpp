@@ -48,6 +48,8 @@ void mark_loading() { background_load.media_loading = 1; }
 
 void end_loading() { background_load.media_loading = 0; }
 
+void withdraw_quit() { window_form.quit_requested = 0; }
+
 void cover_stage() { stage_cover.panel_open = 1; }
 
 void uncover_stage() { stage_cover.panel_open = 0; }

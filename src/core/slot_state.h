@@ -51,6 +51,7 @@ struct State {
     int reach_state = 0;           // 0 undecided, 1 no reach, 2 reach
     int late_stop = 0;
     int late_stop_frames = 0;
+    int no_line_frames = 0;        // frames left of the "No line possible" notice
     int settled_guard = 0;
     int slide4_allowed = 0;
     int slide_steps = 3;

@@ -15,4 +15,7 @@ struct WindowForm {
 
 extern WindowForm window_form;
 
+// A close that could not save stays open: the quit request is withdrawn.
+void withdraw_quit();
+
 }  // namespace core

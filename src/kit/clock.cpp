@@ -47,7 +47,7 @@ int WaitKey() {
     kit::Core& c = kit::core();
     if (kit::virtual_time() || !c.window) return 0;
     unsigned presses = kit::input_key_presses();
-    while (!c.closed && kit::input_key_presses() == presses) {
+    while (!c.closed && kit::stop_signal() == 0 && kit::input_key_presses() == presses) {
         kit::pump_events();
         SDL_Delay(kit::wait_key_poll_ms);
     }

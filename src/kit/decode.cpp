@@ -34,15 +34,29 @@ DecodeJob::~DecodeJob() {
     if (surface) SDL_FreeSurface(surface);
 }
 
-SDL_Surface* decode_picture(const std::string& path, bool premultiply_alpha) {
-    // PNG, BMP and JPEG are told apart by their first bytes.
-    SDL_Surface* loaded = IMG_Load_RW(open_outside_rw(path), 1);
+namespace {
+
+SDL_Surface* decode_rw(SDL_RWops* rw, bool premultiply_alpha) {
+    // PNG, BMP, JPEG, GIF and WebP are told apart by their first bytes.
+    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
     if (!loaded) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!argb) return nullptr;
     if (premultiply_alpha) premultiply(argb);
     return argb;
+}
+
+}  // namespace
+
+SDL_Surface* decode_picture(const std::string& path, bool premultiply_alpha) {
+    if (!picture_within_bounds(path)) return nullptr;
+    return decode_rw(open_outside_rw(path), premultiply_alpha);
+}
+
+SDL_Surface* decode_picture_bytes(const std::string& bytes, bool premultiply_alpha) {
+    if (bytes.empty() || !picture_bytes_within_bounds(bytes)) return nullptr;
+    return decode_rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), premultiply_alpha);
 }
 
 bool surface_opaque(const SDL_Surface* s) {

@@ -1,6 +1,7 @@
 // Message processing: window, keyboard, mouse and touch events from SDL,
 // turned into the kit's input state and the window messages the program's
 // hook expects (size, maximise, pointer down/update/up).
+#include "kit/game_controller.h"
 #include "kit/kit_core.h"
 
 namespace kit {
@@ -71,6 +72,10 @@ void on_event(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: on_finger(e.tfinger); break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: game_controller_event(e); break;
         default: break;
     }
 }
@@ -93,8 +98,11 @@ void send_size_message() {
     send_window_message(WM_SIZE, maximised ? SIZE_MAXIMIZED : SIZE_RESTORED, pack_size(w, h));
 }
 
+void cancel_close() { core().closed = false; }
+
 void pump_events() {
     upload_finished_pictures();
+    pump_game_controllers();
     if (!core().window) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) on_event(e);
@@ -104,5 +112,5 @@ void pump_events() {
 
 int ProcessMessage() {
     kit::pump_events();
-    return kit::core().closed ? -1 : 0;
+    return kit::core().closed || kit::stop_signal() != 0 ? -1 : 0;
 }

@@ -75,6 +75,9 @@ int acquire_instance(const FaceChoice& face, int pixel_size, bool antialias) {
     in.ascent = TTF_FontAscent(font);
     in.height = TTF_FontHeight(font);
     in.fallback = -1;
+    in.serif = face.serif;
+    in.heavy = face.heavy;
+    in.by_character.clear();
     in.users = 1;
     in.glyphs.clear();
     return slot;
@@ -90,7 +93,10 @@ void release_instance(int instance) {
     forget_font_texts(instance);
     int fallback = in.fallback;
     in.fallback = -1;
+    std::vector<int> by_character = std::move(in.by_character);
+    in.by_character.clear();
     release_instance(fallback);
+    for (int other : by_character) release_instance(other);
 }
 
 const Font* live_font(int handle) {

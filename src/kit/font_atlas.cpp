@@ -160,6 +160,37 @@ bool atlas_place(const Uint8* coverage, int w, int h, AtlasSlot* slot) {
     return true;
 }
 
+namespace {
+
+bool provides(int instance, char32_t c) {
+    return instance >= 0 && TTF_GlyphIsProvided32(state.instances[instance].font, c);
+}
+
+// The instance that draws c for `instance`: its own face, its fallback, a
+// face already found for another character, or a face fontconfig finds by
+// the character (kept with the instance). The instance's own face draws
+// its missing-glyph box when no installed face has c.
+int source_of(int instance, char32_t c) {
+    if (provides(instance, c)) return instance;
+    const int fallback = state.instances[instance].fallback;
+    if (provides(fallback, c)) return fallback;
+    for (int other : state.instances[instance].by_character)
+        if (provides(other, c)) return other;
+    const FaceInstance& in = state.instances[instance];
+    FaceChoice face;
+    if (!find_face_with(c, in.serif, in.heavy, &face)) return instance;
+    const int found = acquire_instance(face, in.pixel_size, in.antialias);
+    if (found < 0) return instance;
+    if (found == instance || found == in.fallback || !provides(found, c)) {
+        release_instance(found);
+        return instance;
+    }
+    state.instances[instance].by_character.push_back(found);
+    return found;
+}
+
+}  // namespace
+
 const Glyph& glyph_metrics(int instance, char32_t c) {
     FaceInstance& in = state.instances[instance];
     auto found = in.glyphs.find(c);
@@ -168,10 +199,7 @@ const Glyph& glyph_metrics(int instance, char32_t c) {
     g.source = instance;
     // Control characters take no room and draw nothing.
     if (c >= 0x20) {
-        int fallback = in.fallback;
-        if (!TTF_GlyphIsProvided32(in.font, c) && fallback >= 0 &&
-            TTF_GlyphIsProvided32(state.instances[fallback].font, c))
-            g.source = fallback;
+        g.source = source_of(instance, c);
         TTF_GlyphMetrics32(state.instances[g.source].font, c, nullptr, nullptr, nullptr, nullptr, &g.advance);
     }
     return in.glyphs.emplace(c, std::move(g)).first->second;

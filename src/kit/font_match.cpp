@@ -138,6 +138,18 @@ FcPattern* match_face(const char* family, int opentype_weight, const char* langu
     return match;
 }
 
+// The matched face's file, index and weight; false without a file.
+bool read_file(FcPattern* match, FaceChoice* out, int* weight) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch || !file) return false;
+    out->path = reinterpret_cast<const char*>(file);
+    int index = 0;
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    out->index = index;
+    FcPatternGetInteger(match, FC_WEIGHT, 0, weight);
+    return true;
+}
+
 }  // namespace
 
 bool find_face(const std::string& face_utf8, int thickness, int charset, FaceChoice* out) {
@@ -151,23 +163,51 @@ bool find_face(const std::string& face_utf8, int thickness, int charset, FaceCho
         match = match_face(default_face, opentype_weight, language ? language : default_language, false);
     if (!match) return false;
 
-    FcChar8* file = nullptr;
-    bool ok = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file;
+    int weight = FC_WEIGHT_REGULAR;
+    bool ok = read_file(match, out, &weight);
     if (ok) {
-        out->path = reinterpret_cast<const char*>(file);
-        int index = 0;
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        out->index = index;
         FcBool embolden = FcFalse;
         FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
-        int weight = FC_WEIGHT_REGULAR;
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
         // Faces without a bold cut (the IPA faces) are thickened by SDL_ttf.
         out->bold = embolden || (thickness >= bold_thickness && weight < FC_WEIGHT_DEMIBOLD);
         out->heavy = out->bold || weight >= FC_WEIGHT_DEMIBOLD;
         FcChar8* matched_family = nullptr;
         out->serif = FcPatternGetString(match, FC_FAMILY, 0, &matched_family) == FcResultMatch &&
                      looks_serif(reinterpret_cast<const char*>(matched_family));
+    }
+    FcPatternDestroy(match);
+    return ok;
+}
+
+bool find_face_with(char32_t c, bool serif, bool heavy, FaceChoice* out) {
+    if (!config && !font_match_init()) return false;
+    FcPattern* pattern = FcPatternCreate();
+    FcCharSet* wanted = FcCharSetCreate();
+    if (!pattern || !wanted) {
+        if (pattern) FcPatternDestroy(pattern);
+        if (wanted) FcCharSetDestroy(wanted);
+        return false;
+    }
+    FcCharSetAddChar(wanted, c);
+    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(serif ? "serif" : "sans-serif"));
+    FcPatternAddInteger(pattern, FC_WEIGHT, heavy ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    FcCharSetDestroy(wanted);
+    if (!match) return false;
+    // fontconfig answers with its best face even when none has the character.
+    FcCharSet* has = nullptr;
+    int weight = FC_WEIGHT_REGULAR;
+    bool ok = FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, c) &&
+              read_file(match, out, &weight);
+    if (ok) {
+        out->bold = heavy && weight < FC_WEIGHT_DEMIBOLD;
+        out->heavy = heavy;
+        out->serif = serif;
     }
     FcPatternDestroy(match);
     return ok;

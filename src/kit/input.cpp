@@ -8,10 +8,15 @@
 // before any frame has seen the press is held back: the next frame sees the
 // press, and the frame after it the release.
 #include "kit/kit_core.h"
+#include "kit/stage_fit.h"
 
 namespace kit {
 
 namespace {
+
+// Rounds down, so that a point on the band left of or above the stage maps
+// below 0 rather than onto its first column or row.
+int floor_div(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
 struct Button {
     bool down = false;
@@ -96,9 +101,11 @@ void input_mouse_window(int x, int y) {
     int ch = 0;
     GetWindowClientSize(&cw, &ch);
     const Core& c = core();
-    // The same stretch as the drawing: the logical screen fills the client area.
-    input.mouse_x = cw > 0 ? x * c.logical_w / cw : x;
-    input.mouse_y = ch > 0 ? y * c.logical_h / ch : y;
+    // The same fit as the drawing: the logical screen's rectangle in the
+    // client area (a point on a band lies outside the screen).
+    const SDL_Rect to = stage_rect(cw, ch, c.logical_w, c.logical_h);
+    input.mouse_x = to.w > 0 ? floor_div((x - to.x) * c.logical_w, to.w) : x;
+    input.mouse_y = to.h > 0 ? floor_div((y - to.y) * c.logical_h, to.h) : y;
 }
 
 unsigned input_key_presses() { return input.presses; }

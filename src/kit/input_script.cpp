@@ -9,17 +9,18 @@
 // frame and up in the next.
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "kit/kit_core.h"
+#include "kit/outside_file.h"
 
 namespace kit {
 
 namespace {
+
+constexpr size_t max_script_bytes = 64 << 20;
 
 enum class Action { key_down, key_up, move, press, release, touch_down, touch_move, touch_up };
 
@@ -104,15 +105,12 @@ std::string parse_script(const std::string& text, std::vector<ScriptEvent>& out)
     return "";
 }
 
+// Through the guarded reader: a pipe or a device (/dev/zero) is refused at
+// once instead of blocking or filling the memory, and a script larger than
+// any real one is refused whole.
 bool read_file(const std::string& path, std::string* text) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    *text = all.str();
-    return true;
+    const OutsideRead read = read_outside_file(path, max_script_bytes, *text);
+    return read.opened && !read.failed && !read.cut;
 }
 
 void apply(const ScriptEvent& e) {

@@ -89,6 +89,9 @@ int SetFontCacheUsePremulAlphaFlag(int flag);
 // ---- Pictures -----------------------------------------------------------
 
 int LoadGraph(const char16_t* path);
+// The same for a picture file's bytes in memory (copied: the caller may
+// free them at once).
+int CreateGraphFromMem(const void* image, int size);
 // Cuts a picture into x_count * y_count cells of w * h, row-major; on
 // failure every one of the all_count handles is -1. Returns 0 or -1.
 int LoadDivGraph(const char16_t* path, int all_count, int x_count, int y_count, int w, int h,
@@ -141,6 +144,8 @@ int GetDrawFormatStringWidthToHandle(int font, const char16_t* format, Args... a
 }
 // Width of the first `length` units of text (a negative length: all of it).
 int GetDrawStringWidthToHandle(const char16_t* text, int length, int font);
+// The height of one line of the font in pixels (-1 for no font).
+int GetFontLineSpaceToHandle(int font);
 
 // ---- Sound --------------------------------------------------------------
 
@@ -156,6 +161,8 @@ constexpr int DX_SOUNDDATATYPE_FILE = 3;
 // type stream from the file as they play (MP3, WMA, OGG, M4A/AAC, FLAC, and
 // the sound of video files).
 int LoadSoundMem(const char16_t* path, int buffer_count = 3, int union_handle = -1);
+// The same for a sound file's bytes in memory (copied), always into memory.
+int LoadSoundMemByMemImage(const void* image, int size, int buffer_count = 3);
 int SetCreateSoundDataType(int type);
 int PlaySoundMem(int handle, int play_type, int top_position = TRUE);
 int StopSoundMem(int handle);

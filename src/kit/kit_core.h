@@ -19,6 +19,7 @@ namespace kit {
 // the main thread polls `state` and takes `surface`.
 struct DecodeJob {
     std::string path;
+    std::string bytes;                 // a picture in memory, decoded instead of the file
     bool premultiply = false;
     std::atomic<int> state{1};         // 1 decoding, 0 decoded, -1 failed
     SDL_Surface* surface = nullptr;
@@ -77,6 +78,13 @@ void movies_frame();                   // main thread: new frames into the movie
 
 // ---- Decoding and the worker (decode.cpp, async_load.cpp) ----------------------
 SDL_Surface* decode_picture(const std::string& path, bool premultiply);  // null on failure
+// False for a picture whose header claims more than 8192 pixels a side or
+// 64 MB decoded (remembered for the run); true when it is within bounds or
+// its header cannot be sized (the decoder then judges it).
+bool picture_within_bounds(const std::string& path);
+// The same bound for a picture read into memory (a package's picture).
+bool picture_bytes_within_bounds(const std::string& bytes);
+SDL_Surface* decode_picture_bytes(const std::string& bytes, bool premultiply);
 bool surface_opaque(const SDL_Surface* surface);  // every pixel's alpha is full (ARGB8888)
 bool is_movie_path(std::string_view path);
 SDL_Texture* texture_from_surface(SDL_Surface* surface);  // null when not rasterising

@@ -78,6 +78,8 @@ Core& core();
 
 // Rasterising is off in headless tests that only read the trace.
 bool rasterising();
+// Hands a lost display connection to the game's on_display_lost call.
+void watch_display_connection();
 
 // How a picture or text drawn now blends onto the current draw screen: the
 // current blend mode and parameter as SDL blend mode and colour/alpha

@@ -73,6 +73,9 @@ void trace_note(const char* routine, const char* note);
 // else what is wrong, naming the file and line ("in.txt:3: unknown key RETRUN").
 std::string input_script_problem(const std::string& path);
 
+// True when the trace file could not be opened or a write to it failed.
+bool trace_lost();
+
 // The in-memory trace (when trace_in_memory), one line per traced call.
 const std::vector<std::string>& trace_lines();
 void clear_trace();
@@ -84,5 +87,17 @@ bool pointer_contact(int id, int* screen_x, int* screen_y);
 // The real desktop size of the primary display (works before DxLib_Init);
 // false when it cannot be read.
 bool desktop_size(int* w, int* h);
+
+// SIGHUP, SIGTERM and SIGINT end the run as a window close does: from the
+// next configure on, ProcessMessage reports them and stop_signal() names the
+// one that came (0 while none has).
+void catch_stop_signals();
+int stop_signal();
+// The window stays open after all: a close the game refused (its progress
+// could not be saved) is forgotten, so ProcessMessage reports the next one.
+void cancel_close();
+// Called once when the display connection is lost, just before the process
+// ends with status 1: the game's last chance to save.
+void on_display_lost(void (*call)());
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 // process may start the kit again (tests do).
 #include <SDL_image.h>
 
+#include "kit/game_controller.h"
 #include "kit/kit_core.h"
 #include "kit/outside_file.h"
 #include "kit/window_copy.h"
@@ -60,6 +61,7 @@ bool start_video() {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(video_systems) != 0) return false;
     life.video_started = true;
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) watch_display_connection();
     return create_window();
 }
 
@@ -94,6 +96,7 @@ int DxLib_Init() {
     }
     // Without an audio device the game runs silent rather than not at all.
     kit::sound_init();
+    kit::game_controllers_start();
     kit::send_window_message(WM_CREATE, 0, 0);
     kit::send_size_message();
     c.show_pending = true;
@@ -110,6 +113,7 @@ int DxLib_End() {
     // Ending a kit that never started keeps the settings made for its start.
     if (!c.initialised && !kit::life.video_started) return 0;
     if (c.initialised) {
+        kit::game_controllers_end();
         kit::sound_end();
         kit::text_end();
     }

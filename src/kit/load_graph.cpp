@@ -1,6 +1,7 @@
 // LoadGraph and LoadDivGraph: pictures from PNG, BMP and JPEG files, decoded
 // at once or, with SetUseASyncLoadFlag(TRUE), on the kit's worker thread;
-// LoadGraph also opens video files as movie pictures.
+// LoadGraph also opens video files as movie pictures. CreateGraphFromMem
+// does the same for a picture file's bytes in memory.
 #include <unistd.h>
 
 #include <string>
@@ -19,13 +20,15 @@ bool can_open(const std::string& path) {
     return true;
 }
 
-// A sheet for the file whose cells need at least need_w x need_h pixels, or
-// null when the file cannot be opened (or, loading at once, decoded).
-std::shared_ptr<Sheet> open_sheet(const std::string& path, int need_w, int need_h) {
+// A sheet for the file (or, given `bytes`, the picture in memory) whose
+// cells need at least need_w x need_h pixels, or null when the file cannot
+// be opened (or, loading at once, decoded).
+std::shared_ptr<Sheet> open_sheet(const std::string& path, int need_w, int need_h,
+                                  const std::string* bytes = nullptr) {
     const Core& c = core();
-    if (!c.initialised || !can_open(path)) return nullptr;
+    if (!c.initialised || (!bytes && !can_open(path))) return nullptr;
     // A movie is one picture: it cannot be cut into cells.
-    if (is_movie_path(path)) return need_w == 0 && need_h == 0 ? open_movie_sheet(path) : nullptr;
+    if (!bytes && is_movie_path(path)) return need_w == 0 && need_h == 0 ? open_movie_sheet(path) : nullptr;
     auto sheet = std::make_shared<Sheet>();
     sheet->need_w = need_w;
     sheet->need_h = need_h;
@@ -33,16 +36,18 @@ std::shared_ptr<Sheet> open_sheet(const std::string& path, int need_w, int need_
     if (c.async_load) {
         auto job = std::make_shared<DecodeJob>();
         job->path = path;
+        if (bytes) job->bytes = *bytes;
         job->premultiply = premultiply;
         sheet->job = job;
         worker_submit([job] {
-            job->surface = decode_picture(job->path, job->premultiply);
+            job->surface = job->bytes.empty() ? decode_picture(job->path, job->premultiply)
+                                              : decode_picture_bytes(job->bytes, job->premultiply);
             job->opaque = job->surface && surface_opaque(job->surface);
             job->state.store(job->surface ? 0 : -1, std::memory_order_release);
         });
         return sheet;
     }
-    SDL_Surface* s = decode_picture(path, premultiply);
+    SDL_Surface* s = bytes ? decode_picture_bytes(*bytes, premultiply) : decode_picture(path, premultiply);
     if (!s) return nullptr;
     bool fits = s->w >= need_w && s->h >= need_h;
     sheet->w = s->w;
@@ -64,6 +69,18 @@ int LoadGraph(const char16_t* path) {
     int handle = sheet ? kit::add_graph(std::move(sheet), SDL_Rect{}, file + "#0") : -1;
     kit::Trace t("LoadGraph");
     if (t) t.text8(file).graph(handle);
+    return handle;
+}
+
+int CreateGraphFromMem(const void* image, int size) {
+    std::shared_ptr<kit::Sheet> sheet;
+    if (image && size > 0) {
+        const std::string bytes(static_cast<const char*>(image), static_cast<size_t>(size));
+        sheet = kit::open_sheet({}, 0, 0, &bytes);
+    }
+    int handle = sheet ? kit::add_graph(std::move(sheet), SDL_Rect{}, "memory#0") : -1;
+    kit::Trace t("CreateGraphFromMem");
+    if (t) t.i(size).graph(handle);
     return handle;
 }
 

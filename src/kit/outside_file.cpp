@@ -18,11 +18,13 @@ constexpr char16_t first_escaped_byte = 0xDC80;
 constexpr char16_t last_escaped_byte = 0xDCFF;
 
 // Reads until `size` bytes are in or the file ends; the bytes read.
-size_t read_up_to(int fd, unsigned char* data, size_t size) {
+// `failed` is set when a read error, not the end of the file, stopped it.
+size_t read_up_to(int fd, unsigned char* data, size_t size, bool* failed = nullptr) {
     size_t got = 0;
     while (got < size) {
         const ssize_t n = ::read(fd, data + got, size - got);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && failed) *failed = true;
         if (n <= 0) break;
         got += static_cast<size_t>(n);
     }
@@ -80,6 +82,7 @@ int open_outside_file(const std::string& path) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
+        errno = EINVAL;
         return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -89,9 +92,12 @@ int open_outside_file(const std::string& path) {
 OutsideRead read_outside_file(const std::string& path, void* buffer, size_t limit) {
     OutsideRead result;
     const int fd = open_outside_file(path);
-    if (fd < 0) return result;
+    if (fd < 0) {
+        result.absent = errno == ENOENT;
+        return result;
+    }
     result.opened = true;
-    result.size = read_up_to(fd, static_cast<unsigned char*>(buffer), limit);
+    result.size = read_up_to(fd, static_cast<unsigned char*>(buffer), limit, &result.failed);
     result.cut = result.size == limit && more_to_read(fd);
     ::close(fd);
     return result;

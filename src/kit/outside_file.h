@@ -22,11 +22,14 @@ std::u16string name_from_bytes(std::string_view bytes);
 std::string path_bytes(std::u16string_view path);
 
 // Opens a regular file for reading, close-on-exec; -1 when it cannot be
-// opened or is anything else (a folder, a named pipe, a device).
+// opened or is anything else (a folder, a named pipe, a device; errno is then
+// EINVAL, so that only ENOENT means that nothing of that name exists).
 int open_outside_file(const std::string& path);
 
 struct OutsideRead {
     bool opened = false;  // a regular file could be opened
+    bool absent = false;  // not opened because nothing of that name exists
+    bool failed = false;  // opened, but reading stopped on an error
     size_t size = 0;      // bytes read from its start
     bool cut = false;     // the file holds more than the limit: only its start was read
 };

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "kit/kit_core.h"
+#include "kit/stage_fit.h"
 #include "kit/window_copy.h"
 
 namespace kit {
@@ -65,12 +66,21 @@ void present() {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(c.renderer, &w, &h);
+    // A window of another shape than the stage shows it between black bands.
+    const SDL_Rect to = stage_rect(w, h, c.logical_w, c.logical_h);
+    const bool banded = to.w != w || to.h != h;
+    if (banded) {
+        SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(c.renderer);
+    }
+    w = to.w;
+    h = to.h;
     const bool whole_scale = w % c.logical_w == 0 && h % c.logical_h == 0 && w / c.logical_w == h / c.logical_h;
     SDL_SetTextureScaleMode(c.back, whole_scale ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(c.back, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(c.back, 255, 255, 255);
     SDL_SetTextureAlphaMod(c.back, 255);
-    SDL_RenderCopy(c.renderer, c.back, nullptr, nullptr);
+    SDL_RenderCopy(c.renderer, c.back, nullptr, banded ? &to : nullptr);
     SDL_RenderPresent(c.renderer);
     target_draw_screen();
 }

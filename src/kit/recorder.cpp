@@ -14,6 +14,8 @@ namespace {
 
 struct Recorder {
     std::FILE* file = nullptr;
+    std::string path;
+    bool lost = false;  // a write to the trace file failed: the rest of the run is not in it
     bool in_memory = false;
     std::vector<std::string> lines;
 };
@@ -33,18 +35,31 @@ bool recorder_active() { return recorder.file || recorder.in_memory; }
 void recorder_open(const RunOptions& options) {
     if (recorder.file) std::fclose(recorder.file);
     recorder.file = nullptr;
+    recorder.lost = false;
+    recorder.path = options.trace_path;
     recorder.lines.clear();
     recorder.in_memory = options.trace_in_memory;
     if (!options.trace_path.empty()) {
         recorder.file = std::fopen(options.trace_path.c_str(), "wb");
-        if (!recorder.file)
+        if (!recorder.file) {
+            recorder.lost = true;
             std::fprintf(stderr, "cannot write the trace file %s\n", options.trace_path.c_str());
+        }
     }
 }
 
 void recorder_flush() {
-    if (recorder.file) std::fflush(recorder.file);
+    if (!recorder.file) return;
+    if (std::fflush(recorder.file) == 0 && !std::ferror(recorder.file)) return;
+    // A full disk or a device that takes nothing (/dev/full): said once, and
+    // the run's end reports it.
+    std::fprintf(stderr, "cannot write the trace file %s\n", recorder.path.c_str());
+    std::fclose(recorder.file);
+    recorder.file = nullptr;
+    recorder.lost = true;
 }
+
+bool trace_lost() { return recorder.lost; }
 
 
 const std::vector<std::string>& trace_lines() { return recorder.lines; }

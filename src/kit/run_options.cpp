@@ -19,6 +19,7 @@ RunState run;
 void configure(const RunOptions& options) {
     run.options = options;
     run.frame = -1;
+    catch_stop_signals();
     recorder_open(options);
     clock_reset();
     pacing_reset();

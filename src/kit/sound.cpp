@@ -42,7 +42,8 @@ bool file_opens(const std::string& path) {
 
 // Decodes and converts on whichever thread runs it; touches only the job.
 void run_job(SoundJob& job) {
-    PcmPtr original = decode_file(job.path, job.device, job.mixer_open);
+    PcmPtr original = job.bytes.empty() ? decode_file(job.path, job.device, job.mixer_open)
+                                        : decode_bytes(job.bytes, job.device, job.mixer_open);
     if (original) {
         job.native_rate = original->rate;
         job.frames = original->frames();
@@ -50,6 +51,32 @@ void run_job(SoundJob& job) {
         job.source = job.keep_original ? original : job.playing;
     }
     job.state.store(job.playing ? 0 : -1, std::memory_order_release);
+}
+
+// Decodes the sound's file (or `bytes`, a file in memory) into memory, on
+// the worker when loading in the background.
+void start_decode(Sound& s, std::string bytes) {
+    auto job = std::make_shared<SoundJob>();
+    job->path = s.path;
+    job->bytes = std::move(bytes);
+    job->device = state.device;
+    job->mixer_open = state.mixer_open;
+    job->keep_original = state.data_type != DX_SOUNDDATATYPE_MEMPRESS;
+    s.job = job;
+    if (core().async_load) {
+        s.alive = true;
+        worker_submit([job] { run_job(*job); });
+    } else {
+        run_job(*job);
+        s.alive = take_finished_decode(s);
+    }
+}
+
+// A handle for a sound whose loading has started, or -1 when it failed.
+int keep_sound(Sound&& s) {
+    if (!s.alive) return -1;
+    state.sounds.push_back(std::move(s));
+    return make_handle(HandleKind::sound, static_cast<int>(state.sounds.size() - 1));
 }
 
 }  // namespace
@@ -138,24 +165,24 @@ int LoadSoundMem(const char16_t* path, int buffer_count, int /*union_handle*/) {
             s.stream = media::open_stream(file, media::Kind::sound, core().async_load);
             s.alive = core().async_load || take_finished_decode(s);
         } else {
-            auto job = std::make_shared<SoundJob>();
-            job->path = file;
-            job->device = state.device;
-            job->mixer_open = state.mixer_open;
-            job->keep_original = state.data_type != DX_SOUNDDATATYPE_MEMPRESS;
-            s.job = job;
-            if (core().async_load) {
-                s.alive = true;
-                worker_submit([job] { run_job(*job); });
-            } else {
-                run_job(*job);
-                s.alive = take_finished_decode(s);
-            }
+            start_decode(s, std::string{});
         }
-        if (s.alive) {
-            state.sounds.push_back(std::move(s));
-            result = make_handle(HandleKind::sound, static_cast<int>(state.sounds.size() - 1));
-        }
+        result = keep_sound(std::move(s));
+    }
+    if (trace) trace.raw(sound_label(result));
+    return result;
+}
+
+int LoadSoundMemByMemImage(const void* image, int size, int buffer_count) {
+    Trace trace("LoadSoundMemByMemImage");
+    if (trace) trace.i(size);
+    int result = -1;
+    if (image && size > 0) {
+        Sound s;
+        s.path = "memory";
+        s.voices.resize(buffer_count < 1 ? 1 : buffer_count > max_buffers ? max_buffers : buffer_count);
+        start_decode(s, std::string(static_cast<const char*>(image), static_cast<size_t>(size)));
+        result = keep_sound(std::move(s));
     }
     if (trace) trace.raw(sound_label(result));
     return result;

@@ -47,14 +47,26 @@ PcmPtr decode_other(SDL_RWops* rw, const Pcm& device) {
 
 }  // namespace
 
-PcmPtr decode_file(const std::string& path, const Pcm& device, bool mixer_open) {
-    SDL_RWops* rw = open_outside_rw(path);
+namespace {
+
+PcmPtr decode_rw(SDL_RWops* rw, const Pcm& device, bool mixer_open) {
     if (!rw) return nullptr;
     PcmPtr pcm = decode_wav(rw);
     // Without a mixer only WAV can be read.
     if (!pcm && mixer_open) pcm = decode_other(rw, device);
     SDL_RWclose(rw);
     return pcm;
+}
+
+}  // namespace
+
+PcmPtr decode_file(const std::string& path, const Pcm& device, bool mixer_open) {
+    return decode_rw(open_outside_rw(path), device, mixer_open);
+}
+
+PcmPtr decode_bytes(const std::string& bytes, const Pcm& device, bool mixer_open) {
+    if (bytes.empty()) return nullptr;
+    return decode_rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), device, mixer_open);
 }
 
 PcmPtr convert_pcm(const PcmPtr& from, int rate, const Pcm& to) {

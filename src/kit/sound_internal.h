@@ -36,6 +36,7 @@ using PcmPtr = std::shared_ptr<const Pcm>;
 // then `state`; the main thread takes them once `state` is 0.
 struct SoundJob {
     std::string path;
+    std::string bytes;              // a sound file in memory, decoded instead of the file
     Pcm device;                     // the mixer's format (rate, channels, sample type)
     bool mixer_open = false;
     bool keep_original = true;      // false: only the mixer's copy is kept
@@ -96,6 +97,7 @@ bool take_finished_decode(Sound& s);
 
 // Decoding (thread-safe: used on the worker). The file's samples, or null.
 PcmPtr decode_file(const std::string& path, const Pcm& device, bool mixer_open);
+PcmPtr decode_bytes(const std::string& bytes, const Pcm& device, bool mixer_open);
 // `from` played at `rate` Hz (its own rate plays it unchanged), in the
 // format and rate of `to`; `from` itself when nothing changes, null on failure.
 PcmPtr convert_pcm(const PcmPtr& from, int rate, const Pcm& to);

@@ -185,3 +185,9 @@ int GetDrawStringWidthToHandle(const char16_t* text, int length, int font) {
     if (!text) return 0;
     return measure(*f, text, clamp_length(text, length));
 }
+
+int GetFontLineSpaceToHandle(int font) {
+    const Font* f = live_font(font);
+    if (!f) return -1;
+    return state.instances[f->instance].height;
+}

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,6 +51,11 @@ struct FaceInstance {
     int ascent = 0;
     int height = 0;
     int fallback = -1;       // instance that draws what this face lacks
+    bool serif = false;      // the look fallback faces are asked to match
+    bool heavy = false;
+    // Faces found by character for what neither this face nor its fallback
+    // has (subscripts, Greek, Korean, ...), opened at this size on demand.
+    std::vector<int> by_character;
     int users = 0;
     // Keyed by code point; fallback glyphs are cached here too, drawn from
     // the fallback's face.
@@ -88,7 +94,9 @@ struct AtlasPage {
 
 struct State {
     bool ready = false;
-    std::vector<FaceInstance> instances;
+    // A deque: faces found by character open while glyphs of other
+    // instances are in use, and those glyphs must stay where they are.
+    std::deque<FaceInstance> instances;
     std::vector<Font> fonts;   // index = creation order (font#N)
     std::vector<AtlasPage> pages;
     int page_size = 0;
@@ -125,6 +133,9 @@ struct FaceChoice {
 bool font_match_init();
 void font_match_end();
 bool find_face(const std::string& face_utf8, int thickness, int charset, FaceChoice* out);
+// A face that has the character, in the look asked for where one has it;
+// false when no installed face has it.
+bool find_face_with(char32_t c, bool serif, bool heavy, FaceChoice* out);
 
 // Instances: opened on demand and shared; -1 when the face cannot be opened.
 int acquire_instance(const FaceChoice& face, int pixel_size, bool antialias);

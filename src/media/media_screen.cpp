@@ -58,12 +58,14 @@ int media_screen() {
     }
     if (m.screen_level > 0) core::cover_stage();
     core::draw_panel_dimming(m.screen_level);
+    if (m.screen_level >= 1) {
+        hit_test(hit_screen::media);
+        read_keys();
+        draw_media_lists();
+        if (core::frame_input.hit_code == hit::outside) m.screen_closing = 1;
+    }
+    // Over the lists' panel: the title's descenders reach below its top edge.
     draw_title_line(core::assets.text_font[3], core::screen.y_offset + title_line_y);
-    if (m.screen_level < 1) return 0;
-    hit_test(hit_screen::media);
-    read_keys();
-    draw_media_lists();
-    if (core::frame_input.hit_code == hit::outside) m.screen_closing = 1;
     return 0;
 }
 

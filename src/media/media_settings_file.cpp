@@ -7,6 +7,7 @@
 
 #include "core/media_state.h"
 #include "media/player.h"
+#include "core/save_trouble.h"
 #include "platform/platform.h"
 #include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
@@ -103,9 +104,11 @@ void media_settings_path() {
     media::Path& path = media::state.settings_path;
     media::Path shortcuts[max_shortcuts];
     media::Path target;
-    // An unresolvable shortcut keeps the file in system/, never at the root.
+    // A shortcut that cannot be resolved or leads to no folder keeps the file
+    // in system/, never at the root.
     if (question_bank::list_files(shortcut_folder, u"lnk", max_shortcuts, true, 0, shortcuts) >= 1 &&
         resolve_shortcut(shortcuts[0], target.text, media::path_size) && !target.empty() &&
+        is_readable_folder(target) &&
         question_bank::join_path(path.text, media::path_size, target, u"/", file_name))
         return;
     path.set(default_path);
@@ -113,7 +116,12 @@ void media_settings_path() {
 
 void read_media_settings() {
     unsigned char bytes[record_size];
-    if (read_exact_file(media::state.settings_path, bytes, record_size) != ExactRead::exact) return;
+    const ExactRead read = read_exact_file(media::state.settings_path, bytes, record_size);
+    if (read != ExactRead::exact) {
+        if (notices::post_unusable_save(read, media::state.settings_path, u"player settings file", file_name))
+            media::state.settings_blocked = 1;
+        return;
+    }
     Record r;
     decode(bytes, r);
     each_field(media::state, [&r](int at, int* field, int n) {
@@ -129,6 +137,7 @@ bool write_media_settings() {
     });
     unsigned char bytes[record_size];
     encode(r, bytes);
+    if (media::state.settings_blocked) return false;
     return replace_file(media::state.settings_path, bytes, record_size);
 }
 

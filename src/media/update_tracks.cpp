@@ -28,6 +28,9 @@ void release_track() {
         PauseMovieToGraph(m.movie, FALSE);
         DeleteGraph(m.movie);
         m.movie = -1;
+        // No video plays while the next track loads: the picture view shows
+        // again instead of a black stage.
+        m.movie_playing = 0;
     }
     if (m.sound != -1) {
         StopSoundMem(m.sound);

@@ -8,10 +8,16 @@ namespace options {
 int exit_screen();
 // One frame; 1 once finished (the program then ends). Saves nothing.
 int no_question_screen();
-// Saves before the window closes (the desktop's close or the close corner),
-// unless the exit screen has saved already or the program is ending for lack
-// of question files.
-void save_on_close();
+enum class SaveOnClose {
+    saved,       // the progress is on disk
+    failed,      // it is not: the game should say so and stay open
+    given_up,    // it failed before and the learner closed again: leave unsaved
+    not_needed,  // the exit screen has dealt with it, or nothing is to be saved
+};
+// Saves before the window closes (the desktop's close or the close corner, a
+// stop signal, a lost display), unless the exit screen has dealt with it or
+// the program is ending for lack of question files.
+SaveOnClose save_on_close();
 
 // One frame of the speech window at (x, y) of the 540-pixel layout.
 void message_window(int x, int y, const char16_t* line1, const char16_t* line2, const char16_t* line3, int font);

@@ -27,10 +27,20 @@ constexpr int max_level = 10;
 constexpr int max_weight = 10;
 constexpr int max_text_style = 3;
 constexpr double default_reel_scale = 1.0;
+constexpr int max_coins = 99999999;
+constexpr int default_quick_base = 600;
+constexpr int default_review_threshold = 7000;
 static_assert(question_bank::long_text_size == weak_entry_units, "weak-list texts are stored whole");
 
 int within_or(int value, int low, int high, int fallback) {
     return value >= low && value <= high ? value : fallback;
+}
+
+// A timing option is one of the values its list steps through, or 0 (the
+// value before the list's first entry); anything else is its default.
+int known_step(int value, const StepList& steps, int fallback) {
+    if (value == 0) return value;
+    return std::find(steps.begin(), steps.end(), value) != steps.end() ? value : fallback;
 }
 
 double known_reel_scale(double value) {
@@ -62,7 +72,7 @@ void record_to_owners(const SaveRecord& r) {
     avatar::State& avatar = avatar::state;
     question_bank::State& bank = question_bank::state;
 
-    slot::restore_best_coins(get_int(r, best_coins));
+    slot::restore_best_coins(std::clamp(get_int(r, best_coins), 0, max_coins));
     options::state.effect_volume_level = std::clamp(get_int(r, option_entry(effect_volume_entry)), 0, max_level);
     avatar.tip_index = within_or(get_int(r, tip_index), 0, core::max_tips, 0);
     for (int set = 1; set <= question_bank::max_sets; ++set)
@@ -79,11 +89,12 @@ void record_to_owners(const SaveRecord& r) {
     }
     question_bank::set_weak_count(std::clamp(get_int(r, save_layout::weak_count), 0, question_bank::weak_slots));
     media::set_movie_step(get_int(r, movie_step));
-    question_bank::set_quick_base(get_int(r, quick_base));
-    question_bank::set_review_threshold(get_int(r, review_threshold));
+    question_bank::set_quick_base(known_step(get_int(r, quick_base), quick_base_steps, default_quick_base));
+    question_bank::set_review_threshold(
+        known_step(get_int(r, review_threshold), review_threshold_steps, default_review_threshold));
     slot::set_reel_scale(known_reel_scale(get_double(r, reel_scale)));
     quiz::set_text_style(std::clamp(get_int(r, text_style), 0, max_text_style));
-    slot::restore_coins(get_int(r, coins));
+    slot::restore_coins(std::clamp(get_int(r, coins), 0, max_coins));
     core::window_form.saved_window_mode = get_int(r, saved_window_mode);
 }
 

@@ -5,12 +5,14 @@
 namespace options {
 
 constexpr const char16_t* save_path = u"system/save_rwz.dat";
+constexpr const char16_t* save_name = u"save_rwz.dat";
 
 // The record and the values kept in it back to a new learner's defaults.
 void set_save_defaults();
 // Reads the save file into the values' owners, made safe for use. A missing
 // file keeps the defaults; a file of the wrong size keeps them too and is
-// set aside under another name so that no later save replaces it.
+// set aside under another name so that no later save replaces it; a file
+// that cannot be read is left alone and never saved over in this run.
 void read_main_save();
 // The worn costumes and the tip card brought within the loaded pictures.
 void fit_save_to_assets();

@@ -85,12 +85,17 @@ int IsTextUnicode(const void* buffer, int size, int* result);
 // included (a cut path would name another folder), gives an empty result and
 // false. The target is not checked for existence.
 bool resolve_shortcut(const char16_t* path, char16_t* target, size_t cap);
+// True when `path` leads to a folder whose entries can be listed: a shortcut
+// whose target is missing, a file, or a closed folder is no folder to use.
+bool is_readable_folder(const char16_t* path);
 
 // ---- Save files ---------------------------------------------------------------
 enum class ExactRead {
-    missing,     // no file, it cannot be opened, or it is no regular file (never waited on)
+    missing,     // nothing of that name exists
     exact,       // the file held exactly the expected bytes, now in the buffer
-    wrong_size,  // shorter, longer or unreadable; the buffer holds nothing meaningful
+    wrong_size,  // shorter or longer; the buffer holds nothing meaningful
+    unreadable,  // it exists but cannot be read (permission, I/O error, too many
+                 // open files, a folder or pipe of that name; never waited on)
 };
 // Reads a file that must be exactly `size` bytes long.
 ExactRead read_exact_file(const char16_t* path, void* buffer, size_t size);
@@ -102,6 +107,8 @@ ExactRead read_exact_file(const char16_t* path, void* buffer, size_t size);
 // but a regular file stands at `path` (a folder, a named pipe, a link that
 // leads nowhere or round in a circle), which is left as it is.
 bool replace_file(const char16_t* path, const void* data, size_t size);
+// Removes the file at `path`; true when nothing of that name is left.
+bool remove_file(const char16_t* path);
 // Renames `path` to "<path>.bad-N" with the first N from 1 that names no
-// file, never replacing one; false when the file cannot be moved.
-bool set_file_aside(const char16_t* path);
+// file, never replacing one; returns that N, or 0 when the file cannot be moved.
+int set_file_aside(const char16_t* path);

@@ -83,7 +83,8 @@ int rename_no_replace(const std::string& from, const std::string& to) {
 ExactRead read_exact_file(const char16_t* path, void* buffer, size_t size) {
     // A folder, pipe or device of that name is no save file, and not the learner's to move.
     const kit::OutsideRead read = kit::read_outside_file(utf8_path(path), buffer, size);
-    if (!read.opened) return ExactRead::missing;
+    if (!read.opened) return read.absent ? ExactRead::missing : ExactRead::unreadable;
+    if (read.failed) return ExactRead::unreadable;
     return read.size == size && !read.cut ? ExactRead::exact : ExactRead::wrong_size;
 }
 
@@ -110,15 +111,19 @@ bool replace_file(const char16_t* path, const void* data, size_t size) {
     return true;
 }
 
-bool set_file_aside(const char16_t* path) {
+bool remove_file(const char16_t* path) {
+    return ::unlink(utf8_path(path).c_str()) == 0 || errno == ENOENT;
+}
+
+int set_file_aside(const char16_t* path) {
     const std::string from = utf8_path(path);
     for (int n = 1; n <= max_aside_names; ++n) {
         const std::string to = from + ".bad-" + std::to_string(n);
         if (rename_no_replace(from, to) == 0) {
             flush_folder(from);
-            return true;
+            return n;
         }
         if (errno != EEXIST) break;
     }
-    return false;
+    return 0;
 }

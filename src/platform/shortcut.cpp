@@ -1,5 +1,6 @@
 // Shortcut resolution: a Windows shell link (.lnk) read with liblnk, or a
 // symbolic link named like one.
+#include <dirent.h>
 #include <liblnk.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,5 +76,12 @@ bool resolve_shortcut(const char16_t* path, char16_t* target, size_t cap) {
     if (!resolved || result.size() >= cap) return false;
     std::copy(result.begin(), result.end(), target);
     target[result.size()] = 0;
+    return true;
+}
+
+bool is_readable_folder(const char16_t* path) {
+    DIR* dir = ::opendir(kit::path_bytes(path ? path : u"").c_str());
+    if (!dir) return false;
+    ::closedir(dir);
     return true;
 }

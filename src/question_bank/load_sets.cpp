@@ -1,7 +1,9 @@
 // Building the bank at start-up: the text sets in listing order, then one
 // media set per subfolder of pictures or sounds.
 #include <algorithm>
+#include <string>
 
+#include "core/notices.h"
 #include "platform/platform.h"
 #include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
@@ -95,14 +97,26 @@ int load_media_sets() {
 int load_text_sets() {
     QuestionBank& bank = state.bank;
     const int last = std::min(core::settings.question_set_limit, max_sets - 1);
-    for (int i = 0; i <= last && i < state.listed_count; ++i) {
+    // A CSV or package file that gives no set is passed over: the files after
+    // it move up a set number.
+    for (int i = 0, slot = 0; slot <= last && i < state.listed_count; ++i) {
         char16_t path[file_path_size];
         if (!join_path(path, file_path_size, state.question_folder, u"/", state.listed_names[i])) break;
-        const int pairs = read_question_file(path, bank.sets[i]);
-        if (pairs < 1) break;  // the first bad file ends the text sets
-        bank.sets[i].question_count = pairs;
-        bank.set_count = i + 1;
+        QuestionSet& set = bank.sets[slot];
+        if (slot != i) make_set_label(state.listed_names[i], set.set_label);
+        const int pairs = read_set_file(path, state.listed_names[i], set);
+        if (pairs < 1 && set_file_kind(state.listed_names[i]) == SetFileKind::text) {
+            // The first bad text file ends the text sets; the learner learns which.
+            notices::post(u"The question file " + std::u16string(state.listed_names[i].text) +
+                              u" has no question with an answer;",
+                          u"it and the question files after it were not loaded.");
+            break;
+        }
+        if (pairs < 1) continue;
+        set.question_count = pairs;
+        bank.set_count = ++slot;
     }
+    state.text_set_count = bank.set_count;
     return load_media_sets();
 }
 

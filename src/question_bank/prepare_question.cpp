@@ -29,8 +29,6 @@ constexpr int review_counter_start = 3;   // reviews are asked once the counter 
 constexpr int quick_extra_ms = 800;
 constexpr double quick_per_question_px = 2.25;
 constexpr double quick_per_choice_px = 0.35;
-// A question up to this wide stays on one line.
-constexpr int one_line_px = 700;
 constexpr int media_path_size = name_size + long_text_size;
 
 // Review chances by queue length n: GetRand(range) == 0 for n in [min, max]
@@ -84,7 +82,7 @@ void start_media_load() {
         DeleteGraph(s.question_image);
         SetUseASyncLoadFlag(TRUE);
         s.picture_loading = true;
-        s.question_image = LoadGraph(path);
+        s.question_image = load_question_picture(path);
         SetUseASyncLoadFlag(FALSE);
         if (s.question_image == -1) s.media_kind = 0;
         s.question_image_width = s.question_image_height = 0;
@@ -93,7 +91,7 @@ void start_media_load() {
         DeleteSoundMem(s.question_sound);
         SetUseASyncLoadFlag(TRUE);
         s.sound_loading = true;
-        s.question_sound = LoadSoundMem(path, 3, -1);
+        s.question_sound = load_question_sound(path);
         SetUseASyncLoadFlag(FALSE);
         if (s.question_sound == -1) s.media_kind = 0;
     }
@@ -202,16 +200,11 @@ void prepare_question() {
     }
     s.question_text.set(source);
 
-    s.media_kind = file_kind(s.question_text);
+    s.media_kind = question_media_kind(s.question_text);
     if (s.media_kind >= 1) start_media_load();
 
     const int font = core::assets.plain_font[3];
-    s.question_width = s.measure_text(source, -1, font);
-    const int length = static_cast<int>(kit::length16(source));
-    if (!contains(source, u"/") || s.media_kind >= 1)
-        split_even(s.question_width <= one_line_px ? length + 2 : (length + 1) / 2);
-    else
-        split_at_slash();
+    lay_out_question();
 
     if (s.weak_flag)
         build_weak_choices();

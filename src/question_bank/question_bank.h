@@ -46,6 +46,37 @@ int parse_8bit_pairs(const unsigned char* bytes, size_t size, question_bank::Que
 // Picks the reader the way the file begins (FF FE: UTF-16) and reads.
 int read_question_file(const char16_t* path, question_bank::QuestionSet& set);
 
+// ---- Sets beside the *.txt files: CSV, tab-separated, flashcard packages ----
+
+enum class SetFileKind { none, text, csv, tsv, package };
+// By the name's extension (any case): .txt, .csv, .tsv, .apkg.
+SetFileKind set_file_kind(const char16_t* name);
+// Ends a CSV, tab-separated or package name before its extension (a set's
+// label); other names stay.
+void cut_card_extension(char16_t* name);
+// Lists the question files of `dir` (every kind above) in name order.
+int list_set_files(const char16_t* dir, int max_count, FixedText<question_bank::name_size>* out_slots);
+// Reads a listed file (`name`, at `path`) through the reader of its kind;
+// returns the rows filled. A CSV, tab-separated or package file that gives
+// no set says why on standard error and leaves `set` as it was.
+int read_set_file(const char16_t* path, const char16_t* name, question_bank::QuestionSet& set);
+int read_csv_set(const char16_t* path, const char16_t* file, bool tab, question_bank::QuestionSet& set);
+int parse_csv_set(const unsigned char* bytes, size_t size, bool cut, bool tab, const char16_t* file,
+                  question_bank::QuestionSet& set);
+int read_package_set(const char16_t* path, const char16_t* file, question_bank::QuestionSet& set);
+int parse_package_set(const unsigned char* bytes, size_t size, const char16_t* file, question_bank::QuestionSet& set);
+
+// ---- A question's picture or sound ----
+
+// file_kind of a question text, and for a medium of a package
+// ("PACKAGE.apkg/NAME") the kind its name gives: 1 PNG, 2 another picture
+// (JPEG, GIF, BMP, WebP), 3 a sound (WAV, MP3, OGG, FLAC); 0 for text.
+int question_media_kind(const char16_t* text);
+// Start loading a question's picture or sound (a path below the question
+// folder, or a package's medium); -1 when it cannot be.
+int load_question_picture(const char16_t* path);
+int load_question_sound(const char16_t* path);
+
 // ---- Selection and scheduling (each question) ----
 
 // Fills the current question: source, set, row, media, layout, choices,
@@ -60,6 +91,9 @@ void build_set_choices();
 void build_weak_choices();
 void split_even(int line_length);
 void split_at_slash();
+// question_text measured and laid out in question_line1 and question_line2:
+// at its first "/" (and up to a second), else in one line or two even ones.
+void lay_out_question();
 // Scheduling hooks of the question screen and the answer scoring.
 void push_review(int question_id);
 void clear_review_queue();

@@ -24,6 +24,8 @@ void set_review_threshold(int value) { state.review_threshold = value; }
 
 void set_weak_count(int count) { state.weak_count = count; }
 
+void set_set_weight(int number, int weight) { state.set_weight[number - 1] = weight; }
+
 void clear_weak_list() {
     state.weak_count = 0;
     for (WeakEntry& entry : state.weak_list) entry = WeakEntry{};

@@ -71,6 +71,7 @@ struct State {
     FixedText<name_size> question_folder;
     FixedText<name_size> listed_names[max_listed_files];
     int listed_count = 0;
+    int text_set_count = 0;        // sets 1..this are the listed text files, the rest media folders
     FixedText<name_size> media_folders[max_media_folders];
     // One list per media extension (jpg, png, wav), each up to 1001 names.
     FixedText<name_size> media_names[3][max_media_names];
@@ -144,6 +145,8 @@ void clear_review_marks();
 void set_quick_base(int value);
 void set_review_threshold(int value);
 void set_weak_count(int count);
+// The weight of set `number` (1..), as the learner's named weights keep it.
+void set_set_weight(int number, int weight);
 // Empties the weak list.
 void clear_weak_list();
 

@@ -44,10 +44,11 @@ int list_files(const char16_t* dir, const char16_t* ext, int max_count, bool wit
 
 void find_question_folder() {
     FixedText<name_size> shortcuts[max_shortcuts];
-    // An unresolvable shortcut falls back to "questions", never to the root.
+    // A shortcut that cannot be resolved or leads to no readable folder falls
+    // back to "questions", never to the root, so the sets beside it are used.
     if (list_files(default_folder, u"lnk", max_shortcuts, true, 0, shortcuts) >= 1 &&
         resolve_shortcut(shortcuts[0], state.question_folder.text, name_size) &&
-        !state.question_folder.empty())
+        !state.question_folder.empty() && is_readable_folder(state.question_folder))
         return;
     state.question_folder.set(default_folder);
 }
@@ -56,14 +57,14 @@ void make_set_label(const char16_t* name, FixedText<name_size>& label) {
     FixedText<name_size> cut;
     cut.set(name);
     cut_at(cut.text, u".txt");
+    cut_card_extension(cut.text);
     const int probe = cut.size() < label_probe_units ? static_cast<int>(cut.size()) : label_probe_units;
     const int width = state.measure_text(cut, probe, core::assets.mincho_24);
     copy_units(label.text, name_size, cut, width > label_wide_px ? label_wide_units : label_narrow_units);
 }
 
 void list_question_files() {
-    state.listed_count = list_files(state.question_folder, u"txt", max_listed_files, false, 0,
-                                    state.listed_names);
+    state.listed_count = list_set_files(state.question_folder, max_listed_files, state.listed_names);
     // Only as many labels as the bank has sets.
     for (int i = 0; i < max_sets; ++i) make_set_label(state.listed_names[i], state.bank.sets[i].set_label);
 }

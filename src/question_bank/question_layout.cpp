@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/assets.h"
 #include "core/value_helpers.h"
 #include "kit/encoding.h"
 #include "question_bank/bounded_text.h"
@@ -15,6 +16,9 @@ namespace {
 
 // split_at_slash stops copying a line at this many units.
 constexpr size_t slash_line_units = 270;
+
+// A question up to this wide stays on one line.
+constexpr int one_line_px = 700;
 
 // A break may move this fraction of the line length to reach a space.
 constexpr size_t word_break_reach_divisor = 3;
@@ -44,7 +48,7 @@ void split_even(int line_length) {
     // A plain text breaks between words when a space lies near the middle;
     // the spaces at the break show on neither line. A file name keeps its
     // exact split, since its two lines are joined again to find the file.
-    if (a < length && file_kind(text) == 0) {
+    if (a < length && question_media_kind(text) == 0) {
         const std::u16string_view view(text, length);
         const size_t space = space_near(view, a, a / word_break_reach_divisor);
         if (space != no_space) {
@@ -73,6 +77,17 @@ void split_at_slash() {
     const std::u16string_view rest = text.substr(first + 1);
     const std::u16string_view middle = rest.substr(0, rest.find(u'/'));
     copy_units(s.question_line2.text, long_text_size, middle.data(), std::min(middle.size(), slash_line_units));
+}
+
+void lay_out_question() {
+    State& s = state;
+    const char16_t* text = s.question_text;
+    s.question_width = s.measure_text(text, -1, core::assets.plain_font[3]);
+    const int length = static_cast<int>(s.question_text.size());
+    if (!contains(text, u"/") || s.media_kind >= 1)
+        split_even(s.question_width <= one_line_px ? length + 2 : (length + 1) / 2);
+    else
+        split_at_slash();
 }
 
 }  // namespace question_bank

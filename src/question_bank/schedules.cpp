@@ -51,13 +51,15 @@ void add_to_weak_list() {
     s.weak_count = s.weak_count + 1 < weak_slots ? s.weak_count + 1 : weak_slots;
     for (int i = s.weak_count - 1; i > 0; --i) copy_weak_entry(s.weak_list[i], s.weak_list[i - 1]);
     WeakEntry& entry = s.weak_list[0];
-    const bool media = file_kind(s.question_line1) > 0 || file_kind(s.question_line2) > 0;
-    if (media)
-        format_text(entry.question.text, long_text_size, u"%s%s", s.question_line1.c_str(), s.question_line2.c_str());
-    else if (!s.question_line2.empty())
+    // A package's medium is known by its whole name, which the layout may
+    // have broken over both lines.
+    format_text(entry.question.text, long_text_size, u"%s%s", s.question_line1.c_str(), s.question_line2.c_str());
+    const bool media = file_kind(s.question_line1) > 0 || file_kind(s.question_line2) > 0 ||
+                       question_media_kind(entry.question) > 0;
+    if (!media && !s.question_line2.empty())
         // The slash brings the two-line layout back when the entry is asked.
         format_text(entry.question.text, long_text_size, u"%s/%s", s.question_line1.c_str(), s.question_line2.c_str());
-    else
+    else if (!media)
         entry.question.set(s.question_line1);
     entry.answer.set(s.correct_answer);
 }

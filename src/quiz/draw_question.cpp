@@ -26,11 +26,11 @@ constexpr double zoom_step = 7.0 / 48.0;
 
 // Text wider than this (half width) is squeezed into the box below.
 constexpr int centred_max_half_w = 375;
-constexpr int box_x1 = 105, box_y1 = 240, box_x2 = 855, box_y2 = 304;
+constexpr int box_x1 = 105, box_y1 = 240, box_x2 = 855;
 // The answer-size option 3 puts the text at the top left.
 constexpr int left_aligned_style = 3;
 constexpr int corner_max_half_w = 300;
-constexpr int corner_x1 = 118, corner_y1 = 79, corner_x2 = 718, corner_y2 = 143;
+constexpr int corner_x1 = 118, corner_y1 = 79, corner_x2 = 718;
 constexpr int text_centre_y = 32;
 
 constexpr int png_picture = 1;
@@ -64,6 +64,13 @@ void draw_text(int dx, int dy) {
     const quiz::State& q = quiz::state;
     if (q.text_image == -1) return;
     const int half_w = q.text_half_width;
+    // A squeezed canvas keeps its rows 1:1: the rows under the 64-row layout
+    // (descenders of the last line) hang below the box.
+    int canvas_w = 0;
+    int canvas_h = 0;
+    GetGraphSize(q.text_image, &canvas_w, &canvas_h);
+    const int corner_y2 = corner_y1 + canvas_h;
+    const int box_y2 = box_y1 + canvas_h;
     if (q.text_style == left_aligned_style) {
         if (half_w < corner_max_half_w)
             DrawGraph(corner_x1 + dx, corner_y1 + dy, q.text_image, TRUE);

@@ -13,7 +13,11 @@ namespace quiz {
 
 namespace {
 
-constexpr int canvas_h = 64;
+// The canvas is laid out on 64 rows; it reaches further down wherever the
+// last line's descenders and shadow need the room (the rows below 64 hang
+// under the question's place on the stage).
+constexpr int layout_h = 64;
+constexpr int shadow_drop = 3;
 constexpr int second_line_y = 35;
 // Style 0: a single line up to this wide keeps the larger face.
 constexpr int large_face_max_w = 600;
@@ -47,6 +51,14 @@ void line_tops(int style, int face, bool one_line, int* y1, int* y2) {
     *y2 = *y1 + second_line_y;
 }
 
+// Rows down to the last line's lowest ink: its line, its shadow, and a
+// quarter line more for faces (and fallback faces) whose ink hangs below
+// their line.
+int canvas_height(int last_line_y, int face) {
+    const int line = GetFontLineSpaceToHandle(core::assets.text_font[face]);
+    return std::max(layout_h, last_line_y + shadow_drop + line + line / 4);
+}
+
 // The widest canvas the renderer can hold; a wider line is cut at its edge
 // (such a line is drawn squeezed into the question box anyway).
 int canvas_width(int half_width) {
@@ -75,12 +87,12 @@ void render_question_text() {
     // An empty question has nothing to show.
     if (q.text_half_width <= 0) return;
 
-    const int w = canvas_width(q.text_half_width);
-    q.text_image = MakeScreen(w, canvas_h, TRUE);
-    if (q.text_image == -1) return;
     int y1 = 0;
     int y2 = 0;
     line_tops(style, face, one_line, &y1, &y2);
+    const int w = canvas_width(q.text_half_width);
+    q.text_image = MakeScreen(w, canvas_height(one_line ? y1 : y2, face), TRUE);
+    if (q.text_image == -1) return;
     const auto x_of = [&](int line_w) {
         return style == left_aligned_style ? 0 : std::max(0, w / 2 - line_w / 2);
     };

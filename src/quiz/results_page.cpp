@@ -9,6 +9,7 @@
 #include "core/screen.h"
 #include "core/value_helpers.h"
 #include "kit/kit.h"
+#include "question_bank/question_bank.h"
 #include "quiz/results_parts.h"
 
 namespace quiz {
@@ -54,21 +55,41 @@ int page_kind(const PastRecord& record, char16_t* path) {
     }
     format_text(path, path_size, u"%s/%s%s", bank.question_folder.c_str(), record.line1.c_str(),
                 record.line2.c_str());
-    return file_kind(path);
+    return question_bank::question_media_kind(path);
 }
 
 void load_page_media(int kind, const char16_t* path) {
     quiz::ResultsScreen& r = quiz::state.results;
     if (kind == 1 || kind == 2) {
         DeleteGraph(r.page_image);
-        r.page_image = LoadGraph(path);
+        r.page_image = question_bank::load_question_picture(path);
         return;
     }
     DeleteSoundMem(r.page_sound);
-    r.page_sound = LoadSoundMem(path, 3, -1);
+    r.page_sound = question_bank::load_question_sound(path);
     const int volume = std::min(static_cast<int>(options::state.effect_volume * page_sound_gain), max_volume);
     ChangeVolumeSoundMem(volume, r.page_sound);
     PlaySoundMem(r.page_sound, DX_PLAYTYPE_BACK, TRUE);
+}
+
+// The picture as large as the box takes it, in its own shape, centred in
+// the box: stretched over the box's wide shape a portrait photo would be
+// squashed flat.
+void draw_fitted_picture(int picture, int yo, bool transparent) {
+    int w = 0;
+    int h = 0;
+    if (GetGraphSize(picture, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    const int box_w = picture_x2 - picture_x1;
+    const int box_h = picture_y2 - picture_y1;
+    int fit_w = box_w;
+    int fit_h = box_h;
+    if (static_cast<long long>(w) * box_h > static_cast<long long>(h) * box_w)
+        fit_h = static_cast<int>(static_cast<long long>(h) * box_w / w);
+    else
+        fit_w = static_cast<int>(static_cast<long long>(w) * box_h / h);
+    const int x1 = picture_x1 + (box_w - fit_w) / 2;
+    const int y1 = yo + picture_y1 + (box_h - fit_h) / 2;
+    DrawExtendGraph(x1, y1, x1 + fit_w, y1 + fit_h, picture, transparent);
 }
 
 void draw_dark_text(int x, int y, const char16_t* text, int font) {
@@ -83,7 +104,7 @@ bool draw_media(int kind, int yo) {
     quiz::ResultsScreen& r = quiz::state.results;
     const int label = a.text_font[label_font];
     if ((kind == 1 || kind == 2) && r.page_image != -1) {
-        DrawExtendGraph(picture_x1, yo + picture_y1, picture_x2, yo + picture_y2, r.page_image, kind == 1);
+        draw_fitted_picture(r.page_image, yo, kind == 1);
         draw_dark_text(text_x, yo + line1_y, u"Q:", label);
         return true;
     }

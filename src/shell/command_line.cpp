@@ -1,5 +1,6 @@
 #include "shell/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +9,32 @@
 namespace shell {
 
 namespace {
+
+// One line of the usage: an option, its value and what it does. An option
+// the parser reads needs its line here; without one it is unknown.
+struct OptionHelp {
+    const char* option;
+    const char* value;
+    const char* effect;
+};
+constexpr OptionHelp option_help[] = {
+    {"--headless", "", "no window and no audio; frames run on a virtual clock"},
+    {"--seed", "N", "seeds the random source"},
+    {"--frames", "N", "ends after N frames, without saving"},
+    {"--screen", "WxH", "the display size the game believes it has"},
+    {"--input", "FILE", "scripted input, one event a line"},
+    {"--trace", "FILE", "writes one line per drawing, sound and loading call"},
+    {"--shot", "F:FILE", "writes frame F as shown to a PNG file (repeatable)"},
+    {"--draw-every-frame", "", "with --headless: draws every frame"},
+    {"--slow-frame", "MS", "each drawn frame takes MS milliseconds longer"},
+    {"--help", "", "prints this help and exits"},
+    {"--version", "", "prints the version and exits"},
+};
+
+bool known(std::string_view option) {
+    return std::any_of(std::begin(option_help), std::end(option_help),
+                       [option](const OptionHelp& h) { return option == h.option; });
+}
 
 bool parse_number(std::string_view text, long long min, long long max, long long* out) {
     long long v = 0;
@@ -67,6 +94,17 @@ std::string file_problem(const kit::RunOptions& run) {
 
 }  // namespace
 
+std::string usage_text() {
+    std::string text = "usage: reelwise [OPTION]...\nA study game: your own question files asked inside a "
+                       "three-reel slot machine.\n\n";
+    for (const OptionHelp& h : option_help) {
+        std::string left = std::string("  ") + h.option + (*h.value ? std::string(" ") + h.value : "");
+        left.resize(std::max<size_t>(left.size() + 2, 24), ' ');
+        text += left + h.effect + "\n";
+    }
+    return text;
+}
+
 CommandLine parse_command_line(int argc, const char* const* argv) {
     CommandLine c;
     bool draw_every_frame = false;
@@ -85,6 +123,12 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
             draw_every_frame = true;
             continue;
         }
+        // Asked for help or the version, the program only answers.
+        if (option == "--help" || option == "--version") {
+            c.answer = option == "--help" ? usage_text() : std::string("reelwise ") + REELWISE_VERSION + "\n";
+            return c;
+        }
+        if (!known(option)) return fail("unknown option " + std::string(option));
         if (i + 1 >= argc) return fail("missing value after " + std::string(option));
         const std::string_view value = argv[++i];
         long long n = 0;

@@ -12,7 +12,11 @@ struct CommandLine {
     int frames = 0;        // --frames: end after this many main-loop frames (0 = no limit)
     bool ok = true;
     std::string error;     // what was wrong when !ok
+    std::string answer;    // --help or --version: printed instead of a run
 };
+
+// The usage line and every option with what it does, one line each.
+std::string usage_text();
 
 // Reads the options and checks the files they name: the --input script must
 // read and parse, the --trace and --shot files must be writable.

@@ -2,6 +2,7 @@
 
 #include "core/avatar_state.h"
 #include "core/media_state.h"
+#include "core/notices.h"
 #include "core/options_state.h"
 #include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
@@ -21,6 +22,7 @@ void reset_game() {
     avatar::reset();
     media::reset();
     options::reset();
+    notices::reset();
     register_hit_screens();
 }
 

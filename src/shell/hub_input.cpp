@@ -1,6 +1,7 @@
 // The hub's keys and regions (menu screen 0, input not blocked): the first
 // matching row applies.
 #include "core/media_state.h"
+#include "kit/page_keys.h"
 #include "core/hit_regions.h"
 #include "core/avatar_state.h"
 #include "core/input.h"
@@ -40,6 +41,19 @@ constexpr HubRegion hub_regions[] = {
     {9, menu::leave_full},
 };
 
+// Page Up and Page Down (a controller's shoulder buttons) step tracks as the
+// track buttons do, while those are shown.
+struct TrackKey {
+    int dik;
+    int menu_screen;
+};
+constexpr TrackKey track_keys[] = {
+    {DIK_PRIOR, menu::previous_track},
+    {DIK_NEXT, menu::next_track},
+};
+
+bool track_buttons_shown() { return media::state.track_enabled_total >= 2; }
+
 // The chosen row changes the screen: a click, and the avatar's walk and tip offer end.
 void open(int screen) {
     core::set_menu_screen(screen);
@@ -69,6 +83,12 @@ bool apply_row() {
     for (const HubRegion& r : hub_regions) {
         if (core::frame_input.hit_code == r.hit_code) {
             open(r.menu_screen);
+            return true;
+        }
+    }
+    for (const TrackKey& k : track_keys) {
+        if (track_buttons_shown() && core::frame_input.key_state[k.dik]) {
+            open(k.menu_screen);
             return true;
         }
     }
@@ -107,7 +127,7 @@ bool media_playing() { return media::state.movie_playing || media::state.music_p
 
 void add_hub_regions() {
     const int yo = core::screen.y_offset;
-    const bool two_tracks = media::state.track_enabled_total >= 2;
+    const bool two_tracks = track_buttons_shown();
     add(-1, 156, 12, 54, true, 1);
     add(-1, 156, 54, 96, true, 2);
     add(-1, 156, 96, 138, true, 3);

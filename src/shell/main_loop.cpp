@@ -1,5 +1,7 @@
 #include "shell/main_loop.h"
 
+#include <cstdio>
+
 #include "core/background_load.h"
 #include "slot/coins.h"
 #include "kit/kit.h"
@@ -11,6 +13,7 @@
 #include "question_bank/question_bank.h"
 #include "core/assets.h"
 #include "core/input.h"
+#include "core/notices.h"
 #include "shell/scenes.h"
 #include "core/screen.h"
 #include "core/frame_input.h"
@@ -32,10 +35,28 @@ bool end_loop(int result) {
     return false;
 }
 
-// The window is closing (the desktop's close or the close corner): the
-// learner's progress is saved first, without a goodbye.
+// The window is closing (the desktop's close or the close corner) or a stop
+// signal came: the learner's progress is saved first, without a goodbye. A
+// window whose progress could not be saved stays open and says so; a second
+// close leaves without saving. A stop signal cannot wait: it says so on the
+// terminal and ends.
 bool close_window() {
-    options::save_on_close();
+    const int signal = kit::stop_signal();
+    const options::SaveOnClose saved = options::save_on_close();
+    if (signal != 0) {
+        std::fprintf(stderr, "reelwise: ended by signal %d; %s\n", signal,
+                     saved == options::SaveOnClose::saved || saved == options::SaveOnClose::not_needed
+                         ? "the progress is saved"
+                         : "the progress could not be saved");
+        return end_loop(0);
+    }
+    if (saved == options::SaveOnClose::failed) {
+        notices::post(u"Your progress could not be saved (system/save_rwz.dat).",
+                      u"Close again to leave without saving, or try Exit later.");
+        kit::cancel_close();
+        core::withdraw_quit();
+        return true;
+    }
     return end_loop(0);
 }
 
@@ -86,6 +107,7 @@ bool main_loop_frame() {
     case SceneEnd::none: break;
     }
 
+    draw_notices();
     request_confirm_sound(0);
     request_key_click(0);
     if (core::window_form.quit_requested == 1) return close_window();

@@ -61,6 +61,7 @@ void prepare_or_skip() {
         slot::enter_scene(scene_code::result);
         q.question_state = 0;
         m.late_stop = 1;
+        slot::announce_no_line();
     }
 }
 

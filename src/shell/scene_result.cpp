@@ -69,6 +69,8 @@ void result_scene() {
     const bool waits = !core::frame_input.input_blocked && q.panel_slide <= 0;
     quiz::state.next_page_marker = waits ? 1 : 0;
     quiz::draw_next_page_marker();
+    if (waits) quiz::draw_key_hint();
+    slot::no_line_notice();
     if (waits && (any_answer_key() || core::frame_input.hit_code > 0)) {
         if (!core::scene_state.answer_pending) request_key_click(1);
         core::set_answer_held(0);

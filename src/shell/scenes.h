@@ -33,6 +33,8 @@ void judge_answer();
 
 // Pieces shared by the scenes.
 void draw_close_button();
+// The learner's notices over the screen, while they are due.
+void draw_notices();
 void draw_hover_highlight();
 bool positive_multiple(int value, int of);
 // The hit regions of the hub.

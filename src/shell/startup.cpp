@@ -11,9 +11,11 @@
 #include "kit/kit_run.h"
 #include "media/media_library.h"
 #include "media/player.h"
+#include "options/exit_screen.h"
 #include "options/options_screen.h"
 #include "core/options_state.h"
 #include "options/save_file.h"
+#include "options/set_weight_names.h"
 #include "platform/platform.h"
 #include "question_bank/question_bank.h"
 #include "core/quiz_state.h"
@@ -40,16 +42,13 @@ constexpr int colour_bits = 16;
 constexpr int refresh_rate = 60;
 constexpr int min_texture_side = 1000;
 constexpr int shutdown_wait_ms = 1000;
+constexpr int max_error_flips = 4;
 
 // Question-screen canvases: the question text and the answer area.
 constexpr int text_canvas_w = 770;
 constexpr int text_canvas_h = 64;
 constexpr int answer_canvas_w = 707;
 constexpr int answer_canvas_h = 194;
-
-constexpr const char* usage =
-    "usage: reelwise [--headless] [--seed N] [--frames N] [--screen WxH] [--input FILE]\n"
-    "                [--trace FILE] [--shot F:FILE]... [--draw-every-frame] [--slow-frame MS]\n";
 
 void release_touch_library() {
     if (core::window_form.touch_lib_state > 0) core::window_form.touch_lib_state = 0;
@@ -63,8 +62,13 @@ int shut_down() {
 }
 
 int shut_down_with_error_screen() {
-    show_text_file_error();
-    ScreenFlip();
+    // A frame the pacing skips is never shown: the message is drawn again
+    // until one frame with it reaches the window.
+    const long long drawn = kit::pacing_stats().drawn;
+    for (int tries = 0; tries < max_error_flips && kit::pacing_stats().drawn == drawn; ++tries) {
+        show_text_file_error();
+        ScreenFlip();
+    }
     WaitKey();
     release_touch_library();
     DxLib_End();
@@ -76,6 +80,14 @@ bool texture_size_enough() {
     int h = 0;
     GetMaxTextureSize(&w, &h);
     return w >= min_texture_side && h >= min_texture_side;
+}
+
+// The display went away under the game: the progress is saved as on a
+// window close, and the terminal says whether it was.
+void save_as_the_display_goes() {
+    const options::SaveOnClose saved = options::save_on_close();
+    const bool on_disk = saved == options::SaveOnClose::saved || saved == options::SaveOnClose::not_needed;
+    std::fputs(on_disk ? "reelwise: the progress is saved\n" : "reelwise: the progress could not be saved\n", stderr);
 }
 
 int run_program() {
@@ -111,14 +123,20 @@ void make_paths_absolute(kit::RunOptions& run) {
 int reelwise_main(int argc, char** argv) {
     CommandLine c = parse_command_line(argc, argv);
     if (!c.ok) {
-        std::fprintf(stderr, "reelwise: %s\n%s", c.error.c_str(), usage);
+        std::fprintf(stderr, "reelwise: %s\n%s", c.error.c_str(), usage_text().c_str());
         return 2;
+    }
+    if (!c.answer.empty()) {
+        std::fputs(c.answer.c_str(), stdout);
+        return 0;
     }
     make_paths_absolute(c.run);
     kit::configure(c.run);
     shell::state.frame_limit = c.frames;
     enter_run_folder();
-    return run_program();
+    const int result = run_program();
+    // A trace asked for but not written whole is a failed run, not a quiet one.
+    return kit::trace_lost() ? 2 : result;
 }
 
 int start_up() {
@@ -138,6 +156,7 @@ int start_up() {
 
     configure_kit();
     if (DxLib_Init() == -1) return -1;
+    kit::on_display_lost(save_as_the_display_goes);
     SetMouseDispFlag(TRUE);
     SetDrawScreen(DX_SCREEN_BACK);
     s.frame_ms = measure_frame_interval();
@@ -160,6 +179,7 @@ int start_up() {
     media::build_picture_library();
     media::apply_play_modes();
     question_bank::load_question_bank();
+    options::apply_set_weight_names();
     if (question_bank::state.bank.set_count == 0) core::set_menu_screen(menu::no_questions);
     set_effect_volume(options::state.effect_volume);
     return 0;

@@ -42,6 +42,7 @@ void enter_scene(int k) {
         m.power = 0;
         m.score = 0;
         m.reach_state = 0;
+        m.no_line_frames = 0;
         for (int& v : m.line_value) v = 0;
         if (core::scene_state.menu_screen > 0) core::set_menu_screen(0);
         miss_gag(0);

@@ -23,6 +23,11 @@ int first_two_row_match();
 // 2 when the third reel can still complete a line (always outside scene 2),
 // 1 when it cannot, 0 while reel 1 is still moving.
 int reach_check();
+// The game ends before its third question because no line is possible any
+// more: the learner is told so while the last reel stops.
+void announce_no_line();
+// Draws that notice while it lasts (one frame each call).
+void no_line_notice();
 // mode 1 judges the winning lines, 0 resets score.
 void judge_lines(int mode);
 

@@ -102,7 +102,7 @@ constexpr CostumeStrip costumes[] = {
 constexpr const char* sounds[] = {"gun.wav",     "gun2.wav",      "gun3.wav",      "hit1.wav",  "key1.wav",
                                   "key2.wav",    "key3.wav",      "kounyuu.wav",   "relstp.wav", "leverstart.wav",
                                   "talkusagi.wav", "kougeki.wav", "cca.wav",       "onara.wav", "cosget.wav",
-                                  "riichi.wav",  "coinins.wav",   "sing.wav"};
+                                  "riichi.wav",  "coinins.wav",   "sing.wav",  "refuse.wav"};
 
 class ArtTest : public ::testing::Test {
 protected:

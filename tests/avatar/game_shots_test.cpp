@@ -17,7 +17,7 @@
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
 #include "core/slot_state.h"
-#include "screen_pixels.h"
+#include "support/screen_pixels.h"
 
 namespace {
 

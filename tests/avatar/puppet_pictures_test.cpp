@@ -23,7 +23,7 @@
 #include "core/slot_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
-#include "screen_pixels.h"
+#include "support/screen_pixels.h"
 #include "shell/game_reset.h"
 
 namespace {
@@ -60,27 +60,27 @@ const std::vector<PoseScenario>& pose_scenarios() {
         {"cheering", 300, 32, [](int f) { set_signal(f, 0, avatar::state.correct_cheer, 1); }},
         {"shot", 400, 34,
          [](int f) {
-             core::scene_state.scene = 1;
+             core::set_scene(1);
              set_signal(f, 0, slot::state.assist, 1);
              set_signal(f, 4, slot::state.hit_moment, 1);
          }},
         {"jump shot", 200, 34,
          [](int f) {
-             core::scene_state.scene = 2;
+             core::set_scene(2);
              slot::state.slide4_allowed = 1;
              set_signal(f, 0, slot::state.assist, 1);
              set_signal(f, 4, slot::state.hit_moment, 1);
          }},
         {"somersault shot", 200, 34,
          [](int f) {
-             core::scene_state.scene = 3;
+             core::set_scene(3);
              slot::state.score = 1;
              set_signal(f, 0, slot::state.assist, 1);
              set_signal(f, 4, slot::state.hit_moment, 1);
          }},
         {"knocked back", 300, 22,
          [](int f) {
-             core::frame_input.shot_x = 960;
+             core::set_shot_x(960);
              slot::state.miss_shake_counter = f == 0 ? 1 : 0;
          }},
         {"singing", 300, 48,
@@ -151,7 +151,7 @@ protected:
     // A fresh stage avatar in the costume set, at rest on the ground.
     void fresh_avatar(double x, int facing) {
         slot::reset();
-        core::scene_state.scene = 5;
+        core::set_scene(5);
         avatar::reset();
         avatar::State& a = avatar::state;
         for (int kind = 0; kind < avatar::kind_count; ++kind) a.worn[kind] = worn[kind];

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kit_test_support.h"
+#include "kit/stage_fit.h"
 
 namespace {
 
@@ -344,6 +345,58 @@ TEST_F(InputTest, WindowMessagesAndTheStretchedMouse) {
     ASSERT_EQ(SDL_PushEvent(&quit), 1);
     EXPECT_EQ(ProcessMessage(), -1) << "non-zero once the window is closed";
     EXPECT_EQ(WaitKey(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A framed window dragged square keeps the stage's shape between bands, and
+// a click lands where it is drawn.
+TEST(StageFit, TheStageKeepsItsShapeInAnyWindow) {
+    const struct {
+        int cw, ch, lw, lh;
+        SDL_Rect want;
+    } cases[] = {
+        {700, 700, 960, 540, {0, 153, 700, 394}},     // square: bands above and below
+        {1400, 500, 960, 540, {255, 0, 889, 500}},    // wide: bands left and right
+        {1920, 1080, 960, 540, {0, 0, 1920, 1080}},   // the same shape: no band
+        {1366, 768, 960, 540, {0, 0, 1366, 768}},     // off by rounding only: no band
+        {0, 0, 960, 540, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const SDL_Rect r = kit::stage_rect(c.cw, c.ch, c.lw, c.lh);
+        EXPECT_EQ(r.x, c.want.x) << c.cw << "x" << c.ch;
+        EXPECT_EQ(r.y, c.want.y) << c.cw << "x" << c.ch;
+        EXPECT_EQ(r.w, c.want.w) << c.cw << "x" << c.ch;
+        EXPECT_EQ(r.h, c.want.h) << c.cw << "x" << c.ch;
+    }
+}
+
+TEST_F(InputTest, AClickInABandedWindowMapsThroughTheBands) {
+    start_drawing(960, 540);
+    ASSERT_EQ(SetWindowSize(700, 700), 0);
+    const struct {
+        int wx, wy, x, y;
+    } points[] = {
+        {0, 153, 0, 0},        // the stage's top-left corner
+        {350, 350, 480, 270},  // its middle
+        {699, 546, 958, 538},  // near its bottom-right corner
+        {350, 20, 480, -183},  // on the top band: above the stage
+    };
+    for (const auto& p : points) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = p.wx;
+        e.motion.y = p.wy;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        ProcessMessage();
+        int x = 0;
+        int y = 0;
+        GetMousePoint(&x, &y);
+        EXPECT_EQ(x, p.x) << p.wx << "," << p.wy;
+        EXPECT_EQ(y, p.y) << p.wx << "," << p.wy;
+    }
 }
 
 }  // namespace

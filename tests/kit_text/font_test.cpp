@@ -360,3 +360,56 @@ TEST_F(FontTest, UnknownFontsDoNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Characters the game's faces lack come from a face that has them, found
+// by the character: each is drawn as itself, never as the missing-glyph box.
+TEST_F(FontTest, EveryCharacterComesFromAFaceThatHasIt) {
+    start_drawing(120, 60);
+    for (const char16_t* face : {u"", u"Georgia Bold", u"ＭＳ 明朝"}) {
+        const int font = CreateFontToHandle(face, 30, 4, DX_FONTTYPE_ANTIALIASING, 0);
+        ASSERT_NE(font, -1);
+        const int instance = kit::text::live_font(font)->instance;
+        // A private-use character no face has: the face's own box.
+        ClearDrawScreen();
+        DrawStringToHandle(10, 10, u"\U0010FFFD", white, font);
+        const std::vector<uint32_t> box = screen_pixels(120, 60);
+        const struct {
+            const char16_t* text;
+            char32_t c;
+        } cases[] = {
+            {u"₂", U'₂'}, {u"⁴", U'⁴'}, {u"→", U'→'}, {u"∑", U'∑'}, {u"≠", U'≠'}, {u"Å", U'Å'},
+            {u"ő", U'ő'}, {u"λ", U'λ'}, {u"Ж", U'Ж'}, {u"한", U'한'}, {u"们", U'们'}, {u"日", U'日'},
+        };
+        for (const auto& c : cases) {
+            const kit::text::Glyph& g = kit::text::glyph_metrics(instance, c.c);
+            EXPECT_TRUE(TTF_GlyphIsProvided32(kit::text::state.instances[g.source].font, c.c))
+                << kit::to_utf8(c.text) << " in " << kit::to_utf8(face);
+            ClearDrawScreen();
+            DrawStringToHandle(10, 10, c.text, white, font);
+            const std::vector<uint32_t> drawn = screen_pixels(120, 60);
+            EXPECT_NE(drawn, box) << kit::to_utf8(c.text) << " is not the missing-glyph box";
+            EXPECT_GT(lit(120, 60).x1, 10) << kit::to_utf8(c.text) << " inks";
+        }
+    }
+}
+
+// "H₂O" stands on one baseline: the subscript from another face sits
+// lower than H and O, not above them or beside the line.
+TEST_F(FontTest, AFallbackCharacterSitsOnTheLine) {
+    start_drawing(200, 80);
+    const int font = CreateFontToHandle(u"", 30, 4, DX_FONTTYPE_ANTIALIASING, 0);
+    const int w_h = GetDrawStringWidthToHandle(u"H", -1, font);
+    ClearDrawScreen();
+    DrawStringToHandle(10, 10, u"H", white, font);
+    const Extent h = lit(200, 80);
+    ClearDrawScreen();
+    DrawStringToHandle(10 + w_h, 10, u"₂", white, font);
+    const Extent sub = lit(200, 80);
+    EXPECT_GT(sub.y1, h.y1 - 3) << "the subscript reaches down to the baseline or below";
+    EXPECT_GT(sub.y0, h.y0 + 5) << "and starts well below the capital's top";
+    EXPECT_LT(sub.y1, h.y1 + 15);
+}
+
+}  // namespace

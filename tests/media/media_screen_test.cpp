@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "core/screen.h"
 #include "core/avatar_state.h"
 #include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/scene_state.h"
 #include "kit/kit.h"
+#include "kit/kit_run.h"
 #include "media/media_library.h"
 #include "media/player.h"
 #include "media_test_support.h"
@@ -24,7 +26,7 @@ protected:
         folder.write_picture("system/blackmatflashx3.png", 960, 136);
         start_playing();
         reach_hub();
-        core::scene_state.menu_screen = 333;
+        core::set_menu_screen(333);
         ASSERT_TRUE(run_frames_until([] { return media::state.screen_level == 20; }, 40));
     }
     // A press of `frames` frames on row k of the track list at x.
@@ -44,7 +46,7 @@ protected:
 
 TEST_F(MediaScreen, OpensOverTheMatAfterFiveFrames) {
     close_screen();
-    core::scene_state.menu_screen = 333;
+    core::set_menu_screen(333);
     const int from = frame() + 1;
     ASSERT_TRUE(run_frames(30));
     std::string frames;
@@ -102,6 +104,34 @@ TEST_F(MediaScreen, AKeyClosesTheScreen) {
     EXPECT_EQ(quiz::state.next_page_marker, 0);
     EXPECT_EQ(media::state.screen_level, 0);
     EXPECT_EQ(question_bank::state.question_start_time, GetNowCount() - 17) << "the closing frame's time";
+}
+
+}  // namespace
+
+namespace {
+
+// The title line at the top stands over the lists' panel, whose top edge
+// would otherwise cut off the bottom of the track's name.
+TEST_F(MediaScreen, TheTrackNameIsDrawnOverThePanel) {
+    press_row(right, 0);
+    ASSERT_TRUE(run_frames(2));
+    const int f = frame();
+    int panel_at = -1;
+    int title_at = -1;
+    int k = 0;
+    // The panel is drawn at (40, y_offset + 30).
+    const std::string panel = "40\t" + std::to_string(core::screen.y_offset + 30);
+    for (const std::string& line : kit::trace_lines()) {
+        const std::vector<std::string> fields = fields_of(line);
+        if (fields.size() > 3 && fields[0] == std::to_string(f)) {
+            if (fields[1] == "DrawGraph" && fields[2] + "\t" + fields[3] == panel) panel_at = k;
+            if (fields[1] == "DrawFormatStringToHandle" && line.find("a.wav") != std::string::npos) title_at = k;
+        }
+        ++k;
+    }
+    ASSERT_GE(panel_at, 0);
+    ASSERT_GE(title_at, 0);
+    EXPECT_GT(title_at, panel_at);
 }
 
 }  // namespace

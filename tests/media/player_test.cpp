@@ -2,6 +2,7 @@
 // failures, resume at start-up, pause and moves, volumes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -358,10 +359,10 @@ TEST_F(Control, VolumeStepsFollowTheirTables) {
 }
 
 TEST_F(Control, MediaKeysWaitBetweenPresses) {
-    core::frame_input.hit_code = 890;
+    core::set_hit_code(890);
     for (int k = 0; k < 25; ++k) media::media_keys();
     EXPECT_EQ(media::state.paused, 1) << "one pause in 25 frames of a held key";
-    core::frame_input.hit_code = 889;
+    core::set_hit_code(889);
     int moves = 0;
     for (int k = 0; k < 12; ++k) {
         const int before = media::state.position;
@@ -372,6 +373,36 @@ TEST_F(Control, MediaKeysWaitBetweenPresses) {
     }
     EXPECT_EQ(moves, 2) << "a move every six frames";
     EXPECT_EQ(media::state.paused, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A video that is left (skipped, or at its end) leaves the stage to the
+// background picture while the next track loads: no frame shows a black
+// stage in between.
+TEST_F(Player, AfterAVideoThePictureShowsWhileTheNextTrackLoads) {
+    folder.write_wav("bgm/a.wav", 5000);
+    folder.write_picture("img/one.png", 64, 36);
+    const std::string clip = (folder.path() / "bgm" / "clip.avi").string();
+    const std::string command = "ffmpeg -hide_banner -loglevel error -nostdin -y -f lavfi -i "
+                                "testsrc=size=64x48:rate=30 -t 3 -c:v mpeg4 '" + clip + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    start_playing();
+    media::State& m = media::state;
+    ASSERT_TRUE(run_frames_until(
+        [&m] {
+            if (m.music_playing && m.track_load_state == 0) m.skip_direction = 1;
+            return m.movie_playing == 1 && m.track_load_state == 0;
+        },
+        600))
+        << ::testing::PrintToString(loaded_tracks()) << " failures " << m.failure_count;
+    m.skip_direction = 1;
+    ASSERT_TRUE(run_frames(1));
+    ASSERT_NE(m.track_load_state, 0) << "the next track is still loading";
+    EXPECT_EQ(m.movie, -1);
+    EXPECT_EQ(m.movie_playing, 0) << "the video gone no longer hides the picture view";
 }
 
 }  // namespace

@@ -98,28 +98,58 @@ TEST_F(ExitScreens, WindowPopsOpenWhileTheAvatarTalks) {
     EXPECT_EQ(options::state.talk_sink, 1);
 }
 
-TEST_F(ExitScreens, SaysSaveFailedWhenTheDiskIsFull) {
+// A save that did not reach the disk never says goodbye as if it had: the
+// learner is told and chooses to try again (Enter) or leave unsaved (Esc).
+enum class Obstacle { full_disk, folder_in_the_way };
+enum class Choice { leave, try_again_after_room_is_made };
+
+struct FailedExitCase {
+    const char* name;
+    Obstacle obstacle;
+    Choice choice;
+};
+
+class FailedExit : public ExitScreens, public ::testing::WithParamInterface<FailedExitCase> {};
+
+TEST_P(FailedExit, SaysSaveFailedAndWaitsForTheLearnersChoice) {
+    const FailedExitCase& c = GetParam();
     write_game_files();
+    if (c.obstacle == Obstacle::folder_in_the_way) fs::create_directories(folder.path() / save_file / "in the way");
     start();
     reach_hub();
-    limit_file_size(1000);
+    if (c.obstacle == Obstacle::full_disk) limit_file_size(1000);
     const int first = choose_exit();
-    ASSERT_EQ(run_to_end(200), 99);
+    // Far past the usual goodbye, the game still waits.
+    ASSERT_EQ(run_to_end(300), -1);
     EXPECT_GE(count_trace("DrawStringToHandle", "Save failed.", first), 1);
+    EXPECT_GE(count_trace("DrawStringToHandle", "Esc: leave without saving", first), 1);
     EXPECT_EQ(count_trace("DrawStringToHandle", "Save completed.", first), 0);
-    EXPECT_FALSE(exists(save_file));
+    const int chosen = shell::state.frame_count;
+    if (c.choice == Choice::leave) {
+        script_from_next_frame("0 down ESCAPE\n");
+        EXPECT_EQ(run_to_end(5), 1);
+        EXPECT_EQ(count_trace("DrawStringToHandle", "Save completed.", first), 0);
+    } else {
+        lift_file_size_limit();
+        fs::remove_all(folder.path() / save_file);
+        script_from_next_frame("0 down RETURN\n");
+        EXPECT_EQ(run_to_end(200), 99);
+        EXPECT_GE(count_trace("DrawStringToHandle", "Save completed.", chosen), 1);
+    }
+    EXPECT_EQ(exists(save_file) && !fs::is_directory(folder.path() / save_file),
+              c.choice == Choice::try_again_after_room_is_made);
+    if (c.obstacle == Obstacle::folder_in_the_way && c.choice == Choice::leave) {
+        EXPECT_TRUE(fs::is_directory(folder.path() / save_file / "in the way"));
+    }
 }
 
-TEST_F(ExitScreens, SaysSaveFailedWhenAFolderStandsWhereTheFileGoes) {
-    write_game_files();
-    fs::create_directories(folder.path() / save_file / "in the way");
-    start();
-    reach_hub();
-    const int first = choose_exit();
-    ASSERT_EQ(run_to_end(200), 99);
-    EXPECT_GE(count_trace("DrawStringToHandle", "Save failed.", first), 1);
-    EXPECT_TRUE(fs::is_directory(folder.path() / save_file / "in the way"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, FailedExit,
+    ::testing::Values(FailedExitCase{"full_disk_then_leave", Obstacle::full_disk, Choice::leave},
+                      FailedExitCase{"full_disk_then_try_again", Obstacle::full_disk,
+                                     Choice::try_again_after_room_is_made},
+                      FailedExitCase{"folder_in_the_way_then_leave", Obstacle::folder_in_the_way, Choice::leave}),
+    [](const ::testing::TestParamInfo<FailedExitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ExitScreens, TalkingAvatarOpensItsMouthOnTheSyllables) {
     write_game_files();

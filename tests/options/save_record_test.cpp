@@ -229,6 +229,18 @@ TEST_F(SaveRecord, ValuesReadAreMadeSafe) {
         {"reel_scale not a number", 265688, 0, true, nan, [] { return slot::state.reel_scale; }, 1.0},
         {"reel_scale on a step", 265688, 0, true, 0.33, [] { return slot::state.reel_scale; }, 0.33},
         {"reel_scale small layout", 265688, 0, true, 0.0, [] { return slot::state.reel_scale; }, 0.0},
+        {"coins wild", 265760, -1282017114, false, 0, [] { return 1.0 * slot::state.coins; }, 0},
+        {"coins past the counter", 265760, 100000000, false, 0, [] { return 1.0 * slot::state.coins; }, 99999999},
+        {"coins at the top", 265760, 99999999, false, 0, [] { return 1.0 * slot::state.coins; }, 99999999},
+        {"best_coins below 0", 120, -7, false, 0, [] { return 1.0 * slot::state.best_coins; }, 0},
+        {"best_coins past the counter", 120, 2000000000, false, 0, [] { return 1.0 * slot::state.best_coins; }, 99999999},
+        {"quick_base off its list", 265672, 601, false, 0, [] { return 1.0 * question_bank::state.quick_base; }, 600},
+        {"quick_base negative", 265672, -300, false, 0, [] { return 1.0 * question_bank::state.quick_base; }, 600},
+        {"quick_base on its list", 265672, 4000, false, 0, [] { return 1.0 * question_bank::state.quick_base; }, 4000},
+        {"quick_base before its list", 265672, 0, false, 0, [] { return 1.0 * question_bank::state.quick_base; }, 0},
+        {"review_threshold off its list", 265676, 123456, false, 0, [] { return 1.0 * question_bank::state.review_threshold; }, 7000},
+        {"review_threshold infinite", 265676, 99000, false, 0, [] { return 1.0 * question_bank::state.review_threshold; }, 99000},
+        {"review_threshold off", 265676, 0, false, 0, [] { return 1.0 * question_bank::state.review_threshold; }, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -72,8 +72,13 @@ TEST_P(OutsideFiles, OnlyRegularFilesAreReadAndNothingWaits) {
     if (text > 0) FileRead_close(text);
 
     std::array<char, 244> record{};
-    EXPECT_EQ(read_exact_file(path16.c_str(), record.data(), record.size()),
-              c.readable ? ExactRead::exact : ExactRead::missing);
+    // Only a name that leads to nothing is "no file yet"; anything else standing
+    // there is a file the game must not treat as absent and write over.
+    const ExactRead expected = c.readable               ? ExactRead::exact
+                               : c.kind == Kind::missing ? ExactRead::missing
+                                                         : ExactRead::unreadable;
+    EXPECT_EQ(read_exact_file(path16.c_str(), record.data(), record.size()), expected);
+    EXPECT_EQ(read.absent, c.kind == Kind::missing);
 }
 
 INSTANTIATE_TEST_SUITE_P(

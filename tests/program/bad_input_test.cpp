@@ -145,7 +145,10 @@ TEST_P(BadInput, ThePlayerGetsToTheHubAndOutWithNothingLost) {
     EXPECT_TRUE(program.trace_holds("\n300\t")) << "the run ended before the exit";
     if (c.saved == Saved::completed) {
         EXPECT_TRUE(program.trace_holds("Save completed."));
-        EXPECT_EQ(coins_in(read_bytes(program.run() / "system/save_rwz.dat")), saved_coins);
+        EXPECT_FALSE(program.trace_holds("Save failed."));
+        if (!fs::exists(program.run() / "system/save_rwz.dat.bad-1")) {
+            EXPECT_EQ(coins_in(read_bytes(program.run() / "system/save_rwz.dat")), saved_coins);
+        }
     } else {
         EXPECT_TRUE(program.trace_holds("Save failed."));
     }
@@ -239,13 +242,57 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const ProgramRun& p) {
                          EXPECT_EQ(fs::read_symlink(p.run() / "system/save_rwz.dat"), "loop");
                      }},
+        // The learner's progress is on disk, so the exit says so; the player
+        // settings that could not be read are named on screen instead.
         BadInputCase{"media_settings_file_replaced_by_a_named_pipe",
                      [](const ProgramRun& p) { mkfifo((p.run() / "system/save_gk.dat").c_str(), 0600); },
-                     Saved::failed,
+                     Saved::completed,
                      [](const ProgramRun& p) {
-                         // The main save is written all the same.
-                         EXPECT_EQ(coins_in(read_bytes(p.run() / "system/save_rwz.dat")), saved_coins);
+                         EXPECT_TRUE(p.trace_holds("save_gk.dat cannot be read"));
                          EXPECT_TRUE(fs::is_fifo(p.run() / "system/save_gk.dat"));
+                     }},
+        // A shortcut in system/ that leads nowhere: the player settings stay
+        // in system/ and the exit is not a false alarm.
+        BadInputCase{"a_broken_shortcut_in_system",
+                     [](const ProgramRun& p) {
+                         fs::create_symlink(p.out() / "gone", p.run() / "system/elsewhere.lnk");
+                     },
+                     Saved::completed,
+                     [](const ProgramRun& p) {
+                         EXPECT_EQ(read_bytes(p.run() / "system/save_gk.dat").size(), 244u);
+                         EXPECT_FALSE(p.trace_holds("could not be saved"));
+                     }},
+        // A shortcut in questions/ that leads to no folder is skipped and
+        // the sets beside it are used (the hub is reached, not the
+        // no-question screen).
+        BadInputCase{"a_question_shortcut_to_a_missing_folder",
+                     [](const ProgramRun& p) {
+                         fs::create_symlink(p.out() / "gone", p.run() / "questions/0.lnk");
+                     },
+                     Saved::completed, nullptr},
+        BadInputCase{"a_question_shortcut_to_a_file",
+                     [](const ProgramRun& p) {
+                         write_bytes(p.out() / "plain.txt", "q\na\n");
+                         fs::create_symlink(p.out() / "plain.txt", p.run() / "questions/0.lnk");
+                     },
+                     Saved::completed, nullptr},
+        BadInputCase{"a_question_shortcut_to_itself",
+                     [](const ProgramRun& p) { fs::create_symlink("0.lnk", p.run() / "questions/0.lnk"); },
+                     Saved::completed, nullptr},
+        // A damaged player settings file is kept aside, as the main save is.
+        BadInputCase{"media_settings_file_of_the_wrong_size",
+                     [](const ProgramRun& p) { write_bytes(p.run() / "system/save_gk.dat", "short"); },
+                     Saved::completed,
+                     [](const ProgramRun& p) {
+                         EXPECT_EQ(read_bytes(p.run() / "system/save_gk.dat.bad-1"), "short");
+                         EXPECT_TRUE(p.trace_holds("kept as save_gk.dat.bad-1"));
+                     }},
+        BadInputCase{"save_file_of_the_wrong_size",
+                     [](const ProgramRun& p) { write_bytes(p.run() / "system/save_rwz.dat", "short"); },
+                     Saved::completed,
+                     [](const ProgramRun& p) {
+                         EXPECT_EQ(read_bytes(p.run() / "system/save_rwz.dat.bad-1"), "short");
+                         EXPECT_TRUE(p.trace_holds("Your save file was damaged; it was kept as save_rwz.dat.bad-1"));
                      }},
         BadInputCase{"save_file_is_a_link_to_a_save_kept_elsewhere",
                      [](const ProgramRun& p) {
@@ -294,5 +341,194 @@ TEST(BadInputAtExit, AReadOnlyRunFolderPlaysAndSaysTheSaveFailed) {
     EXPECT_TRUE(program.trace_holds("Save failed."));
     EXPECT_EQ(read_bytes(program.run() / "system/save_rwz.dat"), old);
 }
+
+
+// ---- Faults around the save, through the real program ----
+
+constexpr const char* learner = "rwlearner";
+
+// An ordinary user to run the program as, so that a file of mode 000 is
+// really unreadable; empty when the tests do not run as root.
+bool have_learner() {
+    if (geteuid() != 0) return false;
+    const std::string add = std::string("id -u ") + learner + " >/dev/null 2>&1 || useradd -M -N " + learner;
+    return std::system(add.c_str()) == 0;
+}
+
+struct UnreadableCase {
+    const char* name;
+    const char* file;     // under system/, made mode 000
+    Saved saved;
+};
+
+class UnreadableSave : public ::testing::TestWithParam<UnreadableCase> {};
+
+// Only a file that does not exist is "no save yet": one that cannot be read
+// is left as it was, never saved over, and the learner is told.
+TEST_P(UnreadableSave, IsLeftAsItWasAndNamedOnScreen) {
+    const UnreadableCase& c = GetParam();
+    if (!have_learner()) GTEST_SKIP() << "needs root to run as an ordinary user";
+    ProgramRun program;
+    write_bytes(program.run() / "system/save_gk.dat", std::string(244, '\0'));
+    const fs::path file = program.run() / "system" / c.file;
+    const std::string before = read_bytes(file);
+    ASSERT_EQ(std::system(("chown -R " + std::string(learner) + " '" + program.run().parent_path().string() + "'").c_str()), 0);
+    fs::permissions(file, fs::perms::none);
+    const int status = program.start("runuser -u " + std::string(learner) + " -- " +
+                                     program.command("'" + program.trace_path().string() + "'") + "\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(program.trace_holds(std::string(c.file) + " cannot be read"));
+    EXPECT_TRUE(program.trace_holds(c.saved == Saved::completed ? "Save completed." : "Save failed."));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::none);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(read_bytes(file), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableSave,
+    ::testing::Values(UnreadableCase{"main_save", "save_rwz.dat", Saved::failed},
+                      UnreadableCase{"player_settings", "save_gk.dat", Saved::completed}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+
+struct SignalCase {
+    const char* name;
+    const char* signal;
+};
+
+class StopSignal : public ::testing::TestWithParam<SignalCase> {};
+
+// The terminal closing, a logout or Ctrl+C while the learner plays: the
+// progress is saved as on a window close, and the program ends cleanly.
+TEST_P(StopSignal, SavesAndEnds) {
+    const SignalCase& c = GetParam();
+    ProgramRun program;
+    fs::remove(program.run() / "system/save_rwz.dat");
+    const std::string trace = program.trace_path().string();
+    // No frame limit to speak of and no way out through the exit screen: the
+    // game is in the hub when the signal comes.
+    write_bytes(program.out() / "keys.input", "130 down RETURN\n132 up RETURN\n");
+    std::string command = program.command("'" + trace + "'");
+    command.replace(command.find("--frames 600"), 12, "--frames 100000000");
+    const int status = program.start(command + " &\npid=$!\nsleep 4\nkill -" + c.signal + " $pid\nwait $pid\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(program.trace_holds("\n400\t")) << "never reached the hub";
+    EXPECT_EQ(read_bytes(program.run() / "system/save_rwz.dat").size(), save_size);
+    EXPECT_EQ(read_bytes(program.run() / "system/save_gk.dat").size(), 244u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignal,
+                         ::testing::Values(SignalCase{"hangup", "HUP"}, SignalCase{"terminate", "TERM"},
+                                           SignalCase{"interrupt", "INT"}),
+                         [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
+
+// The X server goes away under the game: it saves before it ends.
+TEST(DisplayLost, SavesBeforeTheProgramEnds) {
+    if (std::system("command -v Xvfb >/dev/null") != 0) GTEST_SKIP() << "no Xvfb";
+    ProgramRun program;
+    fs::remove(program.run() / "system/save_rwz.dat");
+    const std::string trace = program.trace_path().string();
+    const std::string display = ":" + std::to_string(150 + getpid() % 100);
+    std::string command = program.command("'" + trace + "'");
+    command.replace(command.find("env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy"), 51,
+                    "env DISPLAY=" + display + " SDL_AUDIODRIVER=dummy");
+    command.replace(command.find(" --headless"), 11, "");
+    command.replace(command.find("--frames 600"), 12, "--frames 100000000");
+    const int status = program.start("Xvfb " + display + " -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &\nx=$!\n"
+                                     "for i in $(seq 200); do [ -S /tmp/.X11-unix/X" + display.substr(1) + " ] && break; sleep 0.1; done\n" + command + " &\npid=$!\n"
+                                     "for i in $(seq 900); do grep -q '^200\t' '" + trace + "' 2>/dev/null && break; sleep 0.1; done\n"
+                                     "kill $x\nwait $pid\n");
+    EXPECT_EQ(status, 1) << "a lost display is no orderly end";
+    EXPECT_TRUE(program.trace_holds("\n200\t")) << "the game never ran in the window";
+    EXPECT_EQ(read_bytes(program.run() / "system/save_rwz.dat").size(), save_size);
+}
+
+// Set weights go with their sets' names: a question file added before the
+// others does not move them, and a set that goes keeps its weight for its return.
+TEST(SetWeights, StayWithTheirSetsWhenFilesComeAndGo) {
+    constexpr size_t weights_at = 284;
+    auto weight = [&](const std::string& save, int set) {
+        uint32_t v = 0;
+        for (int k = 0; k < 4; ++k)
+            v |= static_cast<uint32_t>(static_cast<unsigned char>(save[weights_at + 4 * set + k])) << (8 * k);
+        return static_cast<int32_t>(v);
+    };
+    ProgramRun program;
+    fs::remove_all(program.run() / "questions");
+    for (const char* name : {"b.txt", "c.txt", "d.txt"})
+        write_bytes(program.run() / "questions" / name, "q1\na1\nq2\na2\nq3\na3\nq4\na4\n");
+    // An older save without the record: weights 3, 0, 5 by set number.
+    std::string save = save_with_coins();
+    for (int set = 1; set <= 25; ++set) save[weights_at + 4 * set] = 1;
+    save[weights_at + 4 * 1] = 3;
+    save[weights_at + 4 * 2] = 0;
+    save[weights_at + 4 * 3] = 5;
+    write_bytes(program.run() / "system/save_rwz.dat", save);
+    ASSERT_EQ(program.start(), 0);
+    const std::string record = read_bytes(program.run() / "system/save_rwz_sets.txt");
+    EXPECT_NE(record.find("1\t3\tb.txt\n"), std::string::npos) << record;
+
+    // A new file sorts first, c.txt goes.
+    write_bytes(program.run() / "questions/a.txt", "q1\na1\nq2\na2\nq3\na3\nq4\na4\n");
+    fs::remove(program.run() / "questions/c.txt");
+    ASSERT_EQ(program.start(), 0);
+    save = read_bytes(program.run() / "system/save_rwz.dat");
+    EXPECT_EQ(weight(save, 1), 1) << "a new set starts at 1";
+    EXPECT_EQ(weight(save, 2), 3) << "b.txt";
+    EXPECT_EQ(weight(save, 3), 5) << "d.txt";
+
+    // c.txt comes back, switched off as it was.
+    write_bytes(program.run() / "questions/c.txt", "q1\na1\nq2\na2\nq3\na3\nq4\na4\n");
+    ASSERT_EQ(program.start(), 0);
+    save = read_bytes(program.run() / "system/save_rwz.dat");
+    EXPECT_EQ(weight(save, 3), 0) << "c.txt";
+    EXPECT_EQ(weight(save, 4), 5) << "d.txt";
+}
+
+// A save with wild values: the coins on screen and in the next save are in range.
+TEST(SaveValues, WildValuesAreBroughtInRange) {
+    ProgramRun program;
+    std::string save = save_with_coins();
+    const int32_t wild = -1282017114;
+    for (int k = 0; k < 4; ++k) save[coins_at + k] = static_cast<char>((static_cast<uint32_t>(wild) >> (8 * k)) & 0xFF);
+    write_bytes(program.run() / "system/save_rwz.dat", save);
+    ASSERT_EQ(program.start(), 0);
+    EXPECT_FALSE(program.trace_holds("-1282017114"));
+    const int32_t coins = coins_in(read_bytes(program.run() / "system/save_rwz.dat"));
+    EXPECT_GE(coins, 0);
+    EXPECT_LE(coins, 99999999);
+}
+
+struct DevelopmentOptionCase {
+    const char* name;
+    const char* setup;     // shell lines run in the out folder first
+    const char* options;   // in place of the script and the trace
+    const char* message;
+};
+
+class DevelopmentOptions : public ::testing::TestWithParam<DevelopmentOptionCase> {};
+
+// Development options that name what cannot be used end at once with
+// status 2 and a message: never a hang, a runaway allocation or a quiet 0.
+TEST_P(DevelopmentOptions, EndWithStatusTwoAndSayWhy) {
+    const DevelopmentOptionCase& c = GetParam();
+    ProgramRun program;
+    const std::string out = "'" + program.out().string() + "'";
+    const std::string line = std::string("cd ") + out + "\n" + c.setup + "\nenv SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 '" +
+                             (program.run() / "reelwise").string() + "' --headless --frames 100 " + c.options +
+                             " 2> " + out + "/stderr.txt\n";
+    EXPECT_EQ(program.start(line), 2);
+    EXPECT_NE(read_bytes(program.out() / "stderr.txt").find(c.message), std::string::npos)
+        << read_bytes(program.out() / "stderr.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, DevelopmentOptions,
+    ::testing::Values(DevelopmentOptionCase{"input_of_endless_zeros", "", "--input /dev/zero",
+                                            "cannot read the input script /dev/zero"},
+                      DevelopmentOptionCase{"input_from_a_named_pipe", "mkfifo pipe", "--input pipe",
+                                            "cannot read the input script"},
+                      DevelopmentOptionCase{"trace_to_a_full_device", "", "--trace /dev/full",
+                                            "cannot write the trace file /dev/full"}),
+    [](const ::testing::TestParamInfo<DevelopmentOptionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The installed game: `cmake --install` into a scratch prefix lays out the
-// program, its data, the desktop entry and the icon; the installed program
-// runs from anywhere and keeps the learner's files in a folder of their own.
+// program, its data, the desktop entry, the icons and the manual page; the
+// installed program runs from anywhere and keeps the learner's files in a
+// folder of their own.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -70,7 +71,7 @@ protected:
     fs::path root;
 };
 
-TEST_F(Installed, LaysOutTheProgramDataDesktopEntryAndIcon) {
+TEST_F(Installed, LaysOutTheProgramDataDesktopEntryIconsAndManual) {
     EXPECT_EQ(access((prefix() / "bin/reelwise").c_str(), X_OK), 0);
     for (const char* file : {"system/sys.txt", "system/menupad01.png", "system/icon.png", "questions/Maths.txt"})
         EXPECT_TRUE(fs::is_regular_file(data() / file)) << file;
@@ -82,13 +83,24 @@ TEST_F(Installed, LaysOutTheProgramDataDesktopEntryAndIcon) {
     const std::string entry = read_bytes(prefix() / "share/applications/reelwise.desktop");
     for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nExec=reelwise\n", "\nIcon=reelwise\n"})
         EXPECT_NE(entry.find(line), std::string::npos) << line;
-    // The icon is the window's own picture, a 64 x 64 PNG.
-    const std::string icon = read_bytes(prefix() / "share/icons/hicolor/64x64/apps/reelwise.png");
-    ASSERT_GE(icon.size(), 24u);
-    EXPECT_EQ(icon.substr(0, 8), "\x89PNG\r\n\x1a\n");
-    EXPECT_EQ(big_endian(icon, 16), 64u);
-    EXPECT_EQ(big_endian(icon, 20), 64u);
-    EXPECT_EQ(icon, read_bytes(data() / "system/icon.png"));
+    // One icon design at every size a desktop asks for; at 64 pixels it is
+    // the window's own picture.
+    for (uint32_t size : {16u, 24u, 32u, 48u, 64u, 128u, 256u}) {
+        const std::string name = std::to_string(size) + "x" + std::to_string(size);
+        const std::string icon = read_bytes(prefix() / "share/icons/hicolor" / name / "apps/reelwise.png");
+        ASSERT_GE(icon.size(), 24u) << name;
+        EXPECT_EQ(icon.substr(0, 8), "\x89PNG\r\n\x1a\n") << name;
+        EXPECT_EQ(big_endian(icon, 16), size) << name;
+        EXPECT_EQ(big_endian(icon, 20), size) << name;
+    }
+    EXPECT_EQ(read_bytes(prefix() / "share/icons/hicolor/64x64/apps/reelwise.png"),
+              read_bytes(data() / "system/icon.png"));
+    // The software centre's description, the manual page, the licence and history.
+    const std::string metainfo = read_bytes(prefix() / "share/metainfo/example.reelwise.Reelwise.metainfo.xml");
+    EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">reelwise.desktop</launchable>"), std::string::npos);
+    for (const char* file : {"share/man/man6/reelwise.6.gz", "share/doc/reelwise/copyright",
+                             "share/doc/reelwise/changelog.gz"})
+        EXPECT_TRUE(fs::is_regular_file(prefix() / file)) << file;
 }
 
 TEST_F(Installed, KeepsTheLearnersFilesInTheirDataHomeSeededOnTheFirstStart) {

@@ -76,7 +76,14 @@ TEST_F(QuestionDisplay, TextFacesPlacementAndCanvasWidth) {
         const std::vector<std::string> canvas = only(trace_matching("MakeScreen"));
         ASSERT_EQ(canvas.size(), 6u);
         EXPECT_EQ(canvas[2], std::to_string(2 * half));
-        EXPECT_EQ(canvas[3], "64");
+        // 64 rows, and for two lines room below the second for its
+        // descenders and shadow.
+        if (c.line2.empty()) {
+            EXPECT_EQ(canvas[3], "64");
+        } else {
+            const int line = GetFontLineSpaceToHandle(core::assets.text_font[c.face]);
+            EXPECT_GE(std::stoi(canvas[3]), c.y2 + line + 3);
+        }
 
         // White text over its shadow, centred in the canvas (style 3: at its left).
         const auto white = trace_matching("DrawStringToHandle", {"255,255,255"});
@@ -88,7 +95,8 @@ TEST_F(QuestionDisplay, TextFacesPlacementAndCanvasWidth) {
             EXPECT_EQ(fields_of(white[1])[2], std::to_string(x_of(w2)));
             EXPECT_EQ(fields_of(white[1])[3], std::to_string(c.y2));
         }
-        EXPECT_EQ(count_trace("DrawStringToHandle", {"1,1,1"}), c.line2.empty() ? 2 : 4);
+        // Per line: two shadow steps and a dark edge of eight one-pixel steps.
+        EXPECT_EQ(count_trace("DrawStringToHandle", {"1,1,1"}), c.line2.empty() ? 10 : 20);
 
         // Drawn from reveal frame 28 on, 30 pixels lower on this 600-pixel screen.
         const std::string& image = canvas[5];

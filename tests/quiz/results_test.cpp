@@ -145,7 +145,8 @@ TEST_F(Results, PicturePageAndAPictureThatCannotBeLoaded) {
     bank.past_log[1].line2.set(u"gone.png");
     bank.past_log[1].answer.set(u"gone");
     open_results();
-    EXPECT_EQ(count_trace("DrawExtendGraph", {at(124, yo() + 298) + "\t" + at(530, yo() + 454) + "\tquestions/pics/cat.png#0\t1"},
+    // 64 x 48 in the 406 x 156 box: as high as the box, in its own shape, centred.
+    EXPECT_EQ(count_trace("DrawExtendGraph", {at(223, yo() + 298) + "\t" + at(431, yo() + 454) + "\tquestions/pics/cat.png#0\t1"},
                     last_frame()),
               1);
     EXPECT_EQ(count_trace("DrawStringToHandle", {at(90, yo() + 298) + "\tQ:"}, last_frame()), 1);

@@ -175,14 +175,17 @@ TEST_F(Shop, ExactCoinsBuyOnReleaseAndThePresentIsHandedOver) {
     ASSERT_TRUE(run_frames_until([] { return avatar::state.last_prize > 1000; }, 200));
 }
 
-TEST_F(Shop, RowsThatCannotBeBoughtOnlyClick) {
+// Short of coins the shop says so, with the price and the coins held, and
+// sounds a refusal; a present still waiting only clicks.
+TEST_F(Shop, RowsThatCannotBeBoughtSayWhy) {
     const struct {
         const char* what;
         int coins, row, present;
+        const char* notice;
     } cases[] = {
-        {"99 coins for 100", 99, 0, 0},
-        {"1199 coins for 1200", 1199, 3, 0},
-        {"a present still waiting", 5000, 1, 2},
+        {"99 coins for 100", 99, 0, 0, "Not enough coins: 100 needed, 99 held"},
+        {"1199 coins for 1200", 1199, 3, 0, "Not enough coins: 1200 needed, 1199 held"},
+        {"a present still waiting", 5000, 1, 2, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,7 +199,18 @@ TEST_F(Shop, RowsThatCannotBeBoughtOnlyClick) {
         EXPECT_EQ(slot::state.coins, c.coins);
         EXPECT_EQ(avatar::state.shop_closing, 0);
         EXPECT_EQ(count_trace("PlaySoundMem", {"system/cosget.wav"}, from), 0);
-        EXPECT_EQ(count_trace("PlaySoundMem", {}, from), 1) << "the key click";
+        const bool refused = c.notice != nullptr;
+        EXPECT_EQ(count_trace("PlaySoundMem", {"system/refuse.wav"}, from), refused ? 1 : 0);
+        EXPECT_EQ(count_trace("PlaySoundMem", {}, from), refused ? 2 : 1) << "the key click";
+        if (refused) {
+            EXPECT_GE(count_trace("DrawStringToHandle", {c.notice}, from), 1);
+            // The notice goes with the shop.
+            tap("RETURN");
+            ASSERT_TRUE(shop_done());
+            EXPECT_EQ(avatar::state.shop_refusal, 0);
+        } else {
+            EXPECT_EQ(avatar::state.shop_refusal, 0) << "no notice";
+        }
     }
 }
 

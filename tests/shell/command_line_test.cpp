@@ -148,4 +148,49 @@ TEST_F(CommandLineFiles, AFileProblemEndsTheRunWithStatus2BeforeItStarts) {
     EXPECT_FALSE(std::filesystem::exists(trace)) << "nothing of the run happened";
 }
 
+// What the program prints and how it ends, for the options that answer
+// instead of running and for options it does not know.
+TEST(CommandLine, HelpVersionAndUnknownOptions) {
+    struct Case {
+        std::vector<const char*> args;
+        int status;
+        std::string out, err;  // expected to appear; "" = that stream stays empty
+    } cases[] = {
+        {{"--help"}, 0, "usage: reelwise [OPTION]...", ""},
+        {{"--headless", "--help", "--frames", "0"}, 0, "  --slow-frame MS", ""},
+        {{"--version"}, 0, std::string("reelwise ") + REELWISE_VERSION + "\n", ""},
+        {{"--fullscreen"}, 2, "", "reelwise: unknown option --fullscreen\nusage: reelwise [OPTION]..."},
+        {{"-h"}, 2, "", "unknown option -h"},
+        {{"--frames"}, 2, "", "missing value after --frames\nusage:"},
+    };
+    for (Case& c : cases) {
+        c.args.insert(c.args.begin(), "reelwise");
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const int status = shell::reelwise_main(static_cast<int>(c.args.size()), const_cast<char**>(c.args.data()));
+        std::fflush(stdout);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        SCOPED_TRACE(c.args[1]);
+        EXPECT_EQ(status, c.status);
+        if (c.out.empty()) EXPECT_EQ(out, "");
+        else EXPECT_NE(out.find(c.out), std::string::npos) << out;
+        if (c.err.empty()) EXPECT_EQ(err, "");
+        else EXPECT_NE(err.find(c.err), std::string::npos) << err;
+    }
+}
+
+// Every option the parser knows has its own line in the help, and no line is
+// wider than a terminal.
+TEST(CommandLine, HelpListsEveryOptionOnALineOfItsOwn) {
+    const std::string help = shell::usage_text();
+    for (const char* option : {"--headless", "--seed N", "--frames N", "--screen WxH", "--input FILE",
+                               "--trace FILE", "--shot F:FILE", "--draw-every-frame", "--slow-frame MS", "--help",
+                               "--version"})
+        EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+    size_t start = 0;
+    for (size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LE(end - start, 80u) << help.substr(start, end - start);
+}
+
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(Hub, KeysAndRegionsOpenTheirScreens) {
         {"1", 0, 0, 1},         {"2", 0, 0, 4},         {"NUMPAD3", 0, 0, 77},  {"4", 0, 0, 33},
         {"5", 0, 0, 44},        {"6", 0, 0, 6},         {"BACK", 0, 0, 10},     {nullptr, 100, 70, 4},
         {nullptr, 100, 280, 10}, {nullptr, 930, 230, 88}, {nullptr, 910, 270, 877}, {nullptr, 950, 270, 8},
-        {nullptr, 930, 180, 19},
+        {nullptr, 930, 180, 19}, {"PRIOR", 0, 0, 877},    {"NEXT", 0, 0, 8},
     };
     for (const auto& c : cases) {
         fresh_hub();
@@ -58,6 +58,16 @@ TEST_F(Hub, KeysAndRegionsOpenTheirScreens) {
     }
 }
 
+// Page Up and Page Down step tracks only while the track buttons show.
+TEST_F(Hub, TrackKeysNeedTwoTracks) {
+    media::state.track_enabled_total = 1;
+    for (const char* key : {"PRIOR", "NEXT"}) {
+        tap(key);
+        ASSERT_TRUE(run_frames(3));
+        EXPECT_EQ(core::scene_state.menu_screen, 0) << key;
+    }
+}
+
 TEST_F(Hub, TipKeyWaitsForTheTipCard) {
     tap("6");
     ASSERT_TRUE(run_frames(1));
@@ -66,11 +76,11 @@ TEST_F(Hub, TipKeyWaitsForTheTipCard) {
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(core::scene_state.menu_screen, 6);
     EXPECT_EQ(avatar::state.menu_walk_request, 1);
-    core::scene_state.tip_active = 0;  // what the tip card does when it ends
+    core::set_tip_active(0);  // what the tip card does when it ends
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(core::scene_state.menu_screen, 0);
     ASSERT_TRUE(settle_hub());
-    core::scene_state.tip_active = 1;  // a tip still showing: key 6 does nothing
+    core::set_tip_active(1);  // a tip still showing: key 6 does nothing
     tap("6");
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(core::scene_state.menu_screen, 0);
@@ -117,7 +127,7 @@ TEST_F(Hub, BackspaceEndsTheProgramThroughTheExitScreen) {
 
 TEST_F(Hub, LeaveFullScreenEndsItsStepAfterTwentyFrames) {
     core::window_form.window_mode = 3;
-    core::scene_state.menu_screen = 19;
+    core::set_menu_screen(19);
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(core::window_form.window_mode, -1);  // applied at the next frame's start
     EXPECT_EQ(core::frame_input.input_blocked, 1);
@@ -130,7 +140,7 @@ TEST_F(Hub, LeaveFullScreenEndsItsStepAfterTwentyFrames) {
 }
 
 TEST_F(Hub, NoQuestionSetsEndTheProgram) {
-    core::scene_state.menu_screen = -1;
+    core::set_menu_screen(-1);
     EXPECT_TRUE(runs_to_end(2000));
     EXPECT_EQ(shell::state.loop_result, 0);
 }

@@ -86,13 +86,18 @@ TEST_F(Title, IncompleteSettingsEndInTheErrorScreen) {
     // Drawn over the title's last frame: nothing clears the back screen first.
     const size_t before = kit::trace_lines().size();
     shell::show_text_file_error();
-    const auto& lines = kit::trace_lines();
-    ASSERT_EQ(lines.size(), before + 4);
+    std::vector<std::string> drawn;
+    for (size_t i = before; i < kit::trace_lines().size(); ++i)
+        if (kit::trace_lines()[i].find("DrawStringToHandle") != std::string::npos) drawn.push_back(kit::trace_lines()[i]);
+    // The design's four lines, then the file they are about, over a dark band.
     const char* texts[] = {"(フォルダを解凍してから起動してね！)", "An error related to text file occurred!!",
-                           "Some vital text files or contents", "of the files might be deleted."};
-    const int ys[] = {173, 233, 293, 353};
-    for (int i = 0; i < 4; ++i) {
-        const std::string& line = lines[before + static_cast<size_t>(i)];
+                           "Some vital text files or contents", "of the files might be deleted.",
+                           "(The settings file system/sys.txt is missing or incomplete.)"};
+    const int ys[] = {173, 233, 293, 353, 413};
+    ASSERT_EQ(drawn.size(), 5u);
+    EXPECT_GE(count_trace("DrawBox", "20\t150\t940\t460"), 1);
+    for (int i = 0; i < 5; ++i) {
+        const std::string& line = drawn[static_cast<size_t>(i)];
         EXPECT_NE(line.find(std::string("\t") + std::to_string(ys[i]) + "\t" + texts[i] + "\t255,255,255"),
                   std::string::npos)
             << line;

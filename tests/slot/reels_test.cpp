@@ -114,8 +114,8 @@ TEST(EnterScene, AQuestionSceneStartsClean) {
     for (int k = 0; k <= 2; ++k) {
         SCOPED_TRACE(k);
         shell::reset_game();
-        core::scene_state.answer_result = 1;
-        core::scene_state.answer_pending = 1;
+        core::set_answer_result(1);
+        core::set_answer_pending(1);
         quiz::state.correct_shown = 1;
         quiz::state.no_score = 1;
         quiz::state.panel_slide = 12;
@@ -174,7 +174,7 @@ TEST(StopControl, RowPriorities) {
         for (int cell : c.reel1_cells) m.reel_strip[1][cell] = 0;
         for (int cell : c.reel2_cells) m.reel_strip[2][cell] = 0;
         m.slide4_allowed = c.slide4_allowed;
-        core::scene_state.scene = c.scene;
+        core::set_scene(c.scene);
         slot::stop_control();
         EXPECT_EQ(m.slide_steps, c.steps) << c.name;
         EXPECT_EQ(m.slide_row, c.row) << c.name;
@@ -204,6 +204,7 @@ TEST_P(HopelessThird, SecondAnswerWithoutReach) {
     if (c.third_question_asked) {
         ASSERT_TRUE(question_ready());
         EXPECT_EQ(slot::state.late_stop, 0);
+        EXPECT_EQ(count_trace("DrawStringToHandle", "No line possible: next game!"), 0);
         return;
     }
     ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 3; }, 10));
@@ -218,6 +219,22 @@ TEST_P(HopelessThird, SecondAnswerWithoutReach) {
     EXPECT_EQ(slot::state.reel_speed[2], 0);
     EXPECT_EQ(slot::state.late_stop, 0);
     EXPECT_LT(slot::state.score, 10);
+    // The learner is told why the game ended, from its first result frame
+    // on, and the result then says it waits for a key.
+    const std::vector<int> told = frames_of("DrawStringToHandle", "No line possible: next game!", result_frame);
+    ASSERT_GE(told.size(), 40u);
+    EXPECT_LE(told.front() - result_frame, 1);
+    EXPECT_FALSE(frames_of("DrawStringToHandle", "Press any key", result_frame).empty());
+    EXPECT_EQ(count_trace("DrawStringToHandle", "Press any key"),
+              count_trace("DrawStringToHandle", "Press any key", result_frame))
+        << "the questions never show it";
+    // A key leaves the result; the notice does not follow into the next game.
+    leave_result();
+    const int hub_frame = shell::state.frame_count;
+    start_game_by_key();
+    ASSERT_TRUE(run_frames(5));
+    EXPECT_EQ(count_trace("DrawStringToHandle", "No line possible: next game!", hub_frame), 0);
+    EXPECT_EQ(count_trace("DrawStringToHandle", "Press any key", hub_frame), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shortcut, HopelessThird, ::testing::Values(SkipCase{1, 0}, SkipCase{0, 1}),

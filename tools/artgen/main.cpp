@@ -1,20 +1,29 @@
 // artgen <run-folder>: draws every picture and synthesises every sound of
 // the run folder's system/, the sample media of bgm/ and img/, and the
 // picture and sound question sets. With --preview it assembles the puppet
-// from a run folder's strips instead, for checking the costumes by eye. The output depends only on this source
-// (and the installed cairo, pango and fonts), never on the clock.
+// from a run folder's strips instead, for checking the costumes by eye; with
+// --icons it draws only the desktop's icons into a hicolor theme folder. The
+// output depends only on this source (and the installed cairo, pango and
+// fonts), never on the clock.
 #include <chrono>
 #include <cstdio>
 
 #include <string>
 
+#include "app_icon.h"
 #include "families.h"
 #include "preview.h"
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--preview") return art::write_preview(argv[2], argv[3]);
+    if (argc == 3 && std::string(argv[1]) == "--icons") {
+        art::Output icons(argv[2]);
+        art::make_desktop_icons(icons);
+        return icons.failed() == 0 ? 0 : 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: artgen <run-folder>\n       artgen --preview <run-folder> <out.png>\n");
+        std::fprintf(stderr, "usage: artgen <run-folder>\n       artgen --preview <run-folder> <out.png>\n"
+                             "       artgen --icons <hicolor-folder>\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();

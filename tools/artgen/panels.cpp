@@ -196,10 +196,11 @@ void past_window(Output& out) {
     shade(cr, pal::cream, 0.4);
     outline(cr, line::big);
     // A highlighter band where the answer is written.
-    round_rect(cr, 20, 152, 470, 68, 12);
+    // Its "A" label stands inside the band, left of the answer (window x 36).
+    round_rect(cr, 10, 152, 480, 68, 12);
     set(cr, pal::yellow, 0.35);
     cairo_fill(cr);
-    text(cr, "A", 8 + 8, 186, TextStyle{14, true, pal::gold}, Align::centre);
+    text(cr, "A", 24, 186, TextStyle{14, true, pal::gold}, Align::centre);
     round_rect(cr, 634, 178, 218, 66, 14);
     body(cr, pal::blue, line::mid);
     text(cr, "NEXT", 690, 211, TextStyle{18, true, pal::white, 2.5}, Align::centre);

@@ -164,6 +164,18 @@ Sound reach_alert() {
     return s;
 }
 
+// Two low falling buzzes: the shop says no.
+Sound refusal() {
+    Sound s = silence(0.4);
+    for (int i = 0; i < 2; ++i) {
+        const double start = 0.16 * i;
+        add_tone(s, start, 0.13, Wave::square, [](double t) { return 196 - 120 * t; },
+                 [](double t) { return 0.35 * attack_release(t, 0.13, 0.005, 0.04); });
+    }
+    lowpass(s, 2500);
+    return s;
+}
+
 Sound coin_clink() {
     Sound s = silence(0.32);
     add_bell(s, 0, 2637, 0.3, 0.6);
@@ -228,6 +240,7 @@ void make_sounds(Output& out) {
         {"riichi.wav", reach_alert},
         {"coinins.wav", coin_clink},
         {"sing.wav", sung_note},
+        {"refuse.wav", refusal},
     };
     for (const Effect& e : effects) {
         Sound s = e.make();

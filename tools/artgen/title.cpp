@@ -3,6 +3,7 @@
 // with the avatar standing at x 845, and the window icon.
 #include <cmath>
 
+#include "app_icon.h"
 #include "draw.h"
 #include "families.h"
 #include "symbols.h"
@@ -85,12 +86,7 @@ void title_overlay(Output& out) {
 
 void window_icon(Output& out) {
     Canvas cv(64, 64);
-    cairo_t* cr = cv.cr();
-    round_rect(cr, 3, 3, 58, 58, 14);
-    body(cr, pal::cabinet, 3);
-    round_rect(cr, 11, 11, 42, 42, 8);
-    body(cr, pal::cream, 2);
-    draw_symbol(cr, 0, 32, 33, 42);
+    draw_app_icon(cv);
     out.png(cv, "system/icon.png");
 }
 
