@@ -16,7 +16,7 @@
 #include "avatar/avatar.h"
 #include "avatar/celebration.h"
 #include "core/avatar_state.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
@@ -34,17 +34,17 @@ constexpr int winning_payout = 200;
 bool reach_busiest_moment() {
     avatar::State& a = avatar::state;
     slot::State& m = slot::state;
-    shell::state.scene = result_scene;
+    core::scene_state.scene = result_scene;
     m.score = 1;
     for (int kind = 0; kind < avatar::kind_count; ++kind) a.worn[kind] = 1;
     a.ground_y = 436;
     a.avatar_x = 200;
     a.pet_visible = 1;
     a.pet_pose.y = 522;
-    avatar::update_celebration(1, winning_payout);
+    avatar::update_celebration(avatar::Celebration::start, winning_payout);
     avatar::spawn_coin_burst(5);
     for (int frame = 0; frame < 60; ++frame) {
-        avatar::update_celebration(1, winning_payout);
+        avatar::update_celebration(avatar::Celebration::start, winning_payout);
         avatar::update_coin_burst();
     }
     m.assist = 1;
@@ -77,7 +77,7 @@ void BM_AvatarFrame(benchmark::State& state) {
         avatar::state = avatar_moment;
         slot::state = slot_moment;
         const auto t0 = std::chrono::steady_clock::now();
-        avatar::update_celebration(1, winning_payout);
+        avatar::update_celebration(avatar::Celebration::start, winning_payout);
         avatar::update_coin_burst();
         avatar::state.celebration_running = 0;
         avatar::update_avatar();

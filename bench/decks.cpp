@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "decks/deck_builder.h"
 #include "question_bank/question_bank.h"
 

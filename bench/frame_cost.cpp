@@ -45,7 +45,9 @@
 
 #include "busiest_moment.h"
 #include "core/codes.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
+#include "core/window_form.h"
+#include "shell/shell_state.h"
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
 #include "kit/kit_run.h"
@@ -78,17 +80,17 @@ bool frames(int n, Screen screen) {
 
 // From the start of the game to the screen, in the form asked for.
 bool reach(Screen screen, bool full) {
-    shell::state.window_mode = full ? window_mode::enter_full : window_mode::leave_full;
+    core::window_form.window_mode = full ? window_mode::enter_full : window_mode::leave_full;
     if (!frames(150, Screen::title)) return false;
-    if (screen == Screen::title) return shell::state.scene == scene_code::title;
-    shell::state.scene = screen == Screen::win ? bench::result_scene : scene_code::hub;
-    slot::enter_scene(shell::state.scene);
+    if (screen == Screen::title) return core::scene_state.scene == scene_code::title;
+    core::scene_state.scene = screen == Screen::win ? bench::result_scene : scene_code::hub;
+    slot::enter_scene(core::scene_state.scene);
     if (!frames(90, screen)) return false;
     if (screen == Screen::question) {
         const int f = shell::state.frame_count;
         kit::load_input_script(std::to_string(f) + " down 1\n" + std::to_string(f + 2) + " up 1\n");
         if (!frames(120, screen)) return false;
-        return shell::state.scene == scene_code::first_question;
+        return core::scene_state.scene == scene_code::first_question;
     }
     return true;
 }

@@ -21,9 +21,9 @@
 
 #include "bench_game.h"
 #include "busiest_moment.h"
-#include "core/shell_state.h"
 #include "history/history.h"
 #include "quiz/question_screen.h"
+#include "shell/shell_state.h"
 #include "slot/reels.h"
 
 namespace fs = std::filesystem;
@@ -109,7 +109,7 @@ void BM_BusiestFrame(benchmark::State& state) {
         return;
     }
     if (!with_history) history::close_history();
-    shell::state.scene = bench::result_scene;
+    core::set_scene(bench::result_scene);
     slot::enter_scene(bench::result_scene);
     double total = 0;
     double worst = 0;

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "support/count_allocations.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "media/media_library.h"
@@ -128,7 +128,7 @@ void BM_HubFrame(benchmark::State& bench, bool with_media, bool rasterise) {
         fs::current_path(previous);
         return;
     }
-    shell::state.scene = hub_scene;
+    core::scene_state.scene = hub_scene;
     slot::enter_scene(hub_scene);
     media::update_picture(1);
     for (int i = 0; i < 90; ++i) shell::main_loop_frame();  // the picture has slid in, caches are warm

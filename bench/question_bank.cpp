@@ -15,7 +15,7 @@
 #include "kit/kit.h"
 #include "question_bank/question_bank.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/sys_settings.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ const fs::path& bank_folder() {
 void BM_LoadQuestionBank(benchmark::State& bench) {
     const fs::path previous = fs::current_path();
     fs::current_path(bank_folder());
-    shell::state.question_set_limit = static_cast<int>(bench.range(0)) - 1;
+    core::settings.question_set_limit = static_cast<int>(bench.range(0)) - 1;
     for (auto _ : bench) {
         bench.PauseTiming();
         question_bank::reset();
@@ -62,7 +62,7 @@ void BM_LoadQuestionBank(benchmark::State& bench) {
         benchmark::DoNotOptimize(question_bank::state.bank.set_count);
     }
     fs::current_path(previous);
-    shell::state.question_set_limit = 24;
+    core::settings.question_set_limit = 24;
     const question_bank::QuestionBank& bank = question_bank::state.bank;
     if (bank.set_count != 25 || bank.set(25).question_count != (bench.range(0) == 25 ? 1001 : 1000))
         bench.SkipWithError("the bank did not load as expected");
@@ -73,8 +73,8 @@ void BM_PrepareTextQuestion(benchmark::State& bench) {
     const fs::path previous = fs::current_path();
     fs::current_path(bank_folder());
     question_bank::reset();
-    shell::assets.plain_font[3] = CreateFontToHandle(u"", 30, 4, 0);
-    shell::assets.mincho_24 = CreateFontToHandle(u"ＭＳ 明朝", 24, 8, 2, 0);
+    core::assets.plain_font[3] = CreateFontToHandle(u"", 30, 4, 0);
+    core::assets.mincho_24 = CreateFontToHandle(u"ＭＳ 明朝", 24, 8, 2, 0);
     question_bank::load_question_bank();
     fs::current_path(previous);
     // Text sets only, so no picture or sound load is started.
@@ -89,7 +89,7 @@ void BM_PrepareTextQuestion(benchmark::State& bench) {
     }
     bench.counters["allocs_per_question"] =
         static_cast<double>(allocations.load() - before) / static_cast<double>(bench.iterations());
-    if (shell::assets.plain_font[3] < 0) bench.SkipWithError("no text face");
+    if (core::assets.plain_font[3] < 0) bench.SkipWithError("no text face");
 }
 BENCHMARK(BM_PrepareTextQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -19,7 +19,7 @@
 #include "kit/kit_run.h"
 #include "shell/game_reset.h"
 #include "shell/main_loop.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "shell/startup.h"
 #include "slot/reels.h"
 #include "bench_game.h"
@@ -44,7 +44,7 @@ void BM_SlotFrame(benchmark::State& state, bool headless, bool rasterise) {
         std::filesystem::current_path(previous);
         return;
     }
-    shell::state.scene = bench::result_scene;
+    core::scene_state.scene = bench::result_scene;
     slot::enter_scene(bench::result_scene);
     for (int i = 0; i < 30; ++i) {  // caches warm, as in a running game
         bench::busiest_moment();

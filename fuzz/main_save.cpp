@@ -8,7 +8,7 @@
 
 #include "core/avatar_state.h"
 #include "core/options_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/slot_state.h"
 #include "options/save_record.h"

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/shell_state.h"
+#include "core/sys_settings.h"
+#include "shell/shell_state.h"
 #include "kit/kit.h"
 #include "scratch_file.h"
 #include "shell/settings.h"
@@ -31,18 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool entered = chdir(fuzz::scratch_folder().root().c_str()) == 0;
     if (!entered) std::abort();
     if (fuzz::write_scratch("system/sys.txt", data, size).empty()) return 0;
-    shell::State& s = shell::state;
     s = shell::State{};
     shell::read_settings();
 
-    if (!terminated(s.title_text) || !terminated(s.version_suffix) || !terminated(s.web_address) ||
-        !terminated(s.font_name))
+    if (!terminated(core::settings.title_text) || !terminated(core::settings.version_suffix) || !terminated(core::settings.web_address) ||
+        !terminated(core::settings.font_name))
         __builtin_trap();
-    if (s.settings_incomplete == 0 && (s.title_text.empty() || s.version_suffix.empty() || s.web_address.empty()))
+    if (core::settings.settings_incomplete == 0 && (core::settings.title_text.empty() || core::settings.version_suffix.empty() || core::settings.web_address.empty()))
         __builtin_trap();
-    if (!known_charset(s.font_charset)) __builtin_trap();
-    if (s.wrong_wait_frames < 0 || s.wrong_wait_frames > 300) __builtin_trap();
-    for (int c : {s.backdrop_r, s.backdrop_g, s.backdrop_b})
+    if (!known_charset(core::settings.font_charset)) __builtin_trap();
+    if (core::settings.wrong_wait_frames < 0 || core::settings.wrong_wait_frames > 300) __builtin_trap();
+    for (int c : {core::settings.backdrop_r, core::settings.backdrop_g, core::settings.backdrop_b})
         if (c < 0 || c > 255) __builtin_trap();
     return 0;
 }

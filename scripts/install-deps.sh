@@ -5,7 +5,7 @@ set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 packages=(
-  build-essential pkg-config cmake ccache clang libclang-rt-14-dev
+  build-essential pkg-config cmake ccache python3 clang libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libmpv-dev libfontconfig-dev liblnk-dev libsqlite3-dev libbfio-dev libasound2-dev
   libcairo2-dev libpango1.0-dev libx11-dev libxext-dev

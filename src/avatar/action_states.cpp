@@ -44,7 +44,7 @@ int step_cheer() {
     avatar::AvatarPose& pose = a.avatar_pose;
     lift(cheer_top, cheer_step, cheer_hold, cheer_face);
     a.hop_count = std::min(a.hop_count + 1, cheer_hop_frames);
-    if (a.anim_phase == sound_at_phase && a.anim_stage == 0) play_effect(shell::assets.kougeki_wav);
+    if (a.anim_phase == sound_at_phase && a.anim_stage == 0) play_effect(core::assets.kougeki_wav);
     const double p = a.anim_phase;
     const double n = pose.facing;
     const double q = a.hop_count;
@@ -66,7 +66,7 @@ int step_knock_back() {
     if ((stage_before == 0 && a.anim_phase == knock_top) || (a.anim_stage == 2 && a.anim_phase == knock_top - 1))
         pose.face_frame = knock_blink_face;
     a.hop_count = std::min(a.hop_count + 1, knock_hop_frames);
-    if (a.anim_phase == sound_at_phase && a.anim_stage == 0) play_effect(shell::assets.kougeki_wav);
+    if (a.anim_phase == sound_at_phase && a.anim_stage == 0) play_effect(core::assets.kougeki_wav);
     const double p = a.anim_phase;
     const double n = pose.facing;
     const double k = a.knock_dir;

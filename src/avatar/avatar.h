@@ -13,7 +13,7 @@
 // What other screens set to make the stage avatar react (avatar::state,
 // core/avatar_state.h): correct_cheer, menu_walk_request, tip_one_shot,
 // anim_restart (1 restarts the current action), sing_timer (1 starts the
-// head-bob of a note), and the ducking flags panel_open, gag_running,
+// head-bob of a note), and the ducking flags gag_running,
 // celebration_showing and talk_sink; gag_blow makes the pet scatter. It reads
 // assist, hit_moment and the miss shake counter of the slot, and shot_x.
 // What it offers: tip_offer, tip_index with the card's size tip_w x tip_h,
@@ -23,6 +23,15 @@
 #include "core/slot_state.h"
 
 namespace avatar {
+
+// The slot owns the coin balance and sits above the avatar: it hands the
+// shop and the special move its routines at start-up.
+struct CoinPurse {
+    void (*spend)(int price);
+    void (*add_bonus)(int count);
+};
+void set_coin_purse(CoinPurse purse);
+const CoinPurse& coin_purse();
 
 // One frame of the stage avatar's behaviour and drawing, the pet and the
 // muzzle flash; every frame in every scene but the title.

@@ -28,7 +28,7 @@ bool landing(const avatar::BouncingBody& b) { return b.height < 0 && b.bounces <
 
 void landing_sound_and_shake(int& gate, int& shake, bool restart) {
     if (gate == sound_requested) {
-        PlaySoundMem(shell::assets.coinins_wav, DX_PLAYTYPE_BACK, TRUE);
+        PlaySoundMem(core::assets.coinins_wav, DX_PLAYTYPE_BACK, TRUE);
         gate = 0;
         if (restart || shake == 0) shake = 1;
     }

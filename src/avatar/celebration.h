@@ -4,10 +4,13 @@
 
 namespace avatar {
 
-// One frame of the celebration: mode 1 starts it after a paid win (coins:
-// the pay-out), 2 runs it twice as fast (the next game's questions), 0 lets
-// a running one go on and otherwise keeps it idle.
-void update_celebration(int mode, int coins);
+// What a frame of the celebration is asked to do: start it after a paid win,
+// run it twice as fast (the next game's questions), or let a running one go
+// on and otherwise keep it idle.
+enum class Celebration { carry_on = 0, start = 1, double_speed = 2 };
+
+// One frame of the celebration; coins: the pay-out when it starts.
+void update_celebration(Celebration mode, int coins);
 // Drops n bonus coins from the top of the stage, each in a free slot.
 void spawn_coin_burst(int n);
 // One frame of the bonus coins (drawn by the HUD).

@@ -45,7 +45,7 @@ int draw_capsule(int tier) {
     Range ranges[avatar::costume_kinds];
     int unowned[avatar::costume_kinds];
     for (int kind = 0; kind < avatar::costume_kinds; ++kind) {
-        ranges[kind] = tier_range(kind, t, shell::assets.part_count[kind]);
+        ranges[kind] = tier_range(kind, t, core::assets.part_count[kind]);
         unowned[kind] = count_not_one(a.owned[kind].data(), ranges[kind].lo, ranges[kind].hi);
     }
     const int total = sum_ints(unowned, avatar::costume_kinds);

@@ -5,7 +5,7 @@
 #include "avatar/avatar.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 
@@ -51,8 +51,8 @@ constexpr int shake_first = 4;
 
 void draw_picture(int frame, int k) {
     const slot::State& m = slot::state;
-    const int yo = shell::state.y_offset;
-    const int handle = shell::assets.hissatupika[frame];
+    const int yo = core::screen.y_offset;
+    const int handle = core::assets.hissatupika[frame];
     if (m.reel_scale > 0) {
         const int lane = m.slide_row >= 1 && m.slide_row <= 3 ? lane_shift[m.slide_row - 1] : 0;
         const int x = 2 * (111 * m.slide_reel + k);

@@ -17,7 +17,7 @@ constexpr double flash_half = 62;  // the flash cell is 124 x 124
 // fired) and rises with the recoil; its pivot is the cell's back edge.
 void draw_muzzle_flash(int frame, double base_x, double base_y, double recoil_angle) {
     const avatar::AvatarPose& pose = avatar::state.avatar_pose;
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     if (frame < 0 || frame >= static_cast<int>(a.gunflash.size())) return;
     const double f = pose.facing;
     const double s = pose.scale;

@@ -12,5 +12,7 @@ void shop_regions();
 // last prize and returns 1; -1 when the tier holds nothing unowned. A
 // negative tier only asks: 1 while tier -tier holds an unowned variant, else -1.
 int draw_capsule(int tier);
+// No present waits any longer: handed over, or a new game has begun.
+void clear_present();
 
 }  // namespace avatar

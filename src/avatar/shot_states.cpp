@@ -9,7 +9,7 @@
 #include "avatar/celebration.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 
@@ -95,8 +95,7 @@ void coin_chance(bool somersault) {
     const int g = GetRand(somersault ? 6 : 10);
     const int count = g == 0 ? 3 : g <= 2 ? 2 : 1;
     spawn_coin_burst(count);
-    slot::state.coins += count;
-    slot::state.net_coins += count;
+    avatar::coin_purse().add_bonus(count);
 }
 
 void plain_pose(double p, double n, int r) {
@@ -142,7 +141,7 @@ int step_shot() {
     const int kind = a.avatar_state;
     if (a.anim_stage == 0 && a.anim_phase == 0) {
         a.pet_cheer_request = 2;
-        const bool aim_left = shell::state.scene == 1 && a.avatar_x > turn_left_beyond && m.reel_scale > 0;
+        const bool aim_left = core::scene_state.scene == 1 && a.avatar_x > turn_left_beyond && m.reel_scale > 0;
         pose.facing = aim_left ? -1 : 1;
     }
     const double n = pose.facing;
@@ -156,7 +155,7 @@ int step_shot() {
     a.hop_count = std::min(a.hop_count + 1, hop_frames);
     if (a.shot_count > 0) ++a.shot_count;
     if (a.anim_phase == sound_at_phase && a.anim_stage == 0) {
-        const shell::Assets& s = shell::assets;
+        const core::Assets& s = core::assets;
         play_effect(kind == shot ? s.gun_wav : kind == jump_shot ? s.gun2_wav : s.gun3_wav);
     }
     const double p = a.anim_phase;

@@ -4,6 +4,7 @@
 
 #include "avatar/avatar_steps.h"
 #include "core/avatar_counters.h"
+#include "core/avatar_rig.h"
 #include "core/avatar_state.h"
 #include "kit/kit.h"
 
@@ -46,17 +47,7 @@ int step_idle() {
     avatar::State& a = avatar::state;
     avatar::AvatarPose& pose = a.avatar_pose;
     sway(a.anim_phase, a.anim_stage, idle_sway, 1);
-    const double p = a.anim_phase;
-    const double n = pose.facing;
-    pose.hip_drop = rest_hip_drop;
-    pose.scale = 1.0;
-    pose.body_angle = 0.0005 * p * n;
-    pose.far_arm_angle = -0.0005 * p * n;
-    pose.near_arm_angle = -0.001 * p * n;
-    pose.far_leg_angle = -0.1 * n;
-    pose.near_leg_angle = 0.1 * n;
-    pose.head_angle = 0.001 * p * n - 0.01;
-    pose.origin_x = a.avatar_x + 0.05 * p * n;
+    pose_idle_sway(pose, a.anim_phase, a.avatar_x);
     return 0;
 }
 

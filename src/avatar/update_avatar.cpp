@@ -7,9 +7,11 @@
 #include "core/assets.h"
 #include "core/avatar_rig.h"
 #include "core/avatar_state.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
+#include "core/stage_cover.h"
 
 namespace avatar {
 
@@ -39,19 +41,18 @@ bool is_shot(int s) { return s == act::shot || s == act::jump_shot || s == act::
 void read_signals() {
     avatar::State& a = avatar::state;
     const slot::State& m = slot::state;
-    const shell::State& s = shell::state;
     if (m.miss_shake_counter == 1) {
         a.idle_timer = 0;
         a.avatar_state = act::knock_back;
-        a.knock_dir = s.shot_x <= a.avatar_x ? 1 : -1;
+        a.knock_dir = core::frame_input.shot_x <= a.avatar_x ? 1 : -1;
     }
     if (m.assist == 1) {
         a.idle_timer = 0;
         a.correct_cheer = 0;
         if (!is_shot(a.avatar_state)) {
-            if (s.scene >= 3 && m.score >= 1)
+            if (core::scene_state.scene >= 3 && m.score >= 1)
                 a.avatar_state = act::somersault_shot;
-            else if (s.scene == 2 && m.slide4_allowed == 1)
+            else if (core::scene_state.scene == 2 && m.slide4_allowed == 1)
                 a.avatar_state = act::jump_shot;
             else
                 a.avatar_state = act::shot;
@@ -68,7 +69,7 @@ void walk_to_tip() {
     if (a.menu_walk_request != 1 || a.ground_y > rest_ground) return;
     a.avatar_state = act::tip_card;
     if (a.tip_one_shot != 0) return;
-    const shell::Assets& s = shell::assets;
+    const core::Assets& s = core::assets;
     ++a.tip_index;
     if (a.tip_index < 1 || a.tip_index > s.tip_count) a.tip_index = 1;
     int w = 0;
@@ -105,7 +106,7 @@ void choose_anew() {
 
 void duck() {
     avatar::State& a = avatar::state;
-    const bool away = a.panel_open || a.gag_running || a.celebration_showing || a.talk_sink ||
+    const bool away = core::stage_cover.panel_open || a.gag_running || a.celebration_showing || a.talk_sink ||
                       a.celebration_running;
     if (away) {
         a.avatar_pose.face_frame = 4;
@@ -114,7 +115,7 @@ void duck() {
         a.sink_offset = std::max(a.sink_offset - (slot::state.assist == 1 ? sink_step : rise_back), 0);
     }
     if (a.sink_offset > 0) a.avatar_pose.body_angle = a.sink_offset * sink_lean * a.avatar_pose.facing;
-    a.pet_visible = !a.panel_open && !a.celebration_running ? 1 : 0;
+    a.pet_visible = !core::stage_cover.panel_open && !a.celebration_running ? 1 : 0;
 }
 
 void muzzle_flash() {

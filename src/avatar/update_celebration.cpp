@@ -12,9 +12,10 @@
 #include "core/avatar_rig.h"
 #include "core/avatar_state.h"
 #include "core/input.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
+#include "core/stage_cover.h"
 
 namespace avatar {
 
@@ -90,15 +91,16 @@ void start(int i) {
     b.scale = coin_scale(i, a.celebration_count);
 }
 
-// Mode 1 latches the celebration; 2 latches it at double speed; a call that
-// finds nothing running resets it, once. False when this frame stops here.
-bool take_mode(int mode) {
+// Start latches the celebration; double speed latches it at double speed; a
+// call that finds nothing running resets it, once. False when this frame
+// stops here.
+bool take_mode(Celebration mode) {
     avatar::State& a = avatar::state;
-    if (mode == 2) {
+    if (mode == Celebration::double_speed) {
         a.celebration_latch = 1;
         a.celebration_speed = 2;
     }
-    if (mode == 1) {
+    if (mode == Celebration::start) {
         a.celebration_latch = 1;
     } else if (!a.celebration_running || !a.celebration_latch) {
         if (!a.celebration_running) {
@@ -184,7 +186,7 @@ void step(int i) {
     b.x = static_cast<int>(std::trunc(b.x + b.vx * speed));
     if (puppet) {
         b.angle += std::abs(b.vx) * 0.04 * (b.bounces + 1) * speed;
-        if (a.panel_open) {
+        if (core::stage_cover.panel_open) {
             b.bounces = b.max_bounces + 1;
             b.height = -200;
         }
@@ -210,8 +212,8 @@ void step(int i) {
     if (b.bounces > b.max_bounces && b.height <= 0) b.alive = 0;
     if (!b.alive || b.t <= 0) return;
     if (!puppet) {
-        const float y = static_cast<float>(ground - b.amplitude * b.height + shell::state.y_offset);
-        DrawRotaGraph2F(static_cast<float>(b.x), y, coin_pivot, coin_pivot, b.scale, b.angle, shell::assets.coin01,
+        const float y = static_cast<float>(ground - b.amplitude * b.height + core::screen.y_offset);
+        DrawRotaGraph2F(static_cast<float>(b.x), y, coin_pivot, coin_pivot, b.scale, b.angle, core::assets.coin01,
                         TRUE, FALSE);
     } else if (!a.celebration_showing) {
         if (i == avatar_body)
@@ -234,7 +236,7 @@ void come_to_rest() {
 
 }  // namespace
 
-void update_celebration(int mode, int coins) {
+void update_celebration(Celebration mode, int coins) {
     avatar::State& a = avatar::state;
     if (!take_mode(mode)) return;
     if (a.celebration_finished) return;

@@ -9,7 +9,7 @@
 #include "avatar/celebration.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "kit/kit.h"
 
 namespace avatar {
@@ -63,8 +63,8 @@ void step(avatar::BouncingBody& b, int slot, int& gate) {
         if (b.height < gone_below) b.alive = 0;
     }
     if (!b.alive) return;
-    const float y = static_cast<float>(ground - b.amplitude * b.height + shell::state.y_offset);
-    DrawRotaGraph2F(static_cast<float>(b.x), y, coin_pivot, coin_pivot, coin_scale, b.angle, shell::assets.coin01,
+    const float y = static_cast<float>(ground - b.amplitude * b.height + core::screen.y_offset);
+    DrawRotaGraph2F(static_cast<float>(b.x), y, coin_pivot, coin_pivot, coin_scale, b.angle, core::assets.coin01,
                     TRUE, FALSE);
 }
 

@@ -9,7 +9,7 @@
 #include "core/avatar_counters.h"
 #include "core/avatar_rig.h"
 #include "core/avatar_state.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 
@@ -100,7 +100,7 @@ void react() {
         a.pet_tail_phase = 0;
         a.pet_leg_phase = 0;
         a.pet_decide_timer = reaction_frames;
-        a.pet_knock_dir = shell::state.shot_x <= a.pet_pose.x ? 1 : -1;
+        a.pet_knock_dir = core::frame_input.shot_x <= a.pet_pose.x ? 1 : -1;
     }
     if (a.pet_cheer_request == 2 && a.pet_state != move::spin) {
         a.pet_state = move::spin;

@@ -3,18 +3,20 @@
 // stays, slid away, until the present celebration has handed the capsule
 // over, so one visit buys at most one capsule.
 #include "avatar/shop.h"
-#include "core/panel.h"
+#include "avatar/avatar.h"
+#include "quiz/panel.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/codes.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
 #include "core/motion.h"
-#include "core/value_helpers.h"
 #include "core/notice.h"
-#include "core/question_bank_state.h"
+#include "core/panel_slide.h"
+#include "core/value_helpers.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 
@@ -25,9 +27,9 @@ namespace {
 constexpr int prices[avatar::shop_tiers] = {100, 300, 500, 1200};
 
 constexpr int slide_in = 16;
-constexpr int open_delay = 5;
-constexpr int slide_after_delay = 4;  // the panel moves once the delay has passed this
-constexpr int accepts_input_above = 15;
+// The shop starts to move one frame sooner than the other panels.
+constexpr core::PanelSlide slide{.open_delay = core::panel_open_delay - 1, .fully_open = slide_in,
+                                 .accepts_input_from = slide_in};
 constexpr int panel_hidden_x = -360;
 constexpr int panel_dx = -30;
 constexpr int panel_y = 5;
@@ -47,6 +49,7 @@ constexpr int refusal_text_size = 64;
 constexpr int row_codes_from = 10;
 constexpr int row_codes_to = 99;
 constexpr int row_code_per_tier = 10;
+constexpr int row_code(int tier) { return tier * row_code_per_tier + 1; }
 
 // Draws `text` (a format of one int) centred on x.
 void centred(int x, int y, KitColor colour, int font, const char16_t* format, int value) {
@@ -56,7 +59,7 @@ void centred(int x, int y, KitColor colour, int font, const char16_t* format, in
 
 void draw_panel(int slide) {
     const avatar::State& a = avatar::state;
-    const shell::Assets& art = shell::assets;
+    const core::Assets& art = core::assets;
     const int x = slide_int(slide, 0, slide_in, panel_hidden_x, 0);
     DrawGraph(x + panel_dx, panel_y, art.shop, TRUE);
     for (int i = 0; i < avatar::shop_tiers; ++i) {
@@ -81,10 +84,10 @@ void buy(int code) {
     if (slot::state.coins < price) {
         a.shop_refusal = refusal_frames;
         a.shop_refused_price = price;
-        PlaySoundMem(shell::assets.refuse_wav, DX_PLAYTYPE_BACK, TRUE);
+        PlaySoundMem(core::assets.refuse_wav, DX_PLAYTYPE_BACK, TRUE);
         return;
     }
-    slot::state.coins -= price;
+    avatar::coin_purse().spend(price);
     draw_capsule(tier);
     a.stock_stale = 1;
     a.present_tier = tier;
@@ -100,7 +103,7 @@ void draw_refusal(int slide) {
     format_text(text, refusal_text_size, u"Not enough coins: %d needed, %d held", a.shop_refused_price,
                 slot::state.coins);
     const int x = slide_int(slide, 0, slide_in, panel_hidden_x, 0);
-    const int font = shell::assets.text_font[1];
+    const int font = core::assets.text_font[1];
     // From the panel's left edge; a long line runs on over the stage.
     const int w = GetDrawStringWidthToHandle(text, -1, font);
     draw_notice(x + refusal_left + w / 2, refusal_top, text, font);
@@ -108,10 +111,8 @@ void draw_refusal(int slide) {
 
 int close_shop() {
     avatar::State& a = avatar::state;
-    a.shop_slide = 0;
-    a.shop_delay = 0;
-    a.shop_closing = 0;
-    a.shop_latch = 0;
+    core::PanelSlide::close(a.shop_delay, a.shop_slide, a.shop_closing);
+    a.shop_latch.release();
     a.shop_refusal = 0;
     leave_panel();
     return 1;
@@ -121,16 +122,14 @@ int close_shop() {
 
 int update_shop() {
     avatar::State& a = avatar::state;
-    shell::State& s = shell::state;
     if (a.shop_closing) {
         if (a.shop_slide == 0 && a.present_tier == 0) return close_shop();
-        s.input_blocked = 1;
+        core::block_input();
         if (a.shop_slide > 0) --a.shop_slide;
     } else {
         quiz::state.next_page_marker = 1;
-        s.input_blocked = 1;
-        if (a.shop_delay < open_delay) ++a.shop_delay;
-        if (a.shop_delay > slide_after_delay && a.shop_slide < slide_in) ++a.shop_slide;
+        core::block_input();
+        slide.open_step(a.shop_delay, a.shop_slide);
     }
     if (a.shop_slide > 0) {
         draw_panel(a.shop_slide);
@@ -138,17 +137,17 @@ int update_shop() {
     }
 
     hit_test(hit_screen::shop);
-    const bool open = a.shop_slide > accepts_input_above;
-    if ((any_answer_key() || s.hit_code == hit::outside) && open && !a.shop_closing) {
+    const bool open = slide.accepts_input(a.shop_slide);
+    if ((any_answer_key() || core::frame_input.hit_code == hit::outside) && open && !a.shop_closing) {
         request_key_click(1);
         a.shop_closing = 1;
     }
-    const bool on_row = s.hit_code >= row_codes_from && s.hit_code <= row_codes_to;
+    const bool on_row = core::frame_input.hit_code >= row_codes_from && core::frame_input.hit_code <= row_codes_to;
+    // A row is let go once the pointer is off every row and button.
     if (on_row && open) {
-        if (a.shop_latch == 0) a.shop_latch = s.hit_code;
-    } else if (s.hit_code < row_codes_from && a.shop_latch != 0) {
-        buy(a.shop_latch);
-        a.shop_latch = 0;
+        a.shop_latch.press(core::frame_input.hit_code);
+    } else if (core::frame_input.hit_code < row_codes_from && a.shop_latch.held()) {
+        buy(a.shop_latch.release());
         request_key_click(1);
     }
     if (a.stock_stale) {
@@ -156,15 +155,18 @@ int update_shop() {
         a.stock_stale = 0;
     }
     if (open) {
-        const shell::Rect& r = s.hover_rect;
-        DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, shell::assets.mousescr, TRUE);
+        const core::Rect& r = core::frame_input.hover_rect;
+        DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, core::assets.mousescr, TRUE);
     }
     return 0;
 }
 
+void clear_present() { avatar::state.present_tier = 0; }
+
 void shop_regions() {
     using namespace hit_regions;
-    for (int r = 0; r < 4; ++r) add(84, 213, 64 + 50 * r, 100 + 50 * r, true, 11 + 10 * r);
+    for (int r = 0; r < avatar::shop_tiers; ++r)
+        add(84, 213, 64 + 50 * r, 100 + 50 * r, true, row_code(r + 1));
 }
 
 }  // namespace avatar

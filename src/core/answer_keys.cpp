@@ -1,6 +1,6 @@
 #include "kit/kit.h"
 #include "core/input.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr DigitKeys digit_keys[7] = {
     {DIK_4, DIK_NUMPAD4}, {DIK_5, DIK_NUMPAD5}, {DIK_6, DIK_NUMPAD6},
 };
 
-bool down(int key) { return shell::state.key_state[key] != 0; }
+bool down(int key) { return core::frame_input.key_state[key] != 0; }
 
 }  // namespace
 
@@ -35,9 +35,8 @@ int any_answer_key() {
 }
 
 int choice_input(int n) {
-    const shell::State& s = shell::state;
     if (n >= 1 && n <= 6)
-        return down(digit_keys[n].main_row) || down(digit_keys[n].keypad) || s.hit_code == n;
-    if (n == hit::exit) return down(DIK_BACK) || s.hit_code == hit::exit;
+        return down(digit_keys[n].main_row) || down(digit_keys[n].keypad) || core::frame_input.hit_code == n;
+    if (n == hit::exit) return down(DIK_BACK) || core::frame_input.hit_code == hit::exit;
     return 0;
 }

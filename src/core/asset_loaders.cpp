@@ -29,9 +29,9 @@ int load_strip(int* handles, int capacity, const char16_t* path, int cell_w, int
 }
 
 void load_tips() {
-    shell::Assets& a = shell::assets;
-    a.tip_count = shell::max_tips;
-    for (int i = 1; i <= shell::max_tips; ++i) {
+    core::Assets& a = core::assets;
+    a.tip_count = core::max_tips;
+    for (int i = 1; i <= core::max_tips; ++i) {
         char16_t path[32];
         format_text(path, 32, u"system/talk/tips%d.png", i);
         a.tip_images[i - 1] = LoadGraph(path);
@@ -43,8 +43,8 @@ void load_tips() {
 }
 
 int register_sound(const char16_t* path) {
-    shell::Assets& a = shell::assets;
-    if (a.effect_sound_count >= shell::max_effect_sounds) return 0;
+    core::Assets& a = core::assets;
+    if (a.effect_sound_count >= core::max_effect_sounds) return 0;
     const int handle = LoadSoundMem(path, 3, -1);
     a.effect_sounds[a.effect_sound_count++] = handle;
     return handle;
@@ -52,6 +52,6 @@ int register_sound(const char16_t* path) {
 
 void set_effect_volume(int volume) {
     if (volume < 0) return;
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     for (int i = 0; i < a.effect_sound_count; ++i) ChangeVolumeSoundMem(volume, a.effect_sounds[i]);
 }

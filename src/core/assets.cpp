@@ -1,12 +1,14 @@
 #include "core/assets.h"
 
-#include "core/shell_state.h"
+#include "core/sys_settings.h"
 
-namespace shell {
+namespace core {
 
 Assets assets;
 
-}  // namespace shell
+void reset_assets() { assets = Assets{}; }
+
+}  // namespace core
 
 void load_assets() {
     load_colours();
@@ -16,8 +18,7 @@ void load_assets() {
 }
 
 void load_colours() {
-    shell::Assets& a = shell::assets;
-    const shell::State& s = shell::state;
+    core::Assets& a = core::assets;
     a.white = GetColor(255, 255, 255);
     a.grey = GetColor(120, 120, 120);
     a.near_black = GetColor(1, 1, 1);
@@ -28,5 +29,5 @@ void load_colours() {
     a.panel = GetColor(27, 27, 27);
     a.panel2 = GetColor(18, 18, 18);
     a.panel3 = GetColor(9, 9, 9);
-    a.backdrop_colour = GetColor(s.backdrop_r, s.backdrop_g, s.backdrop_b);
+    a.backdrop_colour = GetColor(core::settings.backdrop_r, core::settings.backdrop_g, core::settings.backdrop_b);
 }

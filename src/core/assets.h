@@ -8,7 +8,7 @@
 
 #include "kit/kit.h"
 
-namespace shell {
+namespace core {
 
 template <std::size_t N>
 constexpr std::array<int, N> no_handles() {
@@ -27,36 +27,36 @@ using VariantStrip = std::array<int, max_variants>;
 
 struct Assets {
     // ---- Colours ----
-    KitColor white = 0;
-    KitColor grey = 0;
-    KitColor near_black = 0;
-    KitColor red = 0;
-    KitColor badge_white = 0;
-    KitColor light_grey = 0;
-    KitColor badge_blue = 0;
-    KitColor panel = 0;
-    KitColor panel2 = 0;
-    KitColor panel3 = 0;
-    KitColor backdrop_colour = 0;
+    KitColor white = 0;  // plain text
+    KitColor grey = 0;  // disabled list rows
+    KitColor near_black = 0;  // text shadows and the picture views' edges
+    KitColor red = 0;  // warnings
+    KitColor badge_white = 0;  // answer-time digits
+    KitColor light_grey = 0;  // the title's version line
+    KitColor badge_blue = 0;  // a slow answer time
+    KitColor panel = 0;  // the stage panel behind the reels
+    KitColor panel2 = 0;  // picture view frame, middle
+    KitColor panel3 = 0;  // picture view frame, outer
+    KitColor backdrop_colour = 0;  // sys.txt backdrop colour
 
     // ---- Fonts ----
-    int georgia_32 = -1;
-    int georgia_60 = -1;
-    int georgia_38 = -1;
-    int georgia_36 = -1;
-    int georgia_34 = -1;
-    int georgia_28 = -1;
-    int georgia_40 = -1;
+    int georgia_32 = -1;  // headings of panels and results
+    int georgia_60 = -1;  // results totals
+    int georgia_38 = -1;  // option values, set weights
+    int georgia_36 = -1;  // spare size step
+    int georgia_34 = -1;  // option labels
+    int georgia_28 = -1;  // title and media lines
+    int georgia_40 = -1;  // coin and time counters
     std::array<int, 6> text_font = no_handles<6>();   // faces of sys.txt, by size step
     std::array<int, 6> plain_font = no_handles<6>();  // [3..5] used
-    int mincho_24 = -1;
+    int mincho_24 = -1;  // set names
     // Set when the main loop starts.
-    int message_font = -1;
-    KitColor message_colour = 0;
-    int question_font = -1;
+    int message_font = -1;  // speech window text
+    KitColor message_colour = 0;  // speech window text
+    int question_font = -1;  // question text
 
     // ---- Avatar and pet (costume strips: part_count variants each) ----
-    int part_count[costume_kinds] = {};
+    int part_count[costume_kinds] = {};  // variants loaded per kind
     VariantStrip hair = no_handles<max_variants>();
     VariantStrip torso1 = no_handles<max_variants>();
     VariantStrip torso2 = no_handles<max_variants>();
@@ -70,12 +70,12 @@ struct Assets {
     VariantStrip pet_body = no_handles<max_variants>();
     VariantStrip pet_leg = no_handles<max_variants>();   // part_count[10] cells
     VariantStrip pet_tail = no_handles<max_variants>();  // part_count[10] cells
-    std::array<int, 3> pet_face = no_handles<3>();
-    int head_s = -1;
-    int arm_s = -1;
-    int arm2_s = -1;
-    int leg_s = -1;
-    int body_s = -1;
+    std::array<int, 3> pet_face = no_handles<3>();  // pet faces
+    int head_s = -1;  // puppet head, skin
+    int arm_s = -1;  // near arm, skin
+    int arm2_s = -1;  // far arm, skin
+    int leg_s = -1;  // legs, skin
+    int body_s = -1;  // torso, skin
 
     // ---- Tip cards system/talk/tips1.png .. ----
     std::array<int, max_tips> tip_images = no_handles<max_tips>();
@@ -83,91 +83,94 @@ struct Assets {
 
     // ---- Single pictures ----
     int background = -1;  // background01.png or background02.png, chosen at start-up
-    int menupad01 = -1;
-    int backgroundback = -1;
-    int correct01 = -1;
-    int seikaiwaku = -1;
-    int pm01 = -1;
-    int ascreen01a = -1;
-    int soukoua = -1;
-    int soukouaS = -1;
-    int byouG = -1;
-    int hazimerogo = -1;
-    int winwin = -1;
-    int status = -1;
-    int kakomonwindow = -1;
-    int mwin05a = -1;
-    int lever = -1;
-    int mousescr = -1;
-    int icon16x16 = -1;
-    int cca10 = -1;
-    int riichi = -1;
-    int coin01 = -1;
-    int coinslot = -1;
-    int coinslot2 = -1;
-    int customize = -1;
-    int option2 = -1;
-    int menupad03 = -1;
-    int unsupported = -1;
-    int close = -1;
-    int shop = -1;
-    int singingbar = -1;
-    int vlmemb = -1;
+    int menupad01 = -1;  // the hub's menu pad
+    int backgroundback = -1;  // the cabinet's back panel
+    int correct01 = -1;  // correct-answer badge
+    int seikaiwaku = -1;  // frame of the correct choice
+    int pm01 = -1;  // review-question badge
+    int ascreen01a = -1;  // answer panel
+    int soukoua = -1;  // coin panel and time badge, large
+    int soukouaS = -1;  // the same, small
+    int byouG = -1;  // "sec" of the time badge
+    int hazimerogo = -1;  // title picture
+    int winwin = -1;  // pay-out panel
+    int status = -1;  // results statistics frame
+    int kakomonwindow = -1;  // past-question page window
+    int mwin05a = -1;  // speech window
+    int lever = -1;  // the cabinet's lever
+    int mousescr = -1;  // hover highlight
+    int icon16x16 = -1;  // coin icon
+    int cca10 = -1;  // streak celebration banner
+    int riichi = -1;  // reach badge
+    int coin01 = -1;  // a bouncing coin
+    int coinslot = -1;  // top-up coin slot
+    int coinslot2 = -1;  // top-up coin slot, lit
+    int customize = -1;  // set panel's costume box
+    int option2 = -1;  // media screen panel
+    int menupad03 = -1;  // options panel
+    int unsupported = -1;  // banner of a file that cannot play
+    int close = -1;  // full-screen close corner
+    int shop = -1;  // capsule shop panel
+    int singingbar = -1;  // pitch strip
+    int vlmemb = -1;  // pitch strip knob
 
     // ---- Fixed strips ----
-    std::array<int, 2> repeat = no_handles<2>();
-    std::array<int, 6> presentmini = no_handles<6>();
-    std::array<int, 4> present = no_handles<4>();
-    std::array<int, 3> button01 = no_handles<3>();
-    std::array<int, 4> kaigyouwakutuki = no_handles<4>();
-    std::array<int, 3> hissatupika = no_handles<3>();
-    std::array<int, 7> hit002x7 = no_handles<7>();
-    std::array<int, 4> blackmatflashx3 = no_handles<4>();
+    std::array<int, 2> repeat = no_handles<2>();  // replay-sound button, up and down
+    std::array<int, 6> presentmini = no_handles<6>();  // small capsules by tier
+    std::array<int, 4> present = no_handles<4>();  // capsules by tier
+    std::array<int, 3> button01 = no_handles<3>();  // stop-button lamps
+    std::array<int, 4> kaigyouwakutuki = no_handles<4>();  // next-page marker frames
+    std::array<int, 3> hissatupika = no_handles<3>();  // special-move flash
+    std::array<int, 7> hit002x7 = no_handles<7>();  // reel hit sparkle
+    std::array<int, 4> blackmatflashx3 = no_handles<4>();  // dimming mats, light to dark
     std::array<std::array<int, 10>, reel_count> reel01 = {no_handles<10>(), no_handles<10>(),
-                                                          no_handles<10>()};  // one strip per reel
-    std::array<int, 10> reel02 = no_handles<10>();
-    std::array<int, 12> power = no_handles<12>();
-    std::array<int, 4> linelight = no_handles<4>();
-    std::array<int, 2> linelightatari = no_handles<2>();
-    std::array<int, 7> onarax7 = no_handles<7>();
-    std::array<int, 5> nigate = no_handles<5>();
-    std::array<int, 5> kyouka = no_handles<5>();
-    std::array<int, 2> option_btn = no_handles<2>();
-    std::array<int, 2> option_btn2 = no_handles<2>();
-    std::array<int, 6> extbutton = no_handles<6>();
-    std::array<int, 5> face = no_handles<5>();
-    std::array<int, 2> osekkai01 = no_handles<2>();
-    std::array<int, 3> gunflash = no_handles<3>();
-    std::array<int, 11> ledlight = no_handles<11>();
-    std::array<int, 5> yattane = no_handles<5>();
+                                                          no_handles<10>()};  // reel symbols, one strip per reel
+    std::array<int, 10> reel02 = no_handles<10>();  // small reel symbols (results)
+    std::array<int, 12> power = no_handles<12>();  // power lamps
+    std::array<int, 4> linelight = no_handles<4>();  // pay-line lamps
+    std::array<int, 2> linelightatari = no_handles<2>();  // winning-line lights
+    std::array<int, 7> onarax7 = no_handles<7>();  // wind gag frames
+    std::array<int, 5> nigate = no_handles<5>();  // weak-list banner
+    std::array<int, 5> kyouka = no_handles<5>();  // review banner
+    std::array<int, 2> option_btn = no_handles<2>();  // set panel buttons
+    std::array<int, 2> option_btn2 = no_handles<2>();  // media screen buttons
+    std::array<int, 6> extbutton = no_handles<6>();  // hub side buttons
+    std::array<int, 5> face = no_handles<5>();  // the avatar's faces, face.png
+    std::array<int, 2> osekkai01 = no_handles<2>();  // title's helper picture
+    std::array<int, 3> gunflash = no_handles<3>();  // muzzle flash
+    std::array<int, 11> ledlight = no_handles<11>();  // LED ring frames
+    std::array<int, 5> yattane = no_handles<5>();  // milestone pictures
 
     // ---- Sound effects ----
-    std::array<int, max_effect_sounds> effect_sounds = no_handles<max_effect_sounds>();
+    std::array<int, max_effect_sounds> effect_sounds = no_handles<max_effect_sounds>();  // every effect sound, for the effect volume
     int effect_sound_count = 0;
-    int gun_wav = -1;
-    int gun2_wav = -1;
-    int gun3_wav = -1;
-    int hit1_wav = -1;
-    int key1_wav = -1;
-    int key2_wav = -1;
-    int key3_wav = -1;
-    int kounyuu_wav = -1;
-    int relstp_wav = -1;
-    int leverstart_wav = -1;
-    int talkusagi_wav = -1;
-    int kougeki_wav = -1;
-    int cca_wav = -1;
-    int onara_wav = -1;
-    int cosget_wav = -1;
-    int riichi_wav = -1;
-    int coinins_wav = -1;
-    int sing_wav = -1;
-    int refuse_wav = -1;
+    int gun_wav = -1;  // plain shot
+    int gun2_wav = -1;  // jump shot
+    int gun3_wav = -1;  // somersault shot
+    int hit1_wav = -1;  // miss shake
+    int key1_wav = -1;  // key click
+    int key2_wav = -1;  // confirm
+    int key3_wav = -1;  // chime
+    int kounyuu_wav = -1;  // pay-out
+    int relstp_wav = -1;  // reel stop
+    int leverstart_wav = -1;  // lever pulled
+    int talkusagi_wav = -1;  // speech and tip cards
+    int kougeki_wav = -1;  // special move
+    int cca_wav = -1;  // correct answer
+    int onara_wav = -1;  // wind gag
+    int cosget_wav = -1;  // capsule handed over
+    int riichi_wav = -1;  // reach
+    int coinins_wav = -1;  // coin lands
+    int sing_wav = -1;  // the avatar's song
+    int refuse_wav = -1;  // a purchase refused
 };
 
 extern Assets assets;
 
-}  // namespace shell
+// Every handle back to none, before a new game loads its assets.
+void reset_assets();
+
+}  // namespace core
 
 // Colours and fonts, then pictures (tips included), then sound effects.
 void load_assets();

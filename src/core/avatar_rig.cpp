@@ -8,7 +8,8 @@
 
 #include "core/assets.h"
 #include "core/avatar_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/sys_settings.h"
 #include "core/rig_cell.h"
 #include "core/wardrobe.h"
 #include "kit/kit.h"
@@ -49,19 +50,19 @@ double limb_angle(const AvatarPose& p, Limb limb) {
 // ---- Shadow ----
 
 struct ShadowPart {
-    int shell::Assets::*image;
+    int core::Assets::*image;
     Joint joint;
     double cx, cy;
     Limb limb;
     double drop;  // below the joint
 };
 constexpr ShadowPart shadow_parts[] = {
-    {&shell::Assets::arm2_s, Joint::far_shoulder, 20, 5, Limb::far_arm, 10},
-    {&shell::Assets::leg_s, Joint::far_hip, 9, 3, Limb::far_leg, 10},
-    {&shell::Assets::leg_s, Joint::near_hip, 9, 3, Limb::near_leg, 10},
-    {&shell::Assets::body_s, Joint::origin, 25, 0, Limb::none, 10},
-    {&shell::Assets::arm_s, Joint::near_shoulder, 10, 5, Limb::near_arm, 10},
-    {&shell::Assets::head_s, Joint::neck, 65, 100, Limb::head, 15},
+    {&core::Assets::arm2_s, Joint::far_shoulder, 20, 5, Limb::far_arm, 10},
+    {&core::Assets::leg_s, Joint::far_hip, 9, 3, Limb::far_leg, 10},
+    {&core::Assets::leg_s, Joint::near_hip, 9, 3, Limb::near_leg, 10},
+    {&core::Assets::body_s, Joint::origin, 25, 0, Limb::none, 10},
+    {&core::Assets::arm_s, Joint::near_shoulder, 10, 5, Limb::near_arm, 10},
+    {&core::Assets::head_s, Joint::neck, 65, 100, Limb::head, 15},
 };
 constexpr double shadow_centre_x = 480;
 constexpr double shadow_lean = 35;  // the shadow shifts 1 px per 35 px from the centre
@@ -93,14 +94,14 @@ constexpr BodyPart body_parts[] = {
     {3, Joint::near_shoulder, 10, 5, Limb::near_arm},    // arm
 };
 
-constexpr shell::VariantStrip shell::Assets::*costume_strips[] = {
-    &shell::Assets::hair, &shell::Assets::torso1, &shell::Assets::torso2, &shell::Assets::arm,
-    &shell::Assets::leg,  &shell::Assets::shoes,  &shell::Assets::gun,    &shell::Assets::backpack,
-    &shell::Assets::glasses, &shell::Assets::hat,
+constexpr core::VariantStrip core::Assets::*costume_strips[] = {
+    &core::Assets::hair, &core::Assets::torso1, &core::Assets::torso2, &core::Assets::arm,
+    &core::Assets::leg,  &core::Assets::shoes,  &core::Assets::gun,    &core::Assets::backpack,
+    &core::Assets::glasses, &core::Assets::hat,
 };
 
 int part_handle(const AvatarPose& p, int kind) {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     if (kind != face_part) return worn_cell(a.*costume_strips[kind], kind);
     const int f = p.face_frame;
     return f >= 0 && f < static_cast<int>(a.face.size()) ? a.face[f] : -1;
@@ -134,13 +135,12 @@ void draw_avatar_shadow() {
     for (const ShadowPart& part : shadow_parts) {
         const Point at = joint_at(j, p, part.joint);
         draw_rig_cell(at.x + sx, at.y + part.drop, part.cx, part.cy, p.scale, limb_angle(p, part.limb),
-                  shell::assets.*part.image, p.facing);
+                  core::assets.*part.image, p.facing);
     }
 }
 
 void draw_avatar_body() {
-    const shell::State& s = shell::state;
-    if (s.backdrop_on) DrawBox(0, 0, s.screen_w, backdrop_h, shell::assets.backdrop_colour, TRUE);
+    if (core::settings.backdrop_on) DrawBox(0, 0, core::screen.screen_w, backdrop_h, core::assets.backdrop_colour, TRUE);
     const AvatarPose& p = avatar::state.avatar_pose;
     const AvatarJoints& j = avatar::state.avatar_joints;
     for (const BodyPart& part : body_parts) {

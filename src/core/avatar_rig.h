@@ -6,6 +6,10 @@
 // every y gets y_offset added when drawn, x never does.
 #pragma once
 
+namespace avatar {
+struct AvatarPose;
+}
+
 // avatar_pose -> avatar_joints.
 void compute_avatar_joints();
 // The five shadow silhouettes, leaning away from the stage centre x 480.
@@ -21,6 +25,11 @@ void draw_avatar();
 // (open, half closed, closed). Nothing when no pet is worn. The shadow is
 // left out when the backdrop colour is on.
 void draw_pet(int face_frame, int facing, double x, double y);
+
+// The idle sway at `phase` (about -40..40): standing at x with the pose's
+// facing, hips at rest, the body leaning a little with the phase. The stage
+// avatar idling and the avatars standing on other screens share it.
+void pose_idle_sway(avatar::AvatarPose& pose, double phase, double x);
 
 // For screens that show the avatar standing beside them (the title picture,
 // the results screen, the set panel): one frame of the avatar idling at

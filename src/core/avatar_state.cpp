@@ -1,9 +1,14 @@
 #include "core/avatar_state.h"
 
+#include "core/stage_cover.h"
+
 namespace avatar {
 
 State state;
 
-void reset() { state = State{}; }
+void reset() {
+    state = State{};
+    core::uncover_stage();
+}
 
 }  // namespace avatar

@@ -4,10 +4,11 @@
 #include <array>
 
 #include "core/assets.h"
+#include "core/press_latch.h"
 
 namespace avatar {
 
-constexpr int kind_count = shell::costume_kinds;  // ten body-part kinds and the pet
+constexpr int kind_count = core::costume_kinds;  // ten body-part kinds and the pet
 constexpr int costume_kinds = kind_count;
 constexpr int shop_tiers = 4;
 constexpr int pet_kind = 10;
@@ -109,7 +110,6 @@ struct State {
     int menu_walk_request = 0;     // walk out and hold up a tip card
     int tip_offer = 0;             // the avatar offers a tip (hub tip area)
     int tip_one_shot = 0;          // 1 once the tip index advanced for the current request
-    int panel_open = 0;            // a panel covers the stage
 
     // ---- Signals of other screens that make the avatar react ----
     int gag_running = 0;           // the wind gag has the stage: duck
@@ -205,9 +205,9 @@ struct State {
     int prize_kind = 0;            // kind and variant of the last prize
     int prize_variant = 0;
     int shop_slide = 0;            // 0 closed .. 16 fully in
-    int shop_delay = 0;            // frames before the panel starts to slide, 0..5
+    int shop_delay = 0;            // frames before the panel starts to slide, 0..4
     int shop_closing = 0;
-    int shop_latch = 0;            // hit code of the row pressed, acted on at its release
+    core::PressLatch shop_latch;   // the row pressed, acted on at its release
     int shop_refusal = 0;          // frames left of the "Not enough coins" notice
     int shop_refused_price = 0;    // the price it names
 };

@@ -3,7 +3,7 @@
 #include "kit/kit.h"
 #include "core/assets.h"
 #include "core/input.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
 
 namespace {
 
@@ -28,18 +28,16 @@ void feedback(int flag, int& request, int& lock, Play play) {
 }  // namespace
 
 void request_key_click(int flag) {
-    shell::State& s = shell::state;
-    feedback(flag, s.click_request, s.click_lock, [] {
+    feedback(flag, core::frame_input.click_request, core::frame_input.click_lock, [] {
         // key1 for 0..2, key2 for 3, key3 for 4
         const int r = GetRand(4);
-        const shell::Assets& a = shell::assets;
+        const core::Assets& a = core::assets;
         const int sound = r <= 2 ? a.key1_wav : r == 3 ? a.key2_wav : a.key3_wav;
         PlaySoundMem(sound, DX_PLAYTYPE_BACK, TRUE);
     });
 }
 
 void request_confirm_sound(int flag) {
-    shell::State& s = shell::state;
-    feedback(flag, s.chime_request, s.chime_lock,
-             [] { PlaySoundMem(shell::assets.cca_wav, DX_PLAYTYPE_BACK, TRUE); });
+    feedback(flag, core::frame_input.chime_request, core::frame_input.chime_lock,
+             [] { PlaySoundMem(core::assets.cca_wav, DX_PLAYTYPE_BACK, TRUE); });
 }

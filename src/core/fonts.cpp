@@ -3,7 +3,7 @@
 #include "kit/kit.h"
 #include "core/quiz_state.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/sys_settings.h"
 
 namespace {
 
@@ -14,35 +14,34 @@ constexpr int settings_thickness = 4;
 constexpr int small_answer_style = 2;
 
 struct GeorgiaFace {
-    int shell::Assets::*font;
+    int core::Assets::*font;
     int size;
     int thickness;
 };
 constexpr GeorgiaFace georgia_faces[] = {
-    {&shell::Assets::georgia_32, 32, 4}, {&shell::Assets::georgia_60, 60, 4},
-    {&shell::Assets::georgia_38, 38, 6}, {&shell::Assets::georgia_36, 36, 5},
-    {&shell::Assets::georgia_34, 34, 4}, {&shell::Assets::georgia_28, 28, 4},
-    {&shell::Assets::georgia_40, 40, 4},
+    {&core::Assets::georgia_32, 32, 4}, {&core::Assets::georgia_60, 60, 4},
+    {&core::Assets::georgia_38, 38, 6}, {&core::Assets::georgia_36, 36, 5},
+    {&core::Assets::georgia_34, 34, 4}, {&core::Assets::georgia_28, 28, 4},
+    {&core::Assets::georgia_40, 40, 4},
 };
 constexpr int georgia_40_space = -2;
 
 // A face of system/sys.txt.
 int settings_font(int size, int type) {
-    const shell::State& s = shell::state;
-    return CreateFontToHandle(s.font_name.c_str(), size, settings_thickness, type, s.font_charset,
+    return CreateFontToHandle(core::settings.font_name.c_str(), size, settings_thickness, type, core::settings.font_charset,
                               -1, FALSE, -1);
 }
 
 }  // namespace
 
 void load_fonts() {
-    shell::Assets& a = shell::assets;
+    core::Assets& a = core::assets;
     for (const GeorgiaFace& g : georgia_faces)
         a.*g.font = CreateFontToHandle(georgia, g.size, g.thickness, DX_FONTTYPE_ANTIALIASING,
                                        DX_CHARSET_DEFAULT, -1, FALSE, -1);
     SetFontSpaceToHandle(georgia_40_space, a.georgia_40);
 
-    const bool plain = shell::state.font_plain == 1;
+    const bool plain = core::settings.font_plain == 1;
     const int type = plain ? DX_FONTTYPE_NORMAL : DX_FONTTYPE_ANTIALIASING;
     a.text_font[0] = settings_font(19, type);
     a.text_font[1] = settings_font(21, type);
@@ -57,7 +56,7 @@ void load_fonts() {
 }
 
 void remake_answer_fonts() {
-    shell::Assets& a = shell::assets;
+    core::Assets& a = core::assets;
     DeleteFontToHandle(a.text_font[5]);
     DeleteFontToHandle(a.plain_font[5]);
     const int size = quiz::state.text_style < small_answer_style ? 29 : 26;
@@ -66,7 +65,7 @@ void remake_answer_fonts() {
 }
 
 void draw_shadowed_text(int x, int y, const char16_t* text, int k) {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     DrawStringToHandle(x + 3, y + 3, text, a.near_black, a.plain_font[k]);
     DrawStringToHandle(x + 2, y + 2, text, a.near_black, a.plain_font[k]);
     // A dark edge all round: the drop shadow alone leaves the top and left

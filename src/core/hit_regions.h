@@ -3,7 +3,7 @@
 // hit_test asks for them; hit_test then finds the region under the pointer.
 #pragma once
 
-#include "core/shell_state.h"
+#include "core/frame_input.h"
 
 namespace hit_regions {
 
@@ -16,7 +16,7 @@ enum class Action {
 
 // A region holds the pointer when x1 < x <= x2 and y1 < y <= y2; `hl` is the
 // highlight drawn while the pointer hovers over it.
-void add(int x1, int x2, int y1, int y2, bool enabled, int code, shell::Rect hl,
+void add(int x1, int x2, int y1, int y2, bool enabled, int code, core::Rect hl,
          Action action = Action::code);
 // Without a highlight rectangle of its own the region itself is highlighted.
 void add(int x1, int x2, int y1, int y2, bool enabled, int code);

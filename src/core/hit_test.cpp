@@ -7,7 +7,9 @@
 #include "core/hit_regions.h"
 #include "core/input.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
+#include "core/window_form.h"
 #include "kit/kit.h"
 
 namespace hit_regions {
@@ -18,7 +20,7 @@ struct Region {
     int x1, x2, y1, y2;
     bool enabled;
     int code;
-    shell::Rect hl;
+    core::Rect hl;
     Action action;
 };
 
@@ -41,7 +43,7 @@ Screen screens[] = {
 constexpr int pitch_top = 369;      // pitch_pos = y - y_offset - 369
 constexpr int media_button_delay = 20;
 
-bool full_screen() { return shell::state.window_mode > 0; }
+bool full_screen() { return core::window_form.window_mode > 0; }
 
 // Fills the region list of a screen; false for a screen without regions.
 bool build_regions(int screen) {
@@ -58,7 +60,7 @@ bool build_regions(int screen) {
         if (builder) builder();
     }
     // Every screen ends with the close corner of the full-screen form.
-    const int top = screen == hit_screen::results ? shell::state.y_offset : 0;
+    const int top = screen == hit_screen::results ? core::screen.y_offset : 0;
     add(940, 960, top, top + 14, !quiz::state.ui_hidden && full_screen(), 0,
         {940, top, 960, top + 14}, Action::close);
     return true;
@@ -69,7 +71,7 @@ bool build_regions(int screen) {
 bool read_pointer(int* x, int* y) {
     constexpr int pointer_slots = 6;
     for (int i = pointer_slots - 1; i >= 0; --i) {
-        const shell::TouchSlot& t = shell::state.touch_slots[i];
+        const core::TouchSlot& t = core::frame_input.touch_slots[i];
         if (t.down == 1) {
             *x = t.x;
             *y = t.y;
@@ -86,7 +88,7 @@ bool holds(const Region& r, int x, int y) {
 
 }  // namespace
 
-void add(int x1, int x2, int y1, int y2, bool enabled, int code, shell::Rect hl, Action action) {
+void add(int x1, int x2, int y1, int y2, bool enabled, int code, core::Rect hl, Action action) {
     if (region_count < capacity) {
         regions[region_count++] = {x1, x2, y1, y2, enabled, code, hl, action};
     } else if (!overflow_reported) {
@@ -113,38 +115,37 @@ void set_builder(int screen, Builder builder) {
 
 void hit_test(int screen) {
     using namespace hit_regions;
-    shell::State& s = shell::state;
-    s.hit_code = 0;
-    s.hover_rect = {};
+    core::frame_input.hit_code = 0;
+    core::frame_input.hover_rect = {};
     int x = 0;
     int y = 0;
     const bool pressed = read_pointer(&x, &y);
-    s.hub_test_frames = screen == hit_screen::hub ? s.hub_test_frames + 1 : 0;
+    core::frame_input.hub_test_frames = screen == hit_screen::hub ? core::frame_input.hub_test_frames + 1 : 0;
     if (!build_regions(screen)) return;
 
     for (int i = 0; i < region_count; ++i) {
         const Region& r = regions[i];
         if (!holds(r, x, y)) continue;
         if (!pressed) {
-            s.hover_rect = r.hl;
+            core::frame_input.hover_rect = r.hl;
             continue;
         }
         switch (r.action) {
-        case Action::close: s.quit_requested = 1; return;
+        case Action::close: core::window_form.quit_requested = 1; return;
         case Action::late_media:
-            if (s.hub_test_frames > media_button_delay) s.hit_code = r.code;
+            if (core::frame_input.hub_test_frames > media_button_delay) core::frame_input.hit_code = r.code;
             return;
-        case Action::pitch: s.pitch_pos = y - s.y_offset - pitch_top; break;
+        case Action::pitch: core::frame_input.pitch_pos = y - core::screen.y_offset - pitch_top; break;
         case Action::code: break;
         }
-        s.hit_code = r.code;
+        core::frame_input.hit_code = r.code;
         return;
     }
     if (!pressed) return;
     if (screen == hit_screen::question) {
-        s.hit_code = hit::question_outside;
-        s.shot_x = x;
+        core::frame_input.hit_code = hit::question_outside;
+        core::frame_input.shot_x = x;
     } else {
-        s.hit_code = hit::outside;
+        core::frame_input.hit_code = hit::outside;
     }
 }

@@ -1,5 +1,7 @@
 #include "core/media_state.h"
 
+#include "core/background_load.h"
+
 #include <memory>
 
 namespace media {
@@ -12,6 +14,7 @@ void reset() {
     // In place: the state is far too large for a temporary on the stack.
     std::destroy_at(&state);
     std::construct_at(&state);
+    core::end_loading();
 }
 
 int& enabled_total(int kind) {

@@ -124,7 +124,6 @@ struct State {
     int reserved_ints[4] = {};
 
     // ---- Flags and steps other subsystems read ----
-    int media_loading = 0;         // a picture, sound or movie loads in the background
     int movie_playing = 0;
     int music_playing = 0;
     int picture_shown = 0;

@@ -12,7 +12,7 @@ constexpr int box_alpha = 200;
 }  // namespace
 
 void draw_notice(int centre_x, int top, const char16_t* text, int font) {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const int w = GetDrawStringWidthToHandle(text, -1, font);
     const int h = GetFontLineSpaceToHandle(font);
     if (w <= 0 || h <= 0) return;

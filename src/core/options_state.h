@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "core/press_latch.h"
+
 namespace options {
 
 // The main save file is a fixed image of this many bytes.
@@ -44,7 +46,7 @@ struct State {
     int options_state = 0;         // 0 open or opening, 1 closing
     int options_delay = 0;         // 0..5
     int options_slide = 0;         // 0..16
-    int pending_code = 0;          // hit code of an arrow being held, 0 none
+    core::PressLatch pending_code; // the arrow being held
     int style_preview = 0;
 
     // ---- Exit and no-question screens ----

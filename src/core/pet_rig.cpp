@@ -5,7 +5,7 @@
 #include "core/assets.h"
 #include "core/avatar_rig.h"
 #include "core/avatar_state.h"
-#include "core/shell_state.h"
+#include "core/sys_settings.h"
 #include "core/rig_cell.h"
 #include "core/wardrobe.h"
 #include "kit/kit.h"
@@ -44,7 +44,7 @@ void draw_limb(const Placer& p, Joint j, double sx, double sy, double cx, double
 }
 
 void draw_shadow(const Placer& p) {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const PetPose& q = avatar::state.pet_pose;
     const double sx = (shadow_centre_x - p.x) / shadow_lean;
     const double tilt = q.tilt;
@@ -61,11 +61,11 @@ void draw_shadow(const Placer& p) {
 void draw_pet(int face_frame, int facing, double x, double y) {
     const int kind = avatar::pet_kind;
     if (avatar::state.worn[kind] == 0) return;
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const PetPose& q = avatar::state.pet_pose;
     const double tilt = q.tilt;
     const Placer p{x, y, std::cos(tilt) * q.scale, std::sin(tilt) * q.scale, facing};
-    if (!shell::state.backdrop_on) draw_shadow(p);
+    if (!core::settings.backdrop_on) draw_shadow(p);
     const int leg = worn_cell(a.pet_leg, kind);
     const int face = face_frame >= 0 && face_frame < static_cast<int>(a.pet_face.size()) ? a.pet_face[face_frame] : -1;
     draw_limb(p, far_front, 0, 0, 4, 0, tilt + q.far_front_leg_angle, leg);

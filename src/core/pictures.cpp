@@ -6,65 +6,65 @@ namespace {
 
 // Costume strips, kinds 0..9; the pet (kind 10) follows with its own parts.
 struct CostumeStrip {
-    shell::VariantStrip shell::Assets::*handles;
+    core::VariantStrip core::Assets::*handles;
     const char16_t* path;
     int cell_w;
     int cell_h;
 };
 constexpr CostumeStrip costume_strips[] = {
-    {&shell::Assets::hair, u"system/hair.png", 130, 130},
-    {&shell::Assets::torso1, u"system/torso1.png", 50, 60},
-    {&shell::Assets::torso2, u"system/torso2.png", 50, 60},
-    {&shell::Assets::arm, u"system/arm.png", 20, 54},
-    {&shell::Assets::leg, u"system/leg.png", 20, 58},
-    {&shell::Assets::shoes, u"system/shoes.png", 20, 34},
-    {&shell::Assets::gun, u"system/gun.png", 40, 60},
-    {&shell::Assets::backpack, u"system/backpack.png", 74, 60},
-    {&shell::Assets::glasses, u"system/glasses.png", 120, 30},
-    {&shell::Assets::hat, u"system/hat.png", 140, 100},
+    {&core::Assets::hair, u"system/hair.png", 130, 130},
+    {&core::Assets::torso1, u"system/torso1.png", 50, 60},
+    {&core::Assets::torso2, u"system/torso2.png", 50, 60},
+    {&core::Assets::arm, u"system/arm.png", 20, 54},
+    {&core::Assets::leg, u"system/leg.png", 20, 58},
+    {&core::Assets::shoes, u"system/shoes.png", 20, 34},
+    {&core::Assets::gun, u"system/gun.png", 40, 60},
+    {&core::Assets::backpack, u"system/backpack.png", 74, 60},
+    {&core::Assets::glasses, u"system/glasses.png", 120, 30},
+    {&core::Assets::hat, u"system/hat.png", 140, 100},
 };
 constexpr int pet_kind = 10;
 
 struct SinglePicture {
-    int shell::Assets::*handle;
+    int core::Assets::*handle;
     const char16_t* path;
 };
 constexpr SinglePicture shadow_pictures[] = {
-    {&shell::Assets::head_s, u"system/head_s.png"}, {&shell::Assets::arm_s, u"system/arm_s.png"},
-    {&shell::Assets::arm2_s, u"system/arm2_s.png"}, {&shell::Assets::leg_s, u"system/leg_s.png"},
-    {&shell::Assets::body_s, u"system/body_s.png"},
+    {&core::Assets::head_s, u"system/head_s.png"}, {&core::Assets::arm_s, u"system/arm_s.png"},
+    {&core::Assets::arm2_s, u"system/arm2_s.png"}, {&core::Assets::leg_s, u"system/leg_s.png"},
+    {&core::Assets::body_s, u"system/body_s.png"},
 };
 constexpr SinglePicture stage_pictures[] = {
-    {&shell::Assets::menupad01, u"system/menupad01.png"},
-    {&shell::Assets::backgroundback, u"system/backgroundback.png"},
-    {&shell::Assets::correct01, u"system/correct01.png"},
-    {&shell::Assets::seikaiwaku, u"system/seikaiwaku.png"},
-    {&shell::Assets::pm01, u"system/pm01.png"},
-    {&shell::Assets::ascreen01a, u"system/ascreen01a.png"},
-    {&shell::Assets::soukoua, u"system/soukoua.png"},
-    {&shell::Assets::soukouaS, u"system/soukouaS.png"},
-    {&shell::Assets::byouG, u"system/byouG.png"},
-    {&shell::Assets::hazimerogo, u"system/hazimerogo.png"},
-    {&shell::Assets::winwin, u"system/winwin.png"},
-    {&shell::Assets::status, u"system/status.png"},
-    {&shell::Assets::kakomonwindow, u"system/kakomonwindow.png"},
-    {&shell::Assets::mwin05a, u"system/mwin05a.png"},
-    {&shell::Assets::lever, u"system/lever.png"},
-    {&shell::Assets::mousescr, u"system/mousescr.png"},
-    {&shell::Assets::icon16x16, u"system/icon16x16.png"},
-    {&shell::Assets::cca10, u"system/cca10.png"},
-    {&shell::Assets::riichi, u"system/riichi.png"},
-    {&shell::Assets::coin01, u"system/coin01.png"},
-    {&shell::Assets::coinslot, u"system/coinslot.png"},
-    {&shell::Assets::coinslot2, u"system/coinslot2.png"},
-    {&shell::Assets::customize, u"system/customize.png"},
-    {&shell::Assets::option2, u"system/option2.png"},
-    {&shell::Assets::menupad03, u"system/menupad03.png"},
-    {&shell::Assets::unsupported, u"system/unsupported.png"},
-    {&shell::Assets::close, u"system/close.png"},
-    {&shell::Assets::shop, u"system/shop.png"},
-    {&shell::Assets::singingbar, u"system/singingbar.png"},
-    {&shell::Assets::vlmemb, u"system/vlmemb.png"},
+    {&core::Assets::menupad01, u"system/menupad01.png"},
+    {&core::Assets::backgroundback, u"system/backgroundback.png"},
+    {&core::Assets::correct01, u"system/correct01.png"},
+    {&core::Assets::seikaiwaku, u"system/seikaiwaku.png"},
+    {&core::Assets::pm01, u"system/pm01.png"},
+    {&core::Assets::ascreen01a, u"system/ascreen01a.png"},
+    {&core::Assets::soukoua, u"system/soukoua.png"},
+    {&core::Assets::soukouaS, u"system/soukouaS.png"},
+    {&core::Assets::byouG, u"system/byouG.png"},
+    {&core::Assets::hazimerogo, u"system/hazimerogo.png"},
+    {&core::Assets::winwin, u"system/winwin.png"},
+    {&core::Assets::status, u"system/status.png"},
+    {&core::Assets::kakomonwindow, u"system/kakomonwindow.png"},
+    {&core::Assets::mwin05a, u"system/mwin05a.png"},
+    {&core::Assets::lever, u"system/lever.png"},
+    {&core::Assets::mousescr, u"system/mousescr.png"},
+    {&core::Assets::icon16x16, u"system/icon16x16.png"},
+    {&core::Assets::cca10, u"system/cca10.png"},
+    {&core::Assets::riichi, u"system/riichi.png"},
+    {&core::Assets::coin01, u"system/coin01.png"},
+    {&core::Assets::coinslot, u"system/coinslot.png"},
+    {&core::Assets::coinslot2, u"system/coinslot2.png"},
+    {&core::Assets::customize, u"system/customize.png"},
+    {&core::Assets::option2, u"system/option2.png"},
+    {&core::Assets::menupad03, u"system/menupad03.png"},
+    {&core::Assets::unsupported, u"system/unsupported.png"},
+    {&core::Assets::close, u"system/close.png"},
+    {&core::Assets::shop, u"system/shop.png"},
+    {&core::Assets::singingbar, u"system/singingbar.png"},
+    {&core::Assets::vlmemb, u"system/vlmemb.png"},
 };
 
 // A strip of a fixed number of frames across (frames x 1).
@@ -74,7 +74,7 @@ void load_row(std::array<int, N>& handles, const char16_t* path, int cell_w, int
 }
 
 void load_singles(const SinglePicture* pictures, size_t count) {
-    for (size_t i = 0; i < count; ++i) shell::assets.*pictures[i].handle = LoadGraph(pictures[i].path);
+    for (size_t i = 0; i < count; ++i) core::assets.*pictures[i].handle = LoadGraph(pictures[i].path);
 }
 
 // GetRand(9) above 4 picks the second stage background.
@@ -82,35 +82,35 @@ constexpr int background_pick_range = 9;
 constexpr int background_pick_first_max = 4;
 
 struct EffectSound {
-    int shell::Assets::*handle;
+    int core::Assets::*handle;
     const char16_t* path;
 };
 constexpr EffectSound effect_sounds[] = {
-    {&shell::Assets::gun_wav, u"system/gun.wav"},
-    {&shell::Assets::gun2_wav, u"system/gun2.wav"},
-    {&shell::Assets::gun3_wav, u"system/gun3.wav"},
-    {&shell::Assets::hit1_wav, u"system/hit1.wav"},
-    {&shell::Assets::key1_wav, u"system/key1.wav"},
-    {&shell::Assets::key2_wav, u"system/key2.wav"},
-    {&shell::Assets::key3_wav, u"system/key3.wav"},
-    {&shell::Assets::kounyuu_wav, u"system/kounyuu.wav"},
-    {&shell::Assets::relstp_wav, u"system/relstp.wav"},
-    {&shell::Assets::leverstart_wav, u"system/leverstart.wav"},
-    {&shell::Assets::talkusagi_wav, u"system/talkusagi.wav"},
-    {&shell::Assets::kougeki_wav, u"system/kougeki.wav"},
-    {&shell::Assets::cca_wav, u"system/cca.wav"},
-    {&shell::Assets::onara_wav, u"system/onara.wav"},
-    {&shell::Assets::cosget_wav, u"system/cosget.wav"},
-    {&shell::Assets::riichi_wav, u"system/riichi.wav"},
-    {&shell::Assets::coinins_wav, u"system/coinins.wav"},
-    {&shell::Assets::sing_wav, u"system/sing.wav"},
-    {&shell::Assets::refuse_wav, u"system/refuse.wav"},
+    {&core::Assets::gun_wav, u"system/gun.wav"},
+    {&core::Assets::gun2_wav, u"system/gun2.wav"},
+    {&core::Assets::gun3_wav, u"system/gun3.wav"},
+    {&core::Assets::hit1_wav, u"system/hit1.wav"},
+    {&core::Assets::key1_wav, u"system/key1.wav"},
+    {&core::Assets::key2_wav, u"system/key2.wav"},
+    {&core::Assets::key3_wav, u"system/key3.wav"},
+    {&core::Assets::kounyuu_wav, u"system/kounyuu.wav"},
+    {&core::Assets::relstp_wav, u"system/relstp.wav"},
+    {&core::Assets::leverstart_wav, u"system/leverstart.wav"},
+    {&core::Assets::talkusagi_wav, u"system/talkusagi.wav"},
+    {&core::Assets::kougeki_wav, u"system/kougeki.wav"},
+    {&core::Assets::cca_wav, u"system/cca.wav"},
+    {&core::Assets::onara_wav, u"system/onara.wav"},
+    {&core::Assets::cosget_wav, u"system/cosget.wav"},
+    {&core::Assets::riichi_wav, u"system/riichi.wav"},
+    {&core::Assets::coinins_wav, u"system/coinins.wav"},
+    {&core::Assets::sing_wav, u"system/sing.wav"},
+    {&core::Assets::refuse_wav, u"system/refuse.wav"},
 };
 
 }  // namespace
 
 void load_pictures() {
-    shell::Assets& a = shell::assets;
+    core::Assets& a = core::assets;
     for (int kind = 0; kind < pet_kind; ++kind) {
         const CostumeStrip& c = costume_strips[kind];
         a.part_count[kind] = load_strip(a.*c.handles, c.path, c.cell_w, c.cell_h);
@@ -157,5 +157,5 @@ void load_pictures() {
 }
 
 void load_sound_effects() {
-    for (const EffectSound& e : effect_sounds) shell::assets.*e.handle = register_sound(e.path);
+    for (const EffectSound& e : effect_sounds) core::assets.*e.handle = register_sound(e.path);
 }

@@ -2,6 +2,8 @@
 // pieces, the results screen and the set panel.
 #pragma once
 
+#include "core/press_latch.h"
+
 namespace quiz {
 
 constexpr int choice_count = 4;
@@ -87,8 +89,7 @@ struct State {
     int open_progress = 0;         // 0..20
     int set_panel_delay = 0;       // frames before it opens, 0..5
     int set_panel_closing = 0;
-    int pressed_button = 0;        // code of the button held down
-    int press_state = 0;           // 0 none, 1 a weight button held, 2 a costume button held
+    core::PressLatch pressed_button;  // the weight or costume button held down
     int sway_step = -60;           // the standing avatar's sway, -60..60
     int reveal_counter = 0;        // frames of the prize reveal, 0..90
 };

@@ -4,11 +4,11 @@
 // left. Stage y gets y_offset.
 #pragma once
 
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "kit/kit.h"
 
 inline void draw_rig_cell(double x, double y, double cx, double cy, double scale, double angle, int handle,
                           int facing) {
-    DrawRotaGraph2F(static_cast<float>(x), static_cast<float>(y + shell::state.y_offset), static_cast<float>(cx),
+    DrawRotaGraph2F(static_cast<float>(x), static_cast<float>(y + core::screen.y_offset), static_cast<float>(cx),
                     static_cast<float>(cy), scale, angle, handle, TRUE, facing == -1 ? TRUE : FALSE);
 }

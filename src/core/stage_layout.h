@@ -6,6 +6,11 @@
 
 namespace stage {
 
+constexpr int stage_w = 960, stage_h = 540;
+constexpr int centre_x = stage_w / 2;
+// Pictures, videos and the question's text centre two pixels under the middle.
+constexpr int picture_centre_y = 272;
+
 // The cabinet picture is drawn at (0, -20).
 constexpr int cabinet_dy = 20;  // picture y = stage y + cabinet_dy
 constexpr int cabinet_w = 960, cabinet_h = 560;

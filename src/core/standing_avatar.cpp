@@ -26,16 +26,10 @@ int next_blink_face(int& counter) {
 
 }  // namespace
 
-void draw_standing_avatar(double x, double y, int facing) {
-    avatar::State& a = avatar::state;
-    const avatar::AvatarPose stage_pose = a.avatar_pose;
-    sway(a.stand_phase, a.stand_stage, idle_sway_limit, 1);
-    const double p = a.stand_phase;
-    const double n = facing;
-    avatar::AvatarPose& pose = a.avatar_pose;
+void pose_idle_sway(avatar::AvatarPose& pose, double phase, double x) {
+    const double p = phase;
+    const double n = pose.facing;
     pose.origin_x = x + 0.05 * p * n;
-    pose.origin_y = y;
-    pose.facing = facing;
     pose.scale = 1.0;
     pose.hip_drop = 48;
     pose.body_angle = 0.0005 * p * n;
@@ -44,6 +38,16 @@ void draw_standing_avatar(double x, double y, int facing) {
     pose.far_leg_angle = -0.1 * n;
     pose.near_leg_angle = 0.1 * n;
     pose.head_angle = 0.001 * p * n - 0.01;
+}
+
+void draw_standing_avatar(double x, double y, int facing) {
+    avatar::State& a = avatar::state;
+    const avatar::AvatarPose stage_pose = a.avatar_pose;
+    sway(a.stand_phase, a.stand_stage, idle_sway_limit, 1);
+    avatar::AvatarPose& pose = a.avatar_pose;
+    pose.facing = facing;
+    pose_idle_sway(pose, a.stand_phase, x);
+    pose.origin_y = y;
     pose.face_frame = next_blink_face(a.stand_blink);
     draw_avatar();
     a.avatar_pose = stage_pose;

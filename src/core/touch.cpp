@@ -3,7 +3,9 @@
 #include "kit/kit.h"
 #include "platform/platform.h"
 #include "core/input.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
+#include "core/window_form.h"
 
 namespace {
 
@@ -25,10 +27,10 @@ constexpr PointerMeaning pointer_meanings[] = {
 // The highest slot already holding the contact, else the lowest free one;
 // -1 when every slot is taken (an eleventh contact is ignored).
 int slot_for(int id) {
-    shell::TouchSlot* slots = shell::state.touch_slots;
-    for (int i = shell::touch_slot_count - 1; i >= 0; --i)
+    core::TouchSlot* slots = core::frame_input.touch_slots;
+    for (int i = core::touch_slot_count - 1; i >= 0; --i)
         if (slots[i].id == id) return i;
-    for (int i = 0; i < shell::touch_slot_count; ++i)
+    for (int i = 0; i < core::touch_slot_count; ++i)
         if (slots[i].down == 0) return i;
     return -1;
 }
@@ -36,8 +38,7 @@ int slot_for(int id) {
 }  // namespace
 
 void on_pointer_message(unsigned message, uintptr_t wParam) {
-    shell::State& s = shell::state;
-    if (s.os_version < touch_min_version || s.touch_lib_state != 2) return;
+    if (core::window_form.os_version < touch_min_version || core::window_form.touch_lib_state != 2) return;
     const PointerMeaning* meaning = nullptr;
     for (const PointerMeaning& m : pointer_meanings)
         if (m.message == message) meaning = &m;
@@ -52,15 +53,15 @@ void on_pointer_message(unsigned message, uintptr_t wParam) {
     if (i < 0) return;
     // In the framed window the contact's screen position is made relative to
     // the client area first; full screen covers the monitor from (0, 0).
-    if (s.window_mode <= 0) {
+    if (core::window_form.window_mode <= 0) {
         POINT point{px, py};
         ScreenToClient(GetMainWindowHandle(), &point);
         px = point.x;
         py = point.y;
     }
-    shell::TouchSlot& slot = s.touch_slots[i];
+    core::TouchSlot& slot = core::frame_input.touch_slots[i];
     slot.id = id;
-    slot.x = static_cast<int>(px * s.scale_x);
-    slot.y = static_cast<int>(py * s.scale_y);
+    slot.x = static_cast<int>(px * core::screen.scale_x);
+    slot.y = static_cast<int>(py * core::screen.scale_y);
     if (meaning->state != 2) slot.down = meaning->state;
 }

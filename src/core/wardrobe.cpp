@@ -5,7 +5,7 @@
 namespace {
 
 // One more than the handle places of a kind: enough to pass every variant.
-constexpr int search_steps = shell::max_variants + 1;
+constexpr int search_steps = core::max_variants + 1;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ void next_owned_variant(int kind) {
     avatar::State& a = avatar::state;
     int& worn = a.worn[kind];
     const int start = worn;
-    const int count = shell::assets.part_count[kind];
+    const int count = core::assets.part_count[kind];
     int index = worn;
     for (int step = 0; step < search_steps; ++step) {
         index = index < 0 || index + 1 >= count ? 0 : index + 1;
@@ -27,7 +27,7 @@ void next_owned_variant(int kind) {
     worn = start;
 }
 
-int worn_cell(const shell::VariantStrip& strip, int kind) {
+int worn_cell(const core::VariantStrip& strip, int kind) {
     const int v = avatar::state.worn[kind];
-    return v >= 0 && v < shell::assets.part_count[kind] ? strip[v] : -1;
+    return v >= 0 && v < core::assets.part_count[kind] ? strip[v] : -1;
 }

@@ -1,4 +1,4 @@
-// The costume model: part_count variants per kind (shell::assets, set by
+// The costume model: part_count variants per kind (core::assets, set by
 // the loading of the strips), owned and worn (avatar::state).
 #pragma once
 
@@ -9,4 +9,4 @@
 void next_owned_variant(int kind);
 // The handle of the variant of `kind` worn now in `strip`; -1 (nothing
 // drawn) when the worn value lies outside the strip.
-int worn_cell(const shell::VariantStrip& strip, int kind);
+int worn_cell(const core::VariantStrip& strip, int kind);

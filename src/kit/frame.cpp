@@ -1,6 +1,7 @@
 // The frame and its screens: the back screen (a render-target texture of the
-// logical size, so its content survives the flip), canvases, clearing and
-// presenting stretched over the whole client area.
+// logical size, so its content survives the flip), canvases and clearing.
+// Showing the back screen in the window is the pacer's (pacing.cpp:
+// present()), which counts how each frame was shown.
 #include "kit/kit_core.h"
 
 namespace kit {

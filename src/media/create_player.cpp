@@ -8,4 +8,6 @@ void create_player() {
     read_media_settings();
 }
 
+void start_player() { media::state.player_started = 1; }
+
 }  // namespace media

@@ -1,7 +1,7 @@
 // A bar rising from the bottom of the stage with the name of a track or
 // picture that could not be loaded; it stays for about five seconds.
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "kit/kit.h"
 #include "media/player.h"
 
@@ -63,8 +63,8 @@ void draw_failure_banner() {
     // no longer off the screen, so it is drawn only while it has risen.
     const int up = lift(m.banner_frames);
     if (up == 0) return;
-    const shell::Assets& a = shell::assets;
-    const int yo = shell::state.y_offset;
+    const core::Assets& a = core::assets;
+    const int yo = core::screen.y_offset;
     DrawGraph(0, yo + bar_y - up, a.unsupported, TRUE);
     DrawFormatStringToHandle(text_x, yo + text_y - up, a.message_colour, a.message_font, u"%s", failed_file());
 }

@@ -3,6 +3,7 @@
 // in the same place, a new one taking over from the other.
 #include <algorithm>
 
+#include "core/stage_layout.h"
 #include "core/assets.h"
 #include "kit/kit.h"
 #include "media/player.h"
@@ -12,8 +13,6 @@ namespace media {
 namespace {
 
 constexpr int shown_frames = 60;
-constexpr int centre_x = 480;
-constexpr int stage_w = 960;
 constexpr const char16_t* time_format = u"%d:%d%d:%d%d";
 
 // Advances a line's counter: shown while 1..60, then stopped at 0.
@@ -39,22 +38,22 @@ void draw_title_line(int font, int y) {
         m.title_width = GetDrawFormatStringWidthToHandle(font, u"%s", m.title_text.c_str());
         m.time_counter = 0;
     }
-    const int x = centre_x - std::min(m.title_width, stage_w) / 2;
-    DrawFormatStringToHandle(x, y, shell::assets.white, font, u"%s", m.title_text.c_str());
+    const int x = stage::centre_x - std::min(m.title_width, stage::stage_w) / 2;
+    DrawFormatStringToHandle(x, y, core::assets.white, font, u"%s", m.title_text.c_str());
     advance(m.title_counter);
 }
 
 void draw_time_line(int y) {
     media::State& m = media::state;
     if (m.time_counter < 1) return;
-    const int font = shell::assets.georgia_28;
+    const int font = core::assets.georgia_28;
     const Clock c = clock_of(m.position);
     if (m.time_counter == 1) {
         m.time_width = GetDrawFormatStringWidthToHandle(font, time_format, c.hours, c.minute_tens, c.minutes,
                                                         c.second_tens, c.seconds);
         m.title_counter = 0;
     }
-    DrawFormatStringToHandle(centre_x - m.time_width / 2, y, shell::assets.white, font, time_format, c.hours,
+    DrawFormatStringToHandle(stage::centre_x - m.time_width / 2, y, core::assets.white, font, time_format, c.hours,
                              c.minute_tens, c.minutes, c.second_tens, c.seconds);
     advance(m.time_counter);
 }

@@ -1,7 +1,8 @@
 // The playing video behind the stage, fitted to it; it grows to fill the
 // stage over a black box while the interface is hidden.
+#include "core/stage_layout.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "kit/kit.h"
 #include "media/backdrop_zoom.h"
 #include "media/player.h"
@@ -10,18 +11,15 @@ namespace media {
 
 namespace {
 
-constexpr int centre_x = 480;
-constexpr int stage_mid = 272;
 
 }  // namespace
 
 void draw_movie_view(int grow) {
     media::State& m = media::state;
     if (!m.movie_playing) return;
-    const shell::State& s = shell::state;
     step_zoom(m.movie_zoom, grow == 1);
-    if (grow == 1) DrawBox(0, 0, s.screen_w, s.screen_h, shell::assets.near_black, TRUE);
-    DrawRotaGraph2(centre_x, s.y_offset + stage_mid, static_cast<int>(m.movie_half_w), static_cast<int>(m.movie_half_h),
+    if (grow == 1) DrawBox(0, 0, core::screen.screen_w, core::screen.screen_h, core::assets.near_black, TRUE);
+    DrawRotaGraph2(stage::centre_x, core::screen.y_offset + stage::picture_centre_y, static_cast<int>(m.movie_half_w), static_cast<int>(m.movie_half_h),
                    m.movie_scale * zoom_scale(m.movie_zoom), 0, m.movie, FALSE, FALSE);
 }
 

@@ -1,10 +1,11 @@
 // The background picture behind the stage: a new picture slides down over
 // the old one, which drops away; the view grows to the full stage with a
 // dark frame while the interface is hidden.
+#include "core/stage_layout.h"
 #include "core/assets.h"
 #include "core/input.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "kit/kit.h"
 #include "media/backdrop_zoom.h"
 #include "media/player.h"
@@ -16,9 +17,6 @@ namespace {
 constexpr int ready = 2;
 constexpr int last_frame = 26;       // the slide-in ends here
 constexpr int old_shown_below = 25;  // the old picture is drawn while t < 25
-constexpr int centre_x = 480;
-constexpr int stage_mid = 272;
-constexpr int stage_w = 960;
 constexpr int frame_bottom = 544;
 constexpr int max_zoom = 10;
 constexpr int first_framed_zoom = 2;
@@ -31,14 +29,14 @@ constexpr int drop[16] = {-3, -5, -3, -1, 1, 2, 4, 8, 16, 32, 64, 114, 164, 214,
 int new_offset(int t) {
     if (t <= 10) return 30 * (t - 1);
     if (t <= 18) return settle[t - 11];
-    return stage_mid;
+    return stage::picture_centre_y;
 }
 
 int old_offset(int t) { return t < 10 ? 0 : drop[t - 10]; }
 
 // The frame behind the grown picture: three panel shades, then near black.
 KitColor frame_colour(int z) {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     switch (z) {
     case 2: return a.panel;
     case 3: return a.panel2;
@@ -48,8 +46,8 @@ KitColor frame_colour(int z) {
 }
 
 void draw_slot(int slot, int y, double scale) {
-    const int screen_h = shell::state.screen_h;
-    DrawRotaGraph2(centre_x, y, centre_x, screen_h / 2, scale, 0, media::state.picture_screens[slot], FALSE, FALSE);
+    const int screen_h = core::screen.screen_h;
+    DrawRotaGraph2(stage::centre_x, y, stage::centre_x, screen_h / 2, scale, 0, media::state.picture_screens[slot], FALSE, FALSE);
 }
 
 }  // namespace
@@ -60,7 +58,7 @@ void draw_picture_view() {
         m.transition = 0;
         return;
     }
-    const int yo = shell::state.y_offset;
+    const int yo = core::screen.y_offset;
     if (m.picture_load_state == ready) {
         if (++m.transition == 1) request_confirm_sound(1);
         if (m.transition >= last_frame) {
@@ -73,16 +71,16 @@ void draw_picture_view() {
     const double scale = zoom_scale(z);
     const int t = m.transition;
     if (t > 0) {
-        if (t < old_shown_below) draw_slot(1 - m.current_slot, yo + 2 * old_offset(t) + stage_mid, scale);
-        draw_slot(m.current_slot, yo + 2 * new_offset(t) - stage_mid, scale);
+        if (t < old_shown_below) draw_slot(1 - m.current_slot, yo + 2 * old_offset(t) + stage::picture_centre_y, scale);
+        draw_slot(m.current_slot, yo + 2 * new_offset(t) - stage::picture_centre_y, scale);
         return;
     }
     // The frame closes in from a 20-pixel margin as the picture grows.
     if (z >= first_framed_zoom) {
         const int g = max_zoom - z;
-        DrawBox(2 * g, yo + 2 * g, stage_w - 2 * g, yo + frame_bottom - 2 * g, frame_colour(z), TRUE);
+        DrawBox(2 * g, yo + 2 * g, stage::stage_w - 2 * g, yo + frame_bottom - 2 * g, frame_colour(z), TRUE);
     }
-    draw_slot(m.current_slot, shell::state.screen_h / 2, scale);
+    draw_slot(m.current_slot, core::screen.screen_h / 2, scale);
 }
 
 }  // namespace media

@@ -1,6 +1,6 @@
 // The hub's media keys: back 30 s (888), forward 30 s (889), pause / play (890).
 #include "core/input.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
 #include "media/player.h"
 
 namespace media {
@@ -19,7 +19,7 @@ constexpr int pause_code = 890;
 void media_keys() {
     media::State& m = media::state;
     if (m.media_key_lock < lock_frames) ++m.media_key_lock;
-    const int code = shell::state.hit_code;
+    const int code = core::frame_input.hit_code;
     if (code == pause_code && m.media_key_lock >= lock_frames) {
         m.media_key_lock = 0;
         player_control(player_command::pause_or_play, 0);

@@ -3,7 +3,8 @@
 // on a row's left, name or right region steps the mode down, toggles it or
 // steps it up.
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
 #include "kit/kit.h"
 #include "media/media_library.h"
 #include "media/player.h"
@@ -32,9 +33,9 @@ constexpr int track_codes = 1000;
 constexpr int picture_codes = 2000;
 constexpr int codes_per_kind = 1000;
 
-int list_font() { return shell::assets.text_font[1]; }
+int list_font() { return core::assets.text_font[1]; }
 // The mode fills its box: larger than the names.
-int mode_font() { return shell::assets.text_font[3]; }
+int mode_font() { return core::assets.text_font[3]; }
 
 // Each folder name is drawn once into its own small screen.
 void make_name_screens() {
@@ -46,7 +47,7 @@ void make_name_screens() {
             SetDrawScreen(screen);
             ClearDrawScreen();
             SetDrawBlendMode(DX_BLENDMODE_PMA_ALPHA, media_entry_exists(kind, r) ? name_blend : empty_name_blend);
-            DrawStringToHandle(0, 0, m.libraries[kind].folder_names[r], shell::assets.white, list_font());
+            DrawStringToHandle(0, 0, m.libraries[kind].folder_names[r], core::assets.white, list_font());
             SetDrawBlendMode(DX_BLENDMODE_PMA_ALPHA, 255);
         }
     SetDrawScreen(DX_SCREEN_BACK);
@@ -54,7 +55,7 @@ void make_name_screens() {
 }
 
 void draw_mode(int x, int y, int mode) {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const int font = mode_font();
     const bool on = mode >= 0;
     const KitColor colour = on ? a.white : a.grey;
@@ -69,9 +70,9 @@ void draw_mode(int x, int y, int mode) {
 
 void draw_row(int kind, int r) {
     const media::State& m = media::state;
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const int x = list_x[kind];
-    const int yo = shell::state.y_offset;
+    const int yo = core::screen.y_offset;
     const bool has_files = media_entry_exists(kind, r) != 0;
     DrawGraph(x, yo + name_y + row_step * r, m.name_screens[kind][r], TRUE);
     DrawGraph(x + button_dx, yo + button_y + row_step * r, a.option_btn2[has_files ? 0 : 1], TRUE);
@@ -96,7 +97,7 @@ void act(int kind, int folder, int action) {
 void handle_press() {
     media::State& m = media::state;
     if (m.action_lock < action_frames) ++m.action_lock;
-    const int code = shell::state.hit_code;
+    const int code = core::frame_input.hit_code;
     if (code < track_codes || code >= picture_codes + codes_per_kind || m.action_lock < action_frames) return;
     const int kind = code < picture_codes ? media::track_kind : media::picture_kind;
     const int rest = code - (kind == media::track_kind ? track_codes : picture_codes);
@@ -108,15 +109,15 @@ void handle_press() {
 }
 
 void draw_hover() {
-    const shell::Rect& r = shell::state.hover_rect;
-    if (r.y2 >= hover_min_bottom) DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, shell::assets.mousescr, TRUE);
+    const core::Rect& r = core::frame_input.hover_rect;
+    if (r.y2 >= hover_min_bottom) DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, core::assets.mousescr, TRUE);
 }
 
 }  // namespace
 
 void draw_media_lists() {
     if (!media::state.name_screens_made) make_name_screens();
-    DrawGraph(panel_x, shell::state.y_offset + panel_y, shell::assets.option2, TRUE);
+    DrawGraph(panel_x, core::screen.y_offset + panel_y, core::assets.option2, TRUE);
     for (int kind = 0; kind < media::kinds; ++kind)
         for (int r = 0; r < media::screen_rows; ++r) draw_row(kind, r);
     handle_press();

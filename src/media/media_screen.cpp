@@ -1,35 +1,28 @@
 // Menu screen 333, after the set panel: a black mat fades in over the hub and
 // the media folders are listed with their play modes until a key or a click
 // outside the lists.
-#include "core/panel.h"
+#include "quiz/panel.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
-#include "core/question_bank_state.h"
+#include "core/panel_slide.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
 #include "kit/kit.h"
 #include "media/media_library.h"
 #include "media/media_lists.h"
 #include "media/player.h"
+#include "core/stage_cover.h"
 
 namespace media {
 
 namespace {
 
-constexpr int open_delay = 5;
-constexpr int open_level = 20;
+constexpr core::PanelSlide slide{};
 constexpr int title_line_y = 2;
-
-// Mat frame 0 for levels 1..3, 1 for 4..6, 2 from 7 on.
-int mat_frame(int level) { return level <= 3 ? 0 : level <= 6 ? 1 : 2; }
-
-void draw_mat(int level) {
-    if (level < 1) return;
-    const shell::State& s = shell::state;
-    DrawExtendGraph(0, 0, s.screen_w, s.screen_h, shell::assets.blackmatflashx3[mat_frame(level)], TRUE);
-}
 
 // Any answer key counts as a click outside the lists; one key click per press.
 void read_keys() {
@@ -38,16 +31,14 @@ void read_keys() {
         m.screen_key_down = 0;
         return;
     }
-    shell::state.hit_code = hit::outside;
+    core::set_hit_code(hit::outside);
     if (!m.screen_key_down) request_key_click(1);
     m.screen_key_down = 1;
 }
 
 int close_screen() {
     media::State& m = media::state;
-    m.screen_level = 0;
-    m.screen_delay = 0;
-    m.screen_closing = 0;
+    core::PanelSlide::close(m.screen_delay, m.screen_level, m.screen_closing);
     m.screen_key_down = 0;
     leave_panel();
     return 1;
@@ -57,28 +48,24 @@ int close_screen() {
 
 int media_screen() {
     media::State& m = media::state;
-    shell::State& s = shell::state;
-    s.input_blocked = 1;
+    core::block_input();
     if (m.screen_closing) {
         if (m.screen_level <= 1) return close_screen();
         --m.screen_level;
     } else {
         quiz::state.next_page_marker = 1;
-        if (m.screen_delay < open_delay)
-            ++m.screen_delay;
-        else if (m.screen_level < open_level)
-            ++m.screen_level;
+        slide.open_step(m.screen_delay, m.screen_level);
     }
-    if (m.screen_level > 0) avatar::state.panel_open = 1;
-    draw_mat(m.screen_level);
+    if (m.screen_level > 0) core::cover_stage();
+    core::draw_panel_dimming(m.screen_level);
     if (m.screen_level >= 1) {
         hit_test(hit_screen::media);
         read_keys();
         draw_media_lists();
-        if (s.hit_code == hit::outside) m.screen_closing = 1;
+        if (core::frame_input.hit_code == hit::outside) m.screen_closing = 1;
     }
     // Over the lists' panel: the title's descenders reach below its top edge.
-    draw_title_line(shell::assets.text_font[3], s.y_offset + title_line_y);
+    draw_title_line(core::assets.text_font[3], core::screen.y_offset + title_line_y);
     return 0;
 }
 
@@ -89,7 +76,7 @@ int media_entry_exists(int kind, int k) {
 
 void media_regions() {
     using namespace hit_regions;
-    const int yo = shell::state.y_offset;
+    const int yo = core::screen.y_offset;
     for (int k = 0; k < media::screen_rows; ++k) {
         const int f = yo + 97 + 44 * k;
         const bool m = media_entry_exists(media::track_kind, k) != 0;

@@ -8,6 +8,8 @@ namespace media {
 
 // Creates the player record with its defaults and reads the media settings file.
 void create_player();
+// Playback runs every frame from the first visit of the hub on.
+void start_player();
 // One frame of track playback.
 void update_tracks();
 // One frame of the background picture; request 1 asks for a new one.
@@ -31,6 +33,14 @@ int track_step(int direction);
 int music_volume_step(int n);
 // The same for videos.
 int movie_volume_step(int n);
+// The volume steps the options screen shows (0..10) and the save keeps; the
+// volumes themselves change through music_volume_step and movie_volume_step.
+void set_music_step(int step);
+void set_movie_step(int step);
+// The options screen's switches: remember the playback position at exit,
+// repeat the current track.
+void toggle_resume_option();
+void toggle_repeat_option();
 // The position of a paused or moved track, for a second.
 void draw_time_line(int y);
 // The current track's file name in font at y, for a second.

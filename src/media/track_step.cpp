@@ -1,5 +1,5 @@
 #include "core/codes.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
 #include "media/player.h"
 
 namespace media {
@@ -13,7 +13,7 @@ constexpr int next = 1;
 
 int track_step(int direction) {
     media::State& m = media::state;
-    shell::state.input_blocked = 1;
+    core::block_input();
     if (++m.track_step_frames == 1) m.skip_direction = direction;
     if (m.track_step_frames <= step_frames) return direction == next ? menu::next_track : menu::previous_track;
     m.track_step_frames = 0;

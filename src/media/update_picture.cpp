@@ -3,7 +3,9 @@
 // screens, from which the picture view slides it in.
 #include <algorithm>
 
-#include "core/shell_state.h"
+#include "core/stage_layout.h"
+#include "core/background_load.h"
+#include "core/screen.h"
 #include "kit/kit.h"
 #include "media/media_library.h"
 #include "media/play_order.h"
@@ -17,13 +19,11 @@ namespace {
 constexpr int loading = 1;
 constexpr int ready = 2;
 constexpr int min_side = 2;
-constexpr int stage_w = 960;
 
 void make_screens() {
     media::State& m = media::state;
     if (m.picture_screens[0] != -1) return;
-    const shell::State& s = shell::state;
-    for (int& screen : m.picture_screens) screen = MakeScreen(s.screen_w, s.screen_h, TRUE);
+    for (int& screen : m.picture_screens) screen = MakeScreen(core::screen.screen_w, core::screen.screen_h, TRUE);
 }
 
 void start_loading() {
@@ -44,24 +44,24 @@ void start_loading() {
     m.picture_image = LoadGraph(lib.files[folder][index]);
     SetUseASyncLoadFlag(FALSE);
     m.picture_load_state = loading;
-    m.media_loading = 1;
+    core::mark_loading();
 }
 
 // Centred and fitted to the stage in the slot's own screen; the loaded
 // picture itself is not kept.
 void draw_into_slot() {
     media::State& m = media::state;
-    const int screen_h = shell::state.screen_h;
+    const int screen_h = core::screen.screen_h;
     m.current_slot = 1 - m.current_slot;
     int w = 0;
     int h = 0;
     GetGraphSize(m.picture_image, &w, &h);
     w = std::max(w, min_side);
     h = std::max(h, min_side);
-    const double scale = std::min(static_cast<double>(stage_w) / w, static_cast<double>(screen_h) / h);
+    const double scale = std::min(static_cast<double>(stage::stage_w) / w, static_cast<double>(screen_h) / h);
     SetDrawScreen(m.picture_screens[m.current_slot]);
     ClearDrawScreen();
-    DrawRotaGraph2(stage_w / 2, screen_h / 2, w / 2, h / 2, scale, 0, m.picture_image, FALSE, FALSE);
+    DrawRotaGraph2(stage::stage_w / 2, screen_h / 2, w / 2, h / 2, scale, 0, m.picture_image, FALSE, FALSE);
     SetDrawScreen(DX_SCREEN_BACK);
     DeleteGraph(m.picture_image);
     m.picture_image = -1;
@@ -71,7 +71,7 @@ void finish_loading() {
     media::State& m = media::state;
     const int result = CheckHandleASyncLoad(m.picture_image);
     if (result == 1) return;
-    m.media_loading = 0;
+    core::end_loading();
     if (result == -1) {
         m.picture_load_state = 0;
         m.failed_picture_id = m.picture_id;
@@ -90,7 +90,7 @@ void update_picture(int request) {
     media::State& m = media::state;
     make_screens();
     const bool shows = !m.movie_playing && m.picture_enabled_total > 0;
-    if (shows && request == 1 && !m.media_loading && m.picture_load_state == 0) start_loading();
+    if (shows && request == 1 && !core::background_load.media_loading && m.picture_load_state == 0) start_loading();
     // A load under way is always seen through, so media_loading never stays set.
     if (m.picture_load_state == loading) finish_loading();
     m.picture_shown = shows ? m.picture_readied : 0;

@@ -2,7 +2,9 @@
 // plays (or the learner skips), the next track is chosen, loaded in the
 // background and started once it has loaded. Five failed loads in a row stop
 // the player for the rest of the run.
-#include "core/shell_state.h"
+#include "core/stage_layout.h"
+#include "core/background_load.h"
+#include "core/screen.h"
 #include "kit/kit.h"
 #include "media/media_library.h"
 #include "media/play_order.h"
@@ -19,7 +21,6 @@ constexpr int sound_buffers = 3;
 constexpr int max_draws = 12;
 constexpr int min_movie_side = 11;  // smaller sides count as 10
 constexpr int small_movie_side = 10;
-constexpr int stage_w = 960;
 
 void release_track() {
     media::State& m = media::state;
@@ -76,7 +77,7 @@ void start_loading(const char16_t* path) {
         m.sound = LoadSoundMem(path, sound_buffers, -1);
         SetUseASyncLoadFlag(FALSE);
         m.track_load_state = loading_sound;
-        m.media_loading = 1;
+        core::mark_loading();
         break;
     case track_file::avi:
     case track_file::mp4:
@@ -87,7 +88,7 @@ void start_loading(const char16_t* path) {
         m.movie = LoadGraph(path);
         SetUseASyncLoadFlag(FALSE);
         m.track_load_state = loading_movie;
-        m.media_loading = 1;
+        core::mark_loading();
         break;
     default: break;  // an extension in capitals: passed over at the next frame
     }
@@ -146,9 +147,9 @@ void fit_movie() {
     GetGraphSize(m.movie, &w, &h);
     if (w < min_movie_side) w = small_movie_side;
     if (h < min_movie_side) h = small_movie_side;
-    const int screen_h = shell::state.screen_h;
-    const bool height_limits = screen_h * 100 / h < stage_w * 100 / w;
-    m.movie_scale = (height_limits ? screen_h * 1000 / h : stage_w * 1000 / w) * 0.001;
+    const int screen_h = core::screen.screen_h;
+    const bool height_limits = screen_h * 100 / h < stage::stage_w * 100 / w;
+    m.movie_scale = (height_limits ? screen_h * 1000 / h : stage::stage_w * 1000 / w) * 0.001;
     m.movie_half_w = w / 2;
     m.movie_half_h = h / 2;
 }
@@ -159,7 +160,7 @@ void finish_loading() {
     const bool sound = m.track_load_state == loading_sound;
     const int result = CheckHandleASyncLoad(sound ? m.sound : m.movie);
     if (result == 1) return;
-    m.media_loading = 0;
+    core::end_loading();
     m.track_load_state = 0;
     if (result == -1) {
         count_failure();
@@ -205,7 +206,7 @@ void update_tracks() {
         if (m.failure_count >= media::failures_to_stop) return;
     }
     const bool idle = sound_state != 1 && movie_state != 1 && !m.paused;
-    if (m.track_load_state == 0 && !m.media_loading && total > 0 &&
+    if (m.track_load_state == 0 && !core::background_load.media_loading && total > 0 &&
         (idle || lib.enabled_counts[m.current_folder] == 0 || m.skip_direction != 0))
         start_next_track();
     finish_loading();

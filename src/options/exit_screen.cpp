@@ -9,7 +9,8 @@
 #include "core/media_state.h"
 #include "core/notices.h"
 #include "core/options_state.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
 #include "kit/kit.h"
 #include "media/player.h"
 #include "options/save_file.h"
@@ -22,7 +23,7 @@ constexpr int last_frame = 100;
 constexpr int window_x = 850;
 constexpr int window_y = 290;
 
-bool key_down(int key) { return shell::state.key_state[key] != 0; }
+bool key_down(int key) { return core::frame_input.key_state[key] != 0; }
 
 // The player's position first, so the media settings carry it; both files
 // are written even when the first fails. The learner's progress is the main
@@ -62,8 +63,8 @@ int exit_screen() {
         o.exit_frames = 1;
         o.choice_keys_held = 1;  // the key that opened the exit is not a choice
     }
-    shell::state.input_blocked = 1;
-    const shell::Assets& a = shell::assets;
+    core::block_input();
+    const core::Assets& a = core::assets;
     if (o.save_failed) {
         const int choice = failure_choice();
         if (choice == 1) save_and_remember();
@@ -82,7 +83,7 @@ int exit_screen() {
 
 SaveOnClose save_on_close() {
     const options::State& o = options::state;
-    if (o.exit_frames > 0 || shell::state.menu_screen == menu::no_questions) return SaveOnClose::not_needed;
+    if (o.exit_frames > 0 || core::scene_state.menu_screen == menu::no_questions) return SaveOnClose::not_needed;
     // A second close after a failed save leaves without saving.
     if (o.save_failed) return SaveOnClose::given_up;
     save_and_remember();

@@ -5,7 +5,7 @@
 namespace options {
 
 void fit_save_to_assets() {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     avatar::State& av = avatar::state;
     for (int kind = 0; kind < avatar::costume_kinds; ++kind)
         if (av.worn[kind] >= a.part_count[kind]) av.worn[kind] = 0;

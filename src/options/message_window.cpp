@@ -3,7 +3,7 @@
 #include "core/assets.h"
 #include "core/motion.h"
 #include "core/options_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "kit/kit.h"
 #include "options/exit_screen.h"
 
@@ -30,8 +30,8 @@ bool syllable_sound(int frame) { return frame >= 4 && frame <= last_syllable_fra
 
 void message_window(int x, int y, const char16_t* line1, const char16_t* line2, const char16_t* line3, int font) {
     options::State& o = options::state;
-    const shell::Assets& a = shell::assets;
-    const int yo = shell::state.y_offset;
+    const core::Assets& a = core::assets;
+    const int yo = core::screen.y_offset;
     o.talk_sink = 1;
     if (o.window_frames < max_window_frames) ++o.window_frames;
     const int frame = o.window_frames;

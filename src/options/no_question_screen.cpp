@@ -2,7 +2,7 @@
 // 249 frames and the program ends without saving.
 #include "core/assets.h"
 #include "core/options_state.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
 #include "options/exit_screen.h"
 
 namespace options {
@@ -18,9 +18,9 @@ constexpr int window_y = 290;
 int no_question_screen() {
     options::State& o = options::state;
     ++o.no_question_frames;
-    shell::state.input_blocked = 1;
+    core::block_input();
     message_window(o.anchor_dx + window_x, o.anchor_dy + window_y, u"有効な問題ファイルが", u"見つからないので",
-                   u"とりあえず終了します・・・", shell::assets.text_font[3]);
+                   u"とりあえず終了します・・・", core::assets.text_font[3]);
     return o.no_question_frames >= last_frame ? 1 : 0;
 }
 

@@ -1,11 +1,12 @@
 // The values on the options panel (the labels are part of its picture) and
 // the text-style sample.
+#include "core/stage_layout.h"
 #include "core/assets.h"
 #include "core/media_state.h"
 #include "core/options_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "core/slot_state.h"
 #include "core/value_helpers.h"
 #include "kit/kit.h"
@@ -24,7 +25,6 @@ constexpr int review_infinite = 99000;
 constexpr int ms_per_second = 1000;
 
 constexpr const char16_t* sample_text = u"ビビビビビ";
-constexpr int sample_centre_x = 480;
 constexpr int sample_second_line = 45;   // the second line stands this far below the first
 constexpr int sample_y = 233;
 constexpr int sample_style3_x = 118;
@@ -33,16 +33,16 @@ constexpr int sample_style3_second_line = 35;
 
 void draw_centred(int y, const char16_t* text, int font) {
     const int w = GetDrawStringWidthToHandle(text, -1, font);
-    DrawStringToHandle(value_centre_x - w / 2, y, text, shell::assets.white, font);
+    DrawStringToHandle(value_centre_x - w / 2, y, text, core::assets.white, font);
 }
 
 void draw_number(int y, int value) {
     char16_t text[16];
     format_text(text, 16, u"%d", value);
-    draw_centred(y, text, shell::assets.georgia_38);
+    draw_centred(y, text, core::assets.georgia_38);
 }
 
-void draw_word(int y, const char16_t* word) { draw_centred(y, word, shell::assets.georgia_34); }
+void draw_word(int y, const char16_t* word) { draw_centred(y, word, core::assets.georgia_34); }
 
 int reel_scale_shown() {
     const double scale = slot::state.reel_scale;
@@ -56,7 +56,7 @@ void draw_review_threshold(int y) {
     if (threshold == 0)
         draw_word(y + row_y[4] + review_off_drop, u"OFF");
     else if (threshold == review_infinite)
-        draw_centred(y + row_y[4], u"∞", shell::assets.georgia_38);
+        draw_centred(y + row_y[4], u"∞", core::assets.georgia_38);
     else
         draw_number(y + row_y[4], threshold / ms_per_second);
 }
@@ -70,7 +70,7 @@ void draw_option_values(int y) {
     draw_number(y + row_y[2], m.movie_step * 10);
     char16_t seconds[16];
     format_text(seconds, 16, u"%.1f", question_bank::state.quick_base / static_cast<double>(ms_per_second));
-    draw_centred(y + row_y[3], seconds, shell::assets.georgia_38);
+    draw_centred(y + row_y[3], seconds, core::assets.georgia_38);
     draw_review_threshold(y);
     draw_number(y + row_y[5], question_bank::state.weak_count);
     draw_number(y + row_y[6], reel_scale_shown());
@@ -80,8 +80,8 @@ void draw_option_values(int y) {
 }
 
 void draw_style_sample() {
-    const shell::Assets& a = shell::assets;
-    const int yo = shell::state.y_offset;
+    const core::Assets& a = core::assets;
+    const int yo = core::screen.y_offset;
     const int style = quiz::state.text_style;
     if (style == 3) {
         draw_shadowed_text(sample_style3_x, yo + sample_style3_y, sample_text, 5);
@@ -89,7 +89,7 @@ void draw_style_sample() {
         return;
     }
     const int face = style == 0 ? 3 : 5;
-    const int x = sample_centre_x - GetDrawStringWidthToHandle(sample_text, -1, a.text_font[face]) / 2;
+    const int x = stage::centre_x - GetDrawStringWidthToHandle(sample_text, -1, a.text_font[face]) / 2;
     const int y = yo + 3 * style + sample_y;
     draw_shadowed_text(x, y, sample_text, face);
     draw_shadowed_text(x, y + sample_second_line, sample_text, face);

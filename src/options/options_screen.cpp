@@ -2,16 +2,17 @@
 // by its arrows when the button is let go.
 #include "options/options_screen.h"
 
-#include "core/panel.h"
+#include "quiz/panel.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
 #include "core/motion.h"
+#include "core/panel_slide.h"
 #include "core/options_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
 #include "kit/kit.h"
 #include "options/options_panel.h"
 
@@ -19,8 +20,8 @@ namespace options {
 
 namespace {
 
-constexpr int open_delay = 5;
 constexpr int slide_in = 16;
+constexpr core::PanelSlide slide{.fully_open = slide_in, .accepts_input_from = slide_in};
 constexpr int panel_x = 5;
 constexpr int panel_lift = 30;        // the panel picture starts above the first row
 constexpr int hidden_panel_y = -360;
@@ -36,20 +37,17 @@ constexpr int close_corner_bottom = 15;
 void close_options() {
     options::State& o = options::state;
     o.style_preview = 0;
-    o.options_slide = 0;
-    o.options_state = 0;
-    o.options_delay = 0;
-    o.pending_code = 0;
+    core::PanelSlide::close(o.options_delay, o.options_slide, o.options_state);
+    o.pending_code.release();
     leave_panel();
 }
 
 void open_or_close() {
     options::State& o = options::state;
-    shell::state.input_blocked = 1;
+    core::block_input();
     if (o.options_state == 0) {
         quiz::state.next_page_marker = 1;
-        if (o.options_delay < open_delay) ++o.options_delay;
-        else if (o.options_slide < slide_in) ++o.options_slide;
+        slide.open_step(o.options_delay, o.options_slide);
         o.hub_media_view = 0;
     } else {
         quiz::state.next_page_marker = 0;
@@ -60,25 +58,26 @@ void open_or_close() {
 
 void read_arrows() {
     options::State& o = options::state;
-    const int code = shell::state.hit_code;
-    if ((any_answer_key() || code == hit::outside) && o.options_slide >= slide_in && o.options_state == 0) {
+    const int code = core::frame_input.hit_code;
+    const bool open = slide.accepts_input(o.options_slide);
+    if ((any_answer_key() || code == hit::outside) && open && o.options_state == 0) {
         request_key_click(1);
         o.options_state = 1;
     }
-    if (code >= first_arrow_code && code <= last_arrow_code && o.options_slide >= slide_in && o.pending_code == 0) {
-        o.pending_code = code;
-    } else if (code < first_arrow_code && o.pending_code != 0) {
-        const int released = o.pending_code;
-        o.pending_code = 0;
+    // An arrow is let go once the pointer is off every arrow and button.
+    if (code >= first_arrow_code && code <= last_arrow_code && open) {
+        o.pending_code.press(code);
+    } else if (code < first_arrow_code && o.pending_code.held()) {
+        const int released = o.pending_code.release();
         run_option_action(released);
         if (released != silent_code) request_key_click(1);
     }
 }
 
 void draw_highlight() {
-    const shell::Rect& r = shell::state.hover_rect;
+    const core::Rect& r = core::frame_input.hover_rect;
     if (r.y2 > close_corner_bottom && (r.x2 <= highlight_right_limit || r.y2 <= highlight_bottom_limit))
-        DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, shell::assets.mousescr, TRUE);
+        DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, core::assets.mousescr, TRUE);
 }
 
 }  // namespace
@@ -92,7 +91,7 @@ int options_screen() {
     open_or_close();
     if (o.options_slide >= 1) {
         const int y = slide_int(o.options_slide, 0, slide_in, hidden_panel_y, 0);
-        DrawGraph(panel_x, y - panel_lift, shell::assets.menupad03, TRUE);
+        DrawGraph(panel_x, y - panel_lift, core::assets.menupad03, TRUE);
         draw_option_values(y);
     }
     if (o.style_preview && o.options_slide >= sample_from_slide) draw_style_sample();

@@ -6,12 +6,16 @@
 #include "core/avatar_state.h"
 #include "core/media_state.h"
 #include "core/options_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/window_form.h"
 #include "core/slot_state.h"
 #include "options/option_lists.h"
 #include "options/save_record.h"
+#include "media/player.h"
+#include "quiz/question_screen.h"
+#include "slot/coins.h"
+#include "slot/reels.h"
 
 namespace options {
 
@@ -65,33 +69,33 @@ int weak_slot(int base, int entry) { return base + 2 * weak_entry_units * entry;
 }  // namespace
 
 void record_to_owners(const SaveRecord& r) {
-    slot::State& slot = slot::state;
     avatar::State& avatar = avatar::state;
     question_bank::State& bank = question_bank::state;
 
-    slot.best_coins = std::clamp(get_int(r, best_coins), 0, max_coins);
+    slot::restore_best_coins(std::clamp(get_int(r, best_coins), 0, max_coins));
     options::state.effect_volume_level = std::clamp(get_int(r, option_entry(effect_volume_entry)), 0, max_level);
-    avatar.tip_index = within_or(get_int(r, tip_index), 0, shell::max_tips, 0);
+    avatar.tip_index = within_or(get_int(r, tip_index), 0, core::max_tips, 0);
     for (int set = 1; set <= question_bank::max_sets; ++set)
         bank.set_weight[set - 1] = std::clamp(get_int(r, weight_entry(set)), -max_weight, max_weight);
     for (int kind = 0; kind < avatar::costume_kinds; ++kind) {
         for (int v = 0; v < avatar::owned_places; ++v)
             avatar.owned[kind][v] = get_int(r, owned_entry(kind, v)) == 1 ? 1 : 0;
         avatar.owned[kind][0] = 1;
-        avatar.worn[kind] = within_or(get_int(r, worn + 4 * kind), 0, shell::max_variants - 1, 0);
+        avatar.worn[kind] = within_or(get_int(r, worn + 4 * kind), 0, core::max_variants - 1, 0);
     }
     for (int i = 0; i < question_bank::weak_slots; ++i) {
         read_weak_text(r, weak_slot(weak_questions, i), bank.weak_list[i].question.text);
         read_weak_text(r, weak_slot(weak_answers, i), bank.weak_list[i].answer.text);
     }
-    bank.weak_count = std::clamp(get_int(r, save_layout::weak_count), 0, question_bank::weak_slots);
-    media::state.movie_step = get_int(r, movie_step);
-    bank.quick_base = known_step(get_int(r, quick_base), quick_base_steps, default_quick_base);
-    bank.review_threshold = known_step(get_int(r, review_threshold), review_threshold_steps, default_review_threshold);
-    slot.reel_scale = known_reel_scale(get_double(r, reel_scale));
-    quiz::state.text_style = std::clamp(get_int(r, text_style), 0, max_text_style);
-    slot.coins = std::clamp(get_int(r, coins), 0, max_coins);
-    shell::state.saved_window_mode = get_int(r, saved_window_mode);
+    question_bank::set_weak_count(std::clamp(get_int(r, save_layout::weak_count), 0, question_bank::weak_slots));
+    media::set_movie_step(get_int(r, movie_step));
+    question_bank::set_quick_base(known_step(get_int(r, quick_base), quick_base_steps, default_quick_base));
+    question_bank::set_review_threshold(
+        known_step(get_int(r, review_threshold), review_threshold_steps, default_review_threshold));
+    slot::set_reel_scale(known_reel_scale(get_double(r, reel_scale)));
+    quiz::set_text_style(std::clamp(get_int(r, text_style), 0, max_text_style));
+    slot::restore_coins(std::clamp(get_int(r, coins), 0, max_coins));
+    core::window_form.saved_window_mode = get_int(r, saved_window_mode);
 }
 
 void owners_to_record(SaveRecord& r) {
@@ -119,7 +123,7 @@ void owners_to_record(SaveRecord& r) {
     put_double(r, reel_scale, slot.reel_scale);
     put_int(r, text_style, quiz::state.text_style);
     put_int(r, coins, slot.coins);
-    put_int(r, saved_window_mode, shell::state.saved_window_mode);
+    put_int(r, saved_window_mode, core::window_form.saved_window_mode);
 }
 
 }  // namespace options

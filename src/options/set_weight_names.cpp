@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "kit/outside_file.h"
 #include "platform/platform.h"
 
@@ -125,10 +125,10 @@ void read_set_weight_names(const SaveRecord* save) {
 
 void apply_set_weight_names() {
     if (!record.usable) return;
-    question_bank::State& bank = question_bank::state;
+    const question_bank::State& bank = question_bank::state;
     for (int number = 1; number <= bank.bank.set_count; ++number) {
         const NamedWeight* kept = find(record.entries, set_name(number));
-        bank.set_weight[number - 1] = kept ? kept->weight : 1;
+        question_bank::set_set_weight(number, kept ? kept->weight : 1);
     }
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 
 namespace question_bank {
 

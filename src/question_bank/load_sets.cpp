@@ -7,7 +7,7 @@
 #include "platform/platform.h"
 #include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
-#include "core/shell_state.h"
+#include "core/sys_settings.h"
 
 namespace question_bank {
 
@@ -96,7 +96,7 @@ int load_media_sets() {
 
 int load_text_sets() {
     QuestionBank& bank = state.bank;
-    const int last = std::min(shell::state.question_set_limit, max_sets - 1);
+    const int last = std::min(core::settings.question_set_limit, max_sets - 1);
     // A CSV or package file that gives no set is passed over: the files after
     // it move up a set number.
     for (int i = 0, slot = 0; slot <= last && i < state.listed_count; ++i) {

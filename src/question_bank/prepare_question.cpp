@@ -3,13 +3,14 @@
 // sound, its layout, its choices and its quick-answer limit.
 #include <cstdlib>
 
+#include "core/background_load.h"
 #include "kit/kit.h"
 #include "core/media_state.h"
 #include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
 #include "core/quiz_state.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "core/value_helpers.h"
 
 namespace question_bank {
@@ -94,7 +95,7 @@ void start_media_load() {
         SetUseASyncLoadFlag(FALSE);
         if (s.question_sound == -1) s.media_kind = 0;
     }
-    media::state.media_loading = 1;
+    core::mark_loading();
 }
 
 }  // namespace
@@ -166,8 +167,8 @@ int draw_number(int n, int* history, int h) {
 void prepare_question() {
     State& s = state;
     if (s.bank.set_count < 1) return;
-    shell::state.scene_frames = 0;
-    shell::state.answer_result = 0;
+    core::set_scene_frames(0);
+    core::set_answer_result(0);
     quiz::state.correct_shown = 0;
     quiz::state.no_score = 0;
     quiz::state.elapsed_ms = 0;
@@ -202,7 +203,7 @@ void prepare_question() {
     s.media_kind = question_media_kind(s.question_text);
     if (s.media_kind >= 1) start_media_load();
 
-    const int font = shell::assets.plain_font[3];
+    const int font = core::assets.plain_font[3];
     lay_out_question();
 
     if (s.weak_flag)

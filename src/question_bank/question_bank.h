@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 
 namespace question_bank {
 

@@ -59,7 +59,7 @@ void make_set_label(const char16_t* name, FixedText<name_size>& label) {
     cut_at(cut.text, u".txt");
     cut_card_extension(cut.text);
     const int probe = cut.size() < label_probe_units ? static_cast<int>(cut.size()) : label_probe_units;
-    const int width = state.measure_text(cut, probe, shell::assets.mincho_24);
+    const int width = state.measure_text(cut, probe, core::assets.mincho_24);
     copy_units(label.text, name_size, cut, width > label_wide_px ? label_wide_units : label_narrow_units);
 }
 

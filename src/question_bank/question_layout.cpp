@@ -82,7 +82,7 @@ void split_at_slash() {
 void lay_out_question() {
     State& s = state;
     const char16_t* text = s.question_text;
-    s.question_width = s.measure_text(text, -1, shell::assets.plain_font[3]);
+    s.question_width = s.measure_text(text, -1, core::assets.plain_font[3]);
     const int length = static_cast<int>(s.question_text.size());
     if (!contains(text, u"/") || s.media_kind >= 1)
         split_even(s.question_width <= one_line_px ? length + 2 : (length + 1) / 2);

@@ -20,11 +20,11 @@ constexpr int payout_text_margin = 40;
 
 // Half the width of a coin count as drawn in Georgia 40.
 int half_count_width(int count) {
-    return GetDrawFormatStringWidthToHandle(shell::assets.georgia_40, u"%d", count) / 2;
+    return GetDrawFormatStringWidthToHandle(core::assets.georgia_40, u"%d", count) / 2;
 }
 
 void draw_coin_panel(int b) {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const slot::State& m = slot::state;
     const int h = half_count_width(m.coins);
     const int sy = m.shake_y / 2;
@@ -52,7 +52,7 @@ void payout_panel(int on) {
     }
     const int w = q.payout_panel_width;
     if (w <= 0) return;
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const slot::State& m = slot::state;
     const int h = half_count_width(m.payout);
     const int d = w < h + payout_text_margin ? w : h + payout_text_margin;
@@ -64,11 +64,11 @@ void payout_panel(int on) {
     DrawGraph(2 * (h - d) + 994, 2 * f + 106, a.icon16x16, TRUE);
 }
 
-void coin_panel(int mode) {
+void coin_panel(PanelMove move) {
     int& c = quiz::state.coin_panel_counter;
-    if (mode == 1) {
+    if (move == PanelMove::slide_in) {
         if (c < panel_in) ++c;
-    } else if (mode == 0) {
+    } else if (move == PanelMove::slide_out) {
         // Already out: the pay-out panel waits for the next frame.
         if (c == 0) return;
         --c;

@@ -4,7 +4,7 @@
 #include "quiz/hub_pieces.h"
 #include "core/quiz_state.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 
 namespace quiz {
 
@@ -39,8 +39,8 @@ int curtain(int i, int dir) {
     }
     for (const CurtainFrame& f : curtain_frames) {
         if (c <= f.max_counter) {
-            DrawExtendGraph(0, 0, shell::state.screen_w, shell::state.screen_h,
-                            shell::assets.blackmatflashx3[f.frame], f.trans);
+            DrawExtendGraph(0, 0, core::screen.screen_w, core::screen.screen_h,
+                            core::assets.blackmatflashx3[f.frame], f.trans);
             break;
         }
     }

@@ -7,11 +7,11 @@
 #include "kit/encoding.h"
 #include "kit/kit.h"
 #include "kit/text16.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
 #include "core/quiz_state.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "core/slot_state.h"
 
 namespace quiz {
@@ -71,7 +71,7 @@ const char16_t* fitted_choice(const char16_t* choice, int font, ChoiceText& cut)
 
 void build_panel() {
     quiz::State& q = quiz::state;
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const question_bank::State& b = question_bank::state;
     q.panel_width = quiz::base_panel_width;
     for (int i = 0; i < quiz::choice_count; ++i) {
@@ -107,7 +107,7 @@ void draw_choices(int mode) {
         q.panel_slide = std::max(q.panel_slide - slide_step, 0);
     }
     if (q.panel_slide >= shown_from_slide)
-        DrawGraph(panel_right - q.panel_slide, shell::state.extra_h + panel_top + slot::state.shake_y,
+        DrawGraph(panel_right - q.panel_slide, core::screen.extra_h + panel_top + slot::state.shake_y,
                   q.panel_image, TRUE);
 }
 

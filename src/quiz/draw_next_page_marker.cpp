@@ -3,7 +3,7 @@
 #include "quiz/hub_pieces.h"
 #include "core/quiz_state.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 
 namespace quiz {
 
@@ -22,7 +22,7 @@ void draw_next_page_marker() {
     if (++q.marker_counter > cycle) q.marker_counter = 1;
     // 0..3 and 16 show picture 0, then one picture per four frames.
     const int picture = (q.marker_counter % cycle) / frames_per_picture;
-    DrawGraph(marker_x, shell::state.y_offset + marker_y, shell::assets.kaigyouwakutuki[picture], TRUE);
+    DrawGraph(marker_x, core::screen.y_offset + marker_y, core::assets.kaigyouwakutuki[picture], TRUE);
 }
 
 }  // namespace quiz

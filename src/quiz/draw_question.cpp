@@ -2,13 +2,14 @@
 // revealed once the text is rendered and any picture or sound has loaded.
 #include <algorithm>
 
+#include "core/stage_layout.h"
 #include "kit/kit.h"
 #include "core/options_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
 #include "core/quiz_state.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "core/slot_state.h"
 
 namespace quiz {
@@ -23,8 +24,6 @@ constexpr int zoomed_in = 34;
 constexpr double zoom_start = 0.125;
 constexpr double zoom_step = 7.0 / 48.0;
 
-constexpr int centre_x = 480;
-constexpr int centre_y = 272;
 // Text wider than this (half width) is squeezed into the box below.
 constexpr int centred_max_half_w = 375;
 constexpr int box_x1 = 105, box_y1 = 240, box_x2 = 855;
@@ -78,7 +77,7 @@ void draw_text(int dx, int dy) {
         else
             DrawExtendGraph(corner_x1 + dx, corner_y1 + dy, corner_x2 + dx, corner_y2 + dy, q.text_image, TRUE);
     } else if (half_w < centred_max_half_w) {
-        DrawRotaGraph2(centre_x + dx, centre_y + dy, half_w, text_centre_y, 1.0, 0.0, q.text_image, TRUE);
+        DrawRotaGraph2(stage::centre_x + dx, stage::picture_centre_y + dy, half_w, text_centre_y, 1.0, 0.0, q.text_image, TRUE);
     } else {
         DrawExtendGraph(box_x1 + dx, box_y1 + dy, box_x2 + dx, box_y2 + dy, q.text_image, TRUE);
     }
@@ -89,18 +88,18 @@ void draw_revealed() {
     const question_bank::State& b = question_bank::state;
     const slot::State& m = slot::state;
     const int dx = 2 * m.shake_x;
-    const int dy = shell::state.y_offset + 2 * m.shake_y;
+    const int dy = core::screen.y_offset + 2 * m.shake_y;
     const double z = zoom(q.reveal_frame);
     if (b.media_kind == 0) {
         draw_text(dx, dy);
     } else if (b.media_kind == sound_question) {
-        DrawRotaGraph2(centre_x + dx, centre_y + dy, replay_cx, replay_cy, z, 0.0,
-                       shell::assets.repeat[replay_icon_frame], TRUE);
+        DrawRotaGraph2(stage::centre_x + dx, stage::picture_centre_y + dy, replay_cx, replay_cy, z, 0.0,
+                       core::assets.repeat[replay_icon_frame], TRUE);
     } else if (b.question_image != -1) {
         int w = 0;
         int h = 0;
         GetGraphSize(b.question_image, &w, &h);
-        DrawRotaGraph2(centre_x + dx, centre_y + dy, w / 2, h / 2, q.picture_scale * z, 0.0, b.question_image,
+        DrawRotaGraph2(stage::centre_x + dx, stage::picture_centre_y + dy, w / 2, h / 2, q.picture_scale * z, 0.0, b.question_image,
                        b.media_kind == png_picture ? TRUE : FALSE);
     }
 }

@@ -5,7 +5,7 @@
 
 #include "core/assets.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "core/value_helpers.h"
 #include "history/history.h"
 #include "kit/kit.h"
@@ -47,7 +47,7 @@ constexpr int set_name_w = 120;
 constexpr int text_cap = 80;
 
 void draw_dark_text(int x, int y, const char16_t* text, int font) {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     DrawStringToHandle(x, y, text, a.near_black, font, a.white);
 }
 
@@ -62,7 +62,7 @@ int largest_day(const history::Summary& s) {
 }
 
 void draw_chart(const history::Summary& s, int yo) {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const int font = a.text_font[label_font];
     const KitColor right = GetColor(72, 168, 96);
     const KitColor wrong = GetColor(208, 84, 72);
@@ -94,7 +94,7 @@ void format_studied(char16_t* text, long long ms) {
 }
 
 void draw_figures(const history::Summary& s, int yo) {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const int label = a.text_font[label_font];
     const int value = a.text_font[title_font];
     char16_t text[text_cap];
@@ -118,7 +118,7 @@ void fit_name(const char16_t* name, char16_t* text, int font) {
 }
 
 void draw_sets(const history::Summary& s, int yo) {
-    const int font = shell::assets.text_font[label_font];
+    const int font = core::assets.text_font[label_font];
     draw_dark_text(title_x, yo + sets_title_y, u"Weakest sets, last 30 days", font);
     char16_t text[text_cap];
     const int shown = std::min(s.set_count, sets_per_column * 2);
@@ -146,8 +146,8 @@ void draw_history_page() {
     r.page_has_sound = 0;
     history::Summary s;
     if (r.page_reveal < content_from_reveal || !history::latest_summary(&s)) return;
-    const int yo = shell::state.y_offset;
-    draw_dark_text(title_x, yo + title_y, u"Study history", shell::assets.text_font[title_font]);
+    const int yo = core::screen.y_offset;
+    draw_dark_text(title_x, yo + title_y, u"Study history", core::assets.text_font[title_font]);
     draw_chart(s, yo);
     draw_figures(s, yo);
     draw_sets(s, yo);

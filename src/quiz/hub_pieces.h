@@ -26,8 +26,10 @@ void title_picture(int dir);
 int run_view_toggle();
 // Hub side button k (0..4): show 1 slides it in, 0 out.
 void side_button(int k, int show);
-// The coin panel: mode 1 slides in, 0 out, other holds; then the pay-out panel.
-void coin_panel(int mode);
+enum class PanelMove { slide_out = 0, slide_in = 1, hold = 2 };
+
+// The coin panel slides in, out or holds; then the pay-out panel.
+void coin_panel(PanelMove move);
 // The pitch strip's bar and knob while the avatar sings.
 void pitch_indicator();
 // n = 1..5 shows milestone picture n, 0 lets it slide out.

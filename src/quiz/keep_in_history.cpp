@@ -1,9 +1,9 @@
 // What the study history keeps of an answer: the question as it was asked,
 // the row chosen and how it was judged.
-#include "core/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "history/history.h"
+#include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
 
 namespace quiz {
@@ -38,7 +38,7 @@ void set_name_of(int set, FixedText<question_bank::name_size>& name) {
 void keep_in_history(int result) {
     const question_bank::State& b = question_bank::state;
     const quiz::State& q = quiz::state;
-    const int chosen = shell::state.chosen_row;
+    const int chosen = core::scene_state.chosen_row;
     const bool from_set = !b.weak_flag && b.current_set >= 1 && b.current_set <= question_bank::max_sets;
     history::AnswerNote note;
     if (from_set)

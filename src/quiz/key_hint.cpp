@@ -2,7 +2,7 @@
 // alone does not say so to a new learner, so a hint stands beside it.
 #include "core/assets.h"
 #include "core/notice.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "quiz/hub_pieces.h"
 
 namespace quiz {
@@ -17,7 +17,7 @@ constexpr int hint_top = 444;
 }  // namespace
 
 void draw_key_hint() {
-    draw_notice(hint_centre_x, shell::state.y_offset + hint_top, hint, shell::assets.text_font[0]);
+    draw_notice(hint_centre_x, core::screen.y_offset + hint_top, hint, core::assets.text_font[0]);
 }
 
 }  // namespace quiz

@@ -6,7 +6,7 @@
 #include "core/quiz_state.h"
 #include "core/assets.h"
 #include "core/motion.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
 #include "core/slot_state.h"
 
 namespace quiz {
@@ -73,7 +73,7 @@ void capsule_popup(int dir, int c) {
     const int tier = a.last_prize / tier_of_prize;
     if (tier < 1 || tier > max_tier) return;
     DrawRotaGraph2(popup_x, 2 * slot::state.flash_offset + c + popup_top, popup_centre, popup_centre,
-                   popup_zoom * popup_scale(q.pad_popup_counter), 0.0, shell::assets.presentmini[tier - 1], TRUE);
+                   popup_zoom * popup_scale(q.pad_popup_counter), 0.0, core::assets.presentmini[tier - 1], TRUE);
 }
 
 }  // namespace
@@ -82,14 +82,14 @@ void menu_pad(int dir) {
     quiz::State& q = quiz::state;
     if (dir == 1) {
         if (q.hub_slide < pad_in_frames) ++q.hub_slide;
-        if (q.hub_slide < pad_in_frames) shell::state.input_blocked = 1;
+        if (q.hub_slide < pad_in_frames) core::block_input();
     } else {
         if (q.hub_slide > 0) --q.hub_slide;
-        if (q.hub_slide > 0) shell::state.input_blocked = 1;
+        if (q.hub_slide > 0) core::block_input();
     }
     if (q.hub_slide == 0) return;
     const int c = pad_offset(dir, q.hub_slide);
-    DrawGraph(pad_x, 2 * slot::state.flash_offset + c + pad_top, shell::assets.menupad01, TRUE);
+    DrawGraph(pad_x, 2 * slot::state.flash_offset + c + pad_top, core::assets.menupad01, TRUE);
     capsule_popup(dir, c);
 }
 

@@ -1,7 +1,7 @@
 // The drawing scale of a question picture: large pictures shrink and small
 // ones grow, in steps, by their width (wide pictures) or height (tall ones).
 #include "quiz/question_screen.h"
-#include "core/shell_state.h"
+#include "core/sys_settings.h"
 
 namespace quiz {
 
@@ -42,7 +42,7 @@ double step_scale(const ScaleStep (&steps)[5], int size) {
 }  // namespace
 
 double picture_scale_for(int w, int h) {
-    if (shell::state.natural_size_pictures) return 1.0;
+    if (core::settings.natural_size_pictures) return 1.0;
     if (w * 9 >= h * 16) return w > wide_fit_above ? wide_fit_w / w : step_scale(wide_steps, w);
     return h > tall_fit_above ? tall_fit_h / h : step_scale(tall_steps, h);
 }

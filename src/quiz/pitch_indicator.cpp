@@ -8,7 +8,8 @@
 #include "core/quiz_state.h"
 #include "core/assets.h"
 #include "core/motion.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
 
 namespace quiz {
 
@@ -32,12 +33,12 @@ void pitch_indicator() {
     int& t = q.pitch_knob_timer;
     if (n <= 0 && t <= 0) return;
     t = std::min(n > 0 ? t + 1 : t - fade_step, timer_cap);
-    if (n == knob_set_on) q.pitch_knob = std::clamp(shell::state.pitch_pos, 0, knob_range);
+    if (n == knob_set_on) q.pitch_knob = std::clamp(core::frame_input.pitch_pos, 0, knob_range);
     if (t <= 0) return;
-    const int yo = shell::state.y_offset;
-    DrawRotaGraph2(strip_x, yo + bar_y, bar_cx, bar_cy, 1.0, 0.0, shell::assets.singingbar, TRUE);
+    const int yo = core::screen.y_offset;
+    DrawRotaGraph2(strip_x, yo + bar_y, bar_cx, bar_cy, 1.0, 0.0, core::assets.singingbar, TRUE);
     DrawRotaGraph2(strip_x, yo + knob_top + q.pitch_knob, knob_c, knob_c, slide_real(t, 1, 16, 0.2, 1.0), 0.0,
-                   shell::assets.vlmemb, TRUE);
+                   core::assets.vlmemb, TRUE);
 }
 
 }  // namespace quiz

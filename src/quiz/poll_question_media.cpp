@@ -1,8 +1,9 @@
 // The background load of a question's picture or sound: the display waits at
 // reveal_frame 26 until it finishes, fails or runs too long.
+#include "core/background_load.h"
 #include "kit/kit.h"
 #include "core/media_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
 #include "core/quiz_state.h"
 
@@ -30,7 +31,7 @@ void end_load() {
     question_bank::State& b = question_bank::state;
     b.picture_loading = false;
     b.sound_loading = false;
-    media::state.media_loading = 0;
+    core::end_loading();
 }
 
 // The question area stays empty; the choices still work.

@@ -3,9 +3,9 @@
 // pitch strip.
 #include "core/codes.h"
 #include "core/hit_regions.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "core/stage_layout.h"
 #include "quiz/question_screen.h"
 
@@ -14,8 +14,8 @@ namespace quiz {
 using namespace hit_regions;
 
 void question_regions() {
-    const int yo = shell::state.y_offset;
-    const int eh = shell::state.extra_h;
+    const int yo = core::screen.y_offset;
+    const int eh = core::screen.extra_h;
     const int s = quiz::state.panel_extra;
     const bool sound = question_bank::state.media_kind == media_kind::sound;
     for (int n = 1; n <= stage::answer_rows; ++n)

@@ -13,6 +13,8 @@ int score_answer();
 void keep_in_history(int result);
 // Counts one answer in the statistics of the run; right is 1 or 0.
 void record_answer(int right);
+// The answer-size option, 0..3, chosen on the options screen.
+void set_text_style(int style);
 
 // Pieces of the question display.
 // Renders the question's line(s) into text_image (reveal_frame 23).

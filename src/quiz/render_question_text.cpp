@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "kit/kit.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
 #include "core/quiz_state.h"
 #include "core/assets.h"
@@ -30,7 +30,7 @@ constexpr int medium_line_y = 15;
 constexpr int left_aligned_style = 3;
 
 int line_width(const char16_t* line, int face) {
-    return GetDrawStringWidthToHandle(line, -1, shell::assets.text_font[face]);
+    return GetDrawStringWidthToHandle(line, -1, core::assets.text_font[face]);
 }
 
 int choose_face(int style, bool one_line) {
@@ -55,7 +55,7 @@ void line_tops(int style, int face, bool one_line, int* y1, int* y2) {
 // quarter line more for faces (and fallback faces) whose ink hangs below
 // their line.
 int canvas_height(int last_line_y, int face) {
-    const int line = GetFontLineSpaceToHandle(shell::assets.text_font[face]);
+    const int line = GetFontLineSpaceToHandle(core::assets.text_font[face]);
     return std::max(layout_h, last_line_y + shadow_drop + line + line / 4);
 }
 
@@ -102,5 +102,7 @@ void render_question_text() {
     if (!one_line) draw_shadowed_text(x_of(w2), y2, b.question_line2, face);
     SetDrawScreen(DX_SCREEN_BACK);
 }
+
+void set_text_style(int style) { quiz::state.text_style = style; }
 
 }  // namespace quiz

@@ -4,7 +4,7 @@
 #include "core/assets.h"
 #include "core/motion.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 #include "quiz/results_parts.h"
@@ -34,7 +34,7 @@ constexpr int page_count = 9;
 
 // A number over its near-black shadow, 2 pixels right and down.
 void draw_number(int x, int y, int value, int font) {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     DrawFormatStringToHandle(x + shadow_offset, y + shadow_offset, a.near_black, font, u"%d", value);
     DrawFormatStringToHandle(x, y, a.white, font, u"%d", value);
 }
@@ -51,7 +51,7 @@ void draw_number_right(int right, int y, int value, int font) {
 }
 
 void draw_statistics(int yo) {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const quiz::State& q = quiz::state;
     const int wrong_share = q.answered_count == 0 ? 0 : 100 - q.accuracy_percent;
     draw_number_even_right(404, yo + 42, q.correct_count, a.georgia_60);
@@ -65,15 +65,15 @@ void draw_window(int yo) {
     const int reveal = quiz::state.results.page_reveal;
     if (reveal < window_from_reveal) return;
     const double scale = slide_real(reveal, window_from_reveal, window_full_reveal, window_small, 1.0);
-    DrawRotaGraph2(window_x, yo + window_y, window_pivot_x, window_pivot_y, scale, 0.0, shell::assets.kakomonwindow,
+    DrawRotaGraph2(window_x, yo + window_y, window_pivot_x, window_pivot_y, scale, 0.0, core::assets.kakomonwindow,
                    TRUE);
 }
 
 }  // namespace
 
 void draw_results_frame() {
-    const shell::Assets& a = shell::assets;
-    const int yo = shell::state.y_offset;
+    const core::Assets& a = core::assets;
+    const int yo = core::screen.y_offset;
     DrawGraph(0, yo, a.status, TRUE);
     for (int r = 0; r < symbol_rows; ++r)
         for (int x : symbol_x) DrawGraph(x, yo + symbol_top + symbol_row_h * r, a.reel02[r], TRUE);

@@ -4,9 +4,9 @@
 
 #include "core/assets.h"
 #include "core/options_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "core/value_helpers.h"
 #include "kit/kit.h"
 #include "question_bank/question_bank.h"
@@ -93,14 +93,14 @@ void draw_fitted_picture(int picture, int yo, bool transparent) {
 }
 
 void draw_dark_text(int x, int y, const char16_t* text, int font) {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     DrawStringToHandle(x, y, text, a.near_black, font, a.white);
 }
 
 // Draws the page's picture or sound icon with its label; false when the page
 // has neither (a text question, or media that could not be loaded).
 bool draw_media(int kind, int yo) {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     quiz::ResultsScreen& r = quiz::state.results;
     const int label = a.text_font[label_font];
     if ((kind == 1 || kind == 2) && r.page_image != -1) {
@@ -121,8 +121,8 @@ bool draw_media(int kind, int yo) {
 
 void draw_results_page() {
     quiz::ResultsScreen& r = quiz::state.results;
-    const shell::Assets& a = shell::assets;
-    const int yo = shell::state.y_offset;
+    const core::Assets& a = core::assets;
+    const int yo = core::screen.y_offset;
     if (r.page_reveal < content_from_reveal) {
         r.page_loaded = 0;
         r.page_has_sound = 0;

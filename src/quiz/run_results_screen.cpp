@@ -1,17 +1,20 @@
 // Menu screen 4: the statistics of the run and the nine questions asked last,
 // one page each. Enter or a click on the page turns it; any other key closes.
-#include "core/panel.h"
+#include "quiz/panel.h"
 #include "core/avatar_rig.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
-#include "core/question_bank_state.h"
+#include "core/panel_slide.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
 #include "kit/kit.h"
 #include "quiz/results_parts.h"
 #include "quiz/results_screen.h"
+#include "core/stage_cover.h"
 
 namespace quiz {
 
@@ -22,16 +25,14 @@ constexpr int results_avatar_x = 645;
 constexpr int results_pet_x = 658;
 constexpr int facing_left = -1;
 
-constexpr int open_delay = 5;
-constexpr int fully_open = 20;
-constexpr int accepts_input_from = 12;
+constexpr core::PanelSlide slide{};
 constexpr int page_count = 9;
 constexpr int history_page = page_count;  // after the past questions, while a history has answers
 constexpr int page_area = 3;
 constexpr int close_corner_bottom = 15;
 
 bool enter_down() {
-    const char* keys = shell::state.key_state;
+    const char* keys = core::frame_input.key_state;
     return keys[DIK_RETURN] != 0 || keys[DIK_NUMPADENTER] != 0;
 }
 
@@ -46,26 +47,19 @@ void close_results() {
     leave_panel();
 }
 
-// The dimming layer darkens in three steps as the screen opens.
-void draw_dimming(int progress) {
-    const int frame = progress <= 3 ? 0 : progress <= 6 ? 1 : 2;
-    DrawExtendGraph(0, 0, shell::state.screen_w, shell::state.screen_h, shell::assets.blackmatflashx3[frame], TRUE);
-}
-
 void open_or_close() {
     quiz::ResultsScreen& r = quiz::state.results;
-    shell::state.input_blocked = 1;
+    core::block_input();
     if (r.closing) {
         quiz::state.next_page_marker = 0;
         --r.open_progress;
     } else {
-        if (r.open_delay < open_delay) ++r.open_delay;
-        else if (r.open_progress < fully_open) ++r.open_progress;
-        quiz::state.next_page_marker = r.open_progress >= accepts_input_from ? 1 : 0;
+        slide.open_step(r.open_delay, r.open_progress);
+        quiz::state.next_page_marker = slide.accepts_input(r.open_progress) ? 1 : 0;
     }
     if (r.open_progress > 0) {
-        avatar::state.panel_open = 1;
-        draw_dimming(r.open_progress);
+        core::cover_stage();
+        core::draw_panel_dimming(r.open_progress);
     }
 }
 
@@ -98,7 +92,7 @@ void start_page_switch() {
 
 void read_input() {
     quiz::ResultsScreen& r = quiz::state.results;
-    const int code = shell::state.hit_code;
+    const int code = core::frame_input.hit_code;
     const bool enter = enter_down();
     if ((any_answer_key() || code == hit::outside) && !enter && !r.closing) {
         request_key_click(1);
@@ -118,8 +112,8 @@ void read_input() {
 }
 
 void draw_highlight() {
-    const shell::Rect& h = shell::state.hover_rect;
-    if (h.y2 > close_corner_bottom) DrawExtendGraph(h.x1, h.y1, h.x2, h.y2, shell::assets.mousescr, TRUE);
+    const core::Rect& h = core::frame_input.hover_rect;
+    if (h.y2 > close_corner_bottom) DrawExtendGraph(h.x1, h.y1, h.x2, h.y2, core::assets.mousescr, TRUE);
 }
 
 }  // namespace
@@ -143,14 +137,14 @@ int run_results_screen() {
         draw_standing_pet(results_pet_x, r.pet_y, facing_left);
     }
     hit_test(hit_screen::results);
-    if (r.open_progress >= accepts_input_from) read_input();
+    if (slide.accepts_input(r.open_progress)) read_input();
     draw_highlight();
     return 0;
 }
 
 void results_regions() {
     using namespace hit_regions;
-    const int yo = shell::state.y_offset;
+    const int yo = core::screen.y_offset;
     add(216, 413, yo + 361, yo + 416, quiz::state.results.page_has_sound != 0, hit::replay);
     add(40, 920, yo + 270, yo + 520, true, page_area, {688, yo + 438, 906, yo + 514});
 }

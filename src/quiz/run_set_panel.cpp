@@ -3,19 +3,22 @@
 // avatar standing beside the lists, and the reveal of a newly won costume.
 #include <cstdlib>
 
-#include "core/panel.h"
+#include "quiz/panel.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/codes.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
-#include "core/question_bank_state.h"
+#include "core/panel_slide.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
 #include "kit/kit.h"
 #include "question_bank/question_bank.h"
 #include "quiz/set_panel.h"
 #include "quiz/set_panel_view.h"
+#include "core/stage_cover.h"
 
 namespace quiz {
 
@@ -23,9 +26,7 @@ namespace {
 
 SetPanelAvatar avatar_routines;
 
-constexpr int fully_open = 20;
-constexpr int open_delay = 5;
-constexpr int accepts_input_from = 12;  // keys and buttons act once open this far
+constexpr core::PanelSlide slide{};
 
 constexpr int weight_codes_from = 1000;  // 1000 + 10 x set number + 1 (minus) or 2 (plus)
 constexpr int weight_codes_to = 1999;
@@ -33,21 +34,10 @@ constexpr int costume_codes_from = 2000;  // 2000 + kind
 constexpr int costume_codes_to = 2010;
 constexpr int minus = 1;
 constexpr int plus = 2;
+constexpr int weight_code(int set, int button) { return weight_codes_from + 10 * set + button; }
 constexpr int lowest_weight = -10;
 constexpr int highest_weight = 10;
 
-constexpr int press_none = 0;
-constexpr int press_weight = 1;
-constexpr int press_costume = 2;
-
-// The dimming layer: frame 0 of the mat for open_progress 1..3, 1 for 4..6, 2 from 7.
-int dim_frame(int p) { return p <= 3 ? 0 : p <= 6 ? 1 : 2; }
-
-void dim(int p) {
-    if (p < 1) return;
-    DrawExtendGraph(0, 0, shell::state.screen_w, shell::state.screen_h,
-                    shell::assets.blackmatflashx3[dim_frame(p)], TRUE);
-}
 
 // The avatar walks in from the right edge with the panel and sways a little
 // once it stands; the pet stops 33 pixels to its right.
@@ -90,39 +80,32 @@ void change_weight(int code) {
     question_bank::normalise_weights();
 }
 
-// Buttons act on release, on the button where the press began.
+// Buttons act on release, on the button where the press began. A weight
+// button is let go once the pointer leaves the weight buttons; a costume
+// button once it is off every button.
 void buttons() {
     quiz::State& q = quiz::state;
-    const int code = shell::state.hit_code;
-    if (q.open_progress < accepts_input_from) return;
-    const bool on_weight = code >= weight_codes_from && code <= weight_codes_to;
-    if (on_weight && q.press_state == press_none) {
-        q.pressed_button = code;
-        q.press_state = press_weight;
-    } else if (!on_weight && q.press_state == press_weight) {
-        q.press_state = press_none;
+    const int code = core::frame_input.hit_code;
+    if (!slide.accepts_input(q.open_progress)) return;
+    if (code >= weight_codes_from && code <= weight_codes_to) {
+        q.pressed_button.press(code);
+    } else if (q.pressed_button.holds(weight_codes_from, weight_codes_to)) {
         request_key_click(1);
-        change_weight(q.pressed_button);
+        change_weight(q.pressed_button.release());
     }
     if (code >= costume_codes_from && code <= costume_codes_to) {
-        if (q.press_state == press_none) {
-            q.pressed_button = code;
-            q.press_state = press_costume;
-        }
-    } else if (code < costume_codes_from && q.press_state == press_costume) {
-        q.press_state = press_none;
+        q.pressed_button.press(code);
+    } else if (code < costume_codes_from && q.pressed_button.holds(costume_codes_from, costume_codes_to)) {
+        const int released = q.pressed_button.release();
         request_key_click(1);
-        if (avatar_routines.next_owned_variant)
-            avatar_routines.next_owned_variant(q.pressed_button - costume_codes_from);
+        if (avatar_routines.next_owned_variant) avatar_routines.next_owned_variant(released - costume_codes_from);
     }
 }
 
 int close_panel() {
     quiz::State& q = quiz::state;
-    q.open_progress = 0;
-    q.set_panel_delay = 0;
-    q.set_panel_closing = 0;
-    q.press_state = press_none;
+    core::PanelSlide::close(q.set_panel_delay, q.open_progress, q.set_panel_closing);
+    q.pressed_button.release();
     leave_panel();
     return 1;
 }
@@ -133,17 +116,12 @@ void set_panel_avatar(const SetPanelAvatar& avatar) { avatar_routines = avatar; 
 
 int run_set_panel() {
     quiz::State& q = quiz::state;
-    shell::State& s = shell::state;
     if (q.set_panel_closing && q.open_progress <= 1) return close_panel();
-    s.input_blocked = 1;
-    dim(q.open_progress);
+    core::block_input();
+    core::draw_panel_dimming(q.open_progress);
     if (!q.set_panel_closing) {
         q.next_page_marker = 1;
-        if (q.set_panel_delay < open_delay) {
-            ++q.set_panel_delay;
-        } else if (q.open_progress < fully_open) {
-            ++q.open_progress;
-        }
+        slide.open_step(q.set_panel_delay, q.open_progress);
     } else {
         --q.open_progress;
     }
@@ -154,41 +132,45 @@ int run_set_panel() {
     }
 
     hit_test(hit_screen::set_panel);
-    if ((any_answer_key() || s.hit_code == hit::outside) && q.open_progress >= accepts_input_from &&
+    if ((any_answer_key() || core::frame_input.hit_code == hit::outside) && slide.accepts_input(q.open_progress) &&
         !q.set_panel_closing) {
         request_key_click(1);
         q.set_panel_closing = 1;
     }
     buttons();
-    const shell::Rect& r = s.hover_rect;
-    if (r.y2 > 15) DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, shell::assets.mousescr, TRUE);
-    if (q.open_progress > 0) avatar::state.panel_open = 1;
+    const core::Rect& r = core::frame_input.hover_rect;
+    if (r.y2 > 15) DrawExtendGraph(r.x1, r.y1, r.x2, r.y2, core::assets.mousescr, TRUE);
+    if (q.open_progress > 0) core::cover_stage();
     return 0;
 }
 
 void set_panel_regions() {
     using namespace hit_regions;
-    const int yo = shell::state.y_offset;
+    const int yo = core::screen.y_offset;
     const int n = question_bank::state.bank.set_count;
-    for (int r = 0; r < 10; ++r) {
+    constexpr int columns = 3;
+    constexpr int sets_per_column = 10;
+    constexpr int minus_x[columns] = {100, 350, 600};
+    constexpr int plus_x[columns] = {200, 450, 700};
+    for (int r = 0; r < sets_per_column; ++r) {
         const int f = yo + 39 + 50 * r;
-        add_button(100, f - 14, r < n, 1011 + 10 * r);
-        add_button(200, f - 14, r < n, 1012 + 10 * r);
-        add_button(350, f - 14, r + 10 < n, 1111 + 10 * r);
-        add_button(450, f - 14, r + 10 < n, 1112 + 10 * r);
-        add_button(600, f - 14, r + 20 < n, 1211 + 10 * r);
-        add_button(700, f - 14, r + 20 < n, 1212 + 10 * r);
+        for (int c = 0; c < columns; ++c) {
+            const int set = c * sets_per_column + r;  // counted from 0; its code counts from 1
+            add_button(minus_x[c], f - 14, set < n, weight_code(set + 1, minus));
+            add_button(plus_x[c], f - 14, set < n, weight_code(set + 1, plus));
+        }
     }
     constexpr int column_x[3] = {623, 743, 863};
-    constexpr int button_codes[3][4] = {
-        {2000, 2001, 2002, 2009},
-        {2003, 2004, 2005, 2010},
-        {2006, 2007, 2008, 0},
+    constexpr int no_button = -1;
+    constexpr int button_kinds[3][4] = {
+        {0, 1, 2, 9},
+        {3, 4, 5, 10},
+        {6, 7, 8, no_button},
     };
     for (int c = 0; c < 3; ++c)
         for (int row = 0; row < 4; ++row)
-            if (button_codes[c][row] != 0)
-                add_button(column_x[c], yo + 317 + 50 * row, true, button_codes[c][row]);
+            if (button_kinds[c][row] != no_button)
+                add_button(column_x[c], yo + 317 + 50 * row, true, costume_codes_from + button_kinds[c][row]);
 }
 
 }  // namespace quiz

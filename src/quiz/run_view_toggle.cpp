@@ -4,7 +4,8 @@
 #include "quiz/hub_pieces.h"
 #include "core/quiz_state.h"
 #include "core/input.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "core/stage_cover.h"
 
 namespace quiz {
 
@@ -18,14 +19,13 @@ constexpr int accepts_keys_after = 11;
 
 int run_view_toggle() {
     quiz::State& q = quiz::state;
-    shell::State& s = shell::state;
-    s.input_blocked = 1;
+    core::block_input();
     if (!q.view_toggle_closing) {
         q.ui_hidden = 1;
         if (q.view_toggle_counter < fully_hidden) ++q.view_toggle_counter;
-        if (q.view_toggle_counter > 0) avatar::state.panel_open = 1;
+        if (q.view_toggle_counter > 0) core::cover_stage();
         hit_test(hit_screen::plain);
-        if ((any_answer_key() || s.hit_code == hit::outside) && q.view_toggle_counter > accepts_keys_after) {
+        if ((any_answer_key() || core::frame_input.hit_code == hit::outside) && q.view_toggle_counter > accepts_keys_after) {
             request_key_click(1);
             q.view_toggle_closing = 1;
         }
@@ -36,7 +36,7 @@ int run_view_toggle() {
     q.next_page_marker = 0;
     q.view_toggle_counter = 0;
     q.view_toggle_closing = 0;
-    avatar::state.panel_open = 0;
+    core::uncover_stage();
     return 1;
 }
 

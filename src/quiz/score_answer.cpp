@@ -3,7 +3,7 @@
 #include "question_bank/question_bank.h"
 #include "quiz/question_screen.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 
 namespace quiz {
 
@@ -40,7 +40,7 @@ int score_answer() {
     quiz::State& q = quiz::state;
     if (q.no_score) return wrong;
     q.answer_time = q.elapsed_ms - q.hold_ms;
-    const bool right = shell::state.answer_result == 1;
+    const bool right = core::scene_state.answer_result == 1;
     int result = wrong;
     if (right) {
         record_answer(1);

@@ -1,4 +1,5 @@
-// Menu screen 33: set weights and costume buttons.
+// The set panel over the hub (menu::set_panel): a weight for each question
+// set and the costume buttons; the media screen follows it.
 #pragma once
 
 namespace quiz {

@@ -3,9 +3,9 @@
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/motion.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "kit/kit.h"
 
 namespace quiz {
@@ -58,20 +58,20 @@ constexpr int capsule_front = 5;
 // Each costume kind's picture on its button: its zoom and the offset of the
 // point drawn on the button's centre from the middle of the cell.
 struct Showcase {
-    shell::VariantStrip shell::Assets::*strip;
+    core::VariantStrip core::Assets::*strip;
     double zoom;
     int dx, dy;
 };
 constexpr Showcase showcases[avatar::pet_kind] = {
-    {&shell::Assets::hair, 1.3, 5, -10},     {&shell::Assets::torso1, 4, 0, -3},
-    {&shell::Assets::torso2, 4, 0, -5},      {&shell::Assets::arm, 4, 0, 6},
-    {&shell::Assets::leg, 4, 0, 6},          {&shell::Assets::shoes, 5, 2, 3},
-    {&shell::Assets::gun, 4, 8, 3},          {&shell::Assets::backpack, 4, -30, -3},
-    {&shell::Assets::glasses, 2.5, 60, 0},   {&shell::Assets::hat, 1.6, -10, -25},
+    {&core::Assets::hair, 1.3, 5, -10},     {&core::Assets::torso1, 4, 0, -3},
+    {&core::Assets::torso2, 4, 0, -5},      {&core::Assets::arm, 4, 0, 6},
+    {&core::Assets::leg, 4, 0, 6},          {&core::Assets::shoes, 5, 2, 3},
+    {&core::Assets::gun, 4, 8, 3},          {&core::Assets::backpack, 4, -30, -3},
+    {&core::Assets::glasses, 2.5, 60, 0},   {&core::Assets::hat, 1.6, -10, -25},
 };
 
 void button_centre(int kind, int* x, int* y) {
-    const int yo = shell::state.y_offset;
+    const int yo = core::screen.y_offset;
     if (kind < 9) {
         *x = grid_x + grid_step_x * (kind / 3);
         *y = yo + grid_y + grid_step_y * (kind % 3);
@@ -89,10 +89,10 @@ double pulse(int counter) {
 }
 
 void draw_place(int i) {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const question_bank::State& b = question_bank::state;
     const int x0 = column_step * (i / places_per_column);
-    const int y0 = shell::state.y_offset + row_step * (i % places_per_column);
+    const int y0 = core::screen.y_offset + row_step * (i % places_per_column);
     if (i < b.bank.set_count) {
         // A set label is the learner's own text: drawn as it is, never as a format.
         DrawStringToHandle(x0 + label_dx, y0 + label_y, b.bank.sets[i].set_label.c_str(), a.white, a.mincho_24);
@@ -108,8 +108,8 @@ void draw_place(int i) {
 
 void draw_costume(int kind, int variant, int x, int y, double p) {
     const Showcase& c = showcases[kind];
-    if (variant < 0 || variant >= shell::max_variants) return;
-    const int picture = (shell::assets.*c.strip)[variant];
+    if (variant < 0 || variant >= core::max_variants) return;
+    const int picture = (core::assets.*c.strip)[variant];
     int w = 0;
     int h = 0;
     GetGraphSize(picture, &w, &h);
@@ -119,8 +119,8 @@ void draw_costume(int kind, int variant, int x, int y, double p) {
 }  // namespace
 
 void set_panel_lists() {
-    const shell::Assets& a = shell::assets;
-    const int yo = shell::state.y_offset;
+    const core::Assets& a = core::assets;
+    const int yo = core::screen.y_offset;
     DrawGraph(board_x, yo + board_y, a.customize, TRUE);
     DrawStringToHandle(title_x, yo + title_y, u"OPTIONS", a.white, a.georgia_32);
     for (int i = 0; i < places; ++i) draw_place(i);
@@ -138,7 +138,7 @@ void set_panel_reveal() {
         q.reveal_counter = 0;
         return;
     }
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const double p = pulse(q.reveal_counter);
     const int kind = av.prize_kind;
     if (kind < 0 || kind > avatar::pet_kind) return;

@@ -37,9 +37,9 @@ void side_button(int k, int show) {
     const int x = button_x + slide_int(s, 1, shown, slide_from, slide_to);
     if (k == play_button) {
         const int frame = media::state.paused ? paused_frame : play_frame;
-        DrawGraph(x, play_button_y, shell::assets.extbutton[frame], TRUE);
+        DrawGraph(x, play_button_y, core::assets.extbutton[frame], TRUE);
     } else {
-        DrawGraph(x, first_y + row_step * k, shell::assets.extbutton[k], TRUE);
+        DrawGraph(x, first_y + row_step * k, core::assets.extbutton[k], TRUE);
     }
 }
 

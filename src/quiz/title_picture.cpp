@@ -5,7 +5,7 @@
 #include "core/assets.h"
 #include "core/avatar_rig.h"
 #include "core/motion.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 
 namespace quiz {
 
@@ -23,7 +23,6 @@ constexpr double avatar_neck_y = 392;
 
 void title_picture(int dir) {
     quiz::State& q = quiz::state;
-    const shell::State& s = shell::state;
     int& a = q.title_picture_counter;
     if (dir == 1) {
         if (a < arrived) ++a;
@@ -34,9 +33,9 @@ void title_picture(int dir) {
         --a;
     }
     if (a == 0) return;
-    const int d = slide_int(a, 0, slide_end, 0, s.screen_h);
-    DrawGraph(0, s.y_offset + d - s.screen_h, shell::assets.osekkai01[0], TRUE);
-    draw_standing_avatar(avatar_x, d - s.screen_h + avatar_neck_y, -1);
+    const int d = slide_int(a, 0, slide_end, 0, core::screen.screen_h);
+    DrawGraph(0, core::screen.y_offset + d - core::screen.screen_h, core::assets.osekkai01[0], TRUE);
+    draw_standing_avatar(avatar_x, d - core::screen.screen_h + avatar_neck_y, -1);
 }
 
 }  // namespace quiz

@@ -8,7 +8,9 @@
 #include "core/quiz_state.h"
 #include "core/input.h"
 #include "shell/scenes.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
+#include "shell/shell_state.h"
 #include "slot/reels.h"
 #include "core/slot_state.h"
 
@@ -21,7 +23,7 @@ constexpr int quick_correct = 2;
 constexpr int knock_back_from_right = 960;
 
 bool key5_down() {
-    const char* keys = shell::state.key_state;
+    const char* keys = core::frame_input.key_state;
     return keys[DIK_5] || keys[DIK_NUMPAD5];
 }
 
@@ -32,20 +34,20 @@ void use_weak_list_button() {
         question_bank::remove_from_weak_list();
     else
         question_bank::add_to_weak_list();
-    shell::state.answer_result = 0;
-    shell::state.chosen_row = 0;
+    core::set_answer_result(0);
+    core::set_chosen_row(0);
     quiz::state.no_score = 1;
 }
 
 void choose(int n) {
-    shell::state.chosen_row = n;
+    core::set_chosen_row(n);
     if (n == question_bank::state.correct_choice) {
-        shell::state.answer_result = 1;
+        core::set_answer_result(1);
         quiz::state.correct_shown = 1;
     } else {
-        shell::state.answer_result = 0;
+        core::set_answer_result(0);
         slot::state.shot_request = 1;
-        shell::state.shot_x = knock_back_from_right;
+        core::set_shot_x(knock_back_from_right);
     }
 }
 
@@ -53,18 +55,17 @@ void choose(int n) {
 // set answer_pending: a press held with key 5 must not judge, or toggle the
 // weak list, again on every frame.
 void press() {
-    shell::State& s = shell::state;
-    const bool registered = s.hit_code != hit::question_outside && s.hit_code != hit::replay && !key5_down();
+    const bool registered = core::frame_input.hit_code != hit::question_outside && core::frame_input.hit_code != hit::replay && !key5_down();
     if (registered) {
         request_key_click(1);
-        s.answer_pending = 1;
-        s.chosen_row = 0;  // stays 0 for a key that chooses no row: a pass
+        core::set_answer_pending(1);
+        core::set_chosen_row(0);  // stays 0 for a key that chooses no row: a pass
     }
-    if (s.hit_code == hit::question_outside) {
+    if (core::frame_input.hit_code == hit::question_outside) {
         if (slot::state.shake_ready == 1) slot::state.shot_request = 1;
         return;
     }
-    if (s.hit_code == hit::weak_list) {
+    if (core::frame_input.hit_code == hit::weak_list) {
         if (registered) use_weak_list_button();
         return;
     }
@@ -83,9 +84,9 @@ void press() {
 void release() {
     shell::State& s = shell::state;
     slot::State& m = slot::state;
-    s.answer_pending = 0;
-    s.answer_held = 0;
-    if (s.answer_result == 1) quiz::state.reveal_frame = reveal_anew;
+    core::set_answer_pending(0);
+    core::set_answer_held(0);
+    if (core::scene_state.answer_result == 1) quiz::state.reveal_frame = reveal_anew;
     const int r = quiz::score_answer();
     quiz::keep_in_history(r);
     m.assist = r == quick_correct ? 1 : 0;
@@ -94,8 +95,8 @@ void release() {
         m.correct_badge = 1;
         m.time_badge = 1;
         avatar::state.correct_cheer = 1;
-        if (m.assist == 1 && s.scene == 0) m.slide4_allowed = 1;
-        ++s.scene;
+        if (m.assist == 1 && core::scene_state.scene == 0) m.slide4_allowed = 1;
+        core::next_scene();
     } else if (quiz::state.no_score == 0) {
         m.correct_badge = 0;
         m.time_badge = 0;
@@ -103,9 +104,9 @@ void release() {
     } else {
         m.time_badge = 0;
     }
-    if (s.scene == scene_code::result) slot::enter_scene(scene_code::result);
+    if (core::scene_state.scene == scene_code::result) slot::enter_scene(scene_code::result);
     if (correct)
-        slot::enter_scene(s.scene);
+        slot::enter_scene(core::scene_state.scene);
     else
         s.wrong_wait = 1;
 }
@@ -113,15 +114,14 @@ void release() {
 }  // namespace
 
 void judge_answer() {
-    shell::State& s = shell::state;
     const bool keys = any_answer_key() != 0;
-    if ((keys || s.hit_code > 0) && s.answer_pending == 0) {
+    if ((keys || core::frame_input.hit_code > 0) && core::scene_state.answer_pending == 0) {
         press();
-        if (s.input_blocked) return;
+        if (core::frame_input.input_blocked) return;
     }
-    if (s.answer_pending == 1) s.answer_held = 1;
-    if (!keys && s.hit_code == 0) slot::state.shake_ready = 1;
-    if (s.answer_pending == 1 && !keys && s.hit_code == 0) release();
+    if (core::scene_state.answer_pending == 1) core::set_answer_held(1);
+    if (!keys && core::frame_input.hit_code == 0) slot::state.shake_ready = 1;
+    if (core::scene_state.answer_pending == 1 && !keys && core::frame_input.hit_code == 0) release();
 }
 
 }  // namespace shell

@@ -28,7 +28,7 @@ constexpr int band_blend = 220;
 }  // namespace
 
 void show_text_file_error() {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const int font = a.text_font[0];
     SetDrawBlendMode(DX_BLENDMODE_PMA_ALPHA, band_blend);
     DrawBox(band_left, band_top, band_right, band_bottom, a.near_black, TRUE);

@@ -4,10 +4,10 @@
 #include "core/media_state.h"
 #include "core/notices.h"
 #include "core/options_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "shell/shell_state.h"
 #include "core/slot_state.h"
 #include "history/history.h"
 #include "shell/scenes.h"
@@ -16,7 +16,7 @@ namespace shell {
 
 void reset_game() {
     shell::reset();
-    shell::assets = shell::Assets{};
+    core::reset_assets();
     question_bank::reset();
     quiz::reset();
     slot::reset();

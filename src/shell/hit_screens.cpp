@@ -11,6 +11,7 @@
 #include "quiz/results_screen.h"
 #include "quiz/set_panel.h"
 #include "shell/scenes.h"
+#include "slot/coins.h"
 #include "slot/reward_events.h"
 
 namespace shell {
@@ -26,6 +27,8 @@ void register_hit_screens() {
     // Screens below the avatar draw it through the routines handed in here.
     slot::set_event_figure(avatar::draw_event_figure_pose);
     quiz::set_panel_avatar({next_owned_variant, avatar::draw_set_panel_figure});
+    // The shop and the special move change the slot's coins.
+    avatar::set_coin_purse({slot::spend_coins, slot::add_bonus_coins});
 }
 
 }  // namespace shell

@@ -6,7 +6,11 @@
 #include "core/avatar_state.h"
 #include "core/input.h"
 #include "shell/scenes.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
+#include "core/window_form.h"
+#include "shell/shell_state.h"
 #include "slot/reward_events.h"
 
 namespace shell {
@@ -52,7 +56,7 @@ bool track_buttons_shown() { return media::state.track_enabled_total >= 2; }
 
 // The chosen row changes the screen: a click, and the avatar's walk and tip offer end.
 void open(int screen) {
-    shell::state.menu_screen = screen;
+    core::set_menu_screen(screen);
     request_key_click(1);
     avatar::state.menu_walk_request = 0;
     avatar::state.tip_offer = 0;
@@ -60,15 +64,14 @@ void open(int screen) {
 
 // The row that applies, if any; false when none does.
 bool apply_row() {
-    shell::State& s = shell::state;
     for (const HubKey& k : hub_keys) {
         if (choice_input(k.choice)) {
             open(k.menu_screen);
             return true;
         }
     }
-    if (choice_input(tip_choice) && s.tip_active == 0) {
-        s.tip_active = 1;
+    if (choice_input(tip_choice) && core::scene_state.tip_active == 0) {
+        core::set_tip_active(1);
         avatar::state.tip_one_shot = 0;
         open(menu::tip);
         return true;
@@ -78,13 +81,13 @@ bool apply_row() {
         return true;
     }
     for (const HubRegion& r : hub_regions) {
-        if (s.hit_code == r.hit_code) {
+        if (core::frame_input.hit_code == r.hit_code) {
             open(r.menu_screen);
             return true;
         }
     }
     for (const TrackKey& k : track_keys) {
-        if (track_buttons_shown() && s.key_state[k.dik]) {
+        if (track_buttons_shown() && core::frame_input.key_state[k.dik]) {
             open(k.menu_screen);
             return true;
         }
@@ -96,7 +99,7 @@ bool apply_row() {
 
 void hub_input() {
     shell::State& s = shell::state;
-    if (s.menu_screen != menu::hub) {
+    if (core::scene_state.menu_screen != menu::hub) {
         s.pitch_edge = 1;
         return;
     }
@@ -104,7 +107,7 @@ void hub_input() {
         s.pitch_edge = 1;
         return;
     }
-    if (s.hit_code == hit::pitch_strip) {
+    if (core::frame_input.hit_code == hit::pitch_strip) {
         if (s.pitch_edge == 1) slot::sing();
         s.pitch_edge = 0;
         return;
@@ -116,14 +119,14 @@ namespace {
 
 using namespace hit_regions;
 
-bool full_screen() { return shell::state.window_mode > 0; }
+bool full_screen() { return core::window_form.window_mode > 0; }
 bool media_shown() { return media::state.movie_playing || media::state.picture_shown; }
 bool media_playing() { return media::state.movie_playing || media::state.music_playing; }
 
 }  // namespace
 
 void add_hub_regions() {
-    const int yo = shell::state.y_offset;
+    const int yo = core::screen.y_offset;
     const bool two_tracks = track_buttons_shown();
     add(-1, 156, 12, 54, true, 1);
     add(-1, 156, 54, 96, true, 2);

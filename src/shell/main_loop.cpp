@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/background_load.h"
+#include "slot/coins.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "core/media_state.h"
@@ -13,7 +15,12 @@
 #include "core/input.h"
 #include "core/notices.h"
 #include "shell/scenes.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
+#include "core/sys_settings.h"
+#include "core/window_form.h"
+#include "shell/shell_state.h"
 #include "shell/window.h"
 #include "core/slot_state.h"
 
@@ -47,14 +54,14 @@ bool close_window() {
         notices::post(u"Your progress could not be saved (system/save_rwz.dat).",
                       u"Close again to leave without saving, or try Exit later.");
         kit::cancel_close();
-        shell::state.quit_requested = 0;
+        core::withdraw_quit();
         return true;
     }
     return end_loop(0);
 }
 
 SceneEnd run_scene() {
-    switch (shell::state.scene) {
+    switch (core::scene_state.scene) {
     case scene_code::title: return title_scene();
     case scene_code::hub: return hub_scene();
     case scene_code::result: result_scene(); return SceneEnd::none;
@@ -65,13 +72,12 @@ SceneEnd run_scene() {
 }  // namespace
 
 bool enter_main_loop() {
-    shell::State& s = shell::state;
-    shell::Assets& a = shell::assets;
-    SetMainWindowText(s.title_text.c_str());
-    s.scene = scene_code::title;
+    core::Assets& a = core::assets;
+    SetMainWindowText(core::settings.title_text.c_str());
+    core::set_scene(scene_code::title);
     media::state.music_step = media::music_volume_step(-1);
     media::state.movie_step = media::movie_volume_step(-1);
-    if (s.bonus_coins_flag == 1) slot::state.coins += bonus_coins;
+    if (core::settings.bonus_coins_flag == 1) slot::add_coins(bonus_coins);
     question_bank::log_question();
     a.message_font = a.text_font[0];
     a.message_colour = a.white;
@@ -85,13 +91,13 @@ bool main_loop_frame() {
     shell::State& s = shell::state;
     kit::begin_frame(s.frame_count++);
     if (ClearDrawScreen() != 0) return end_loop(0);
-    if (GetHitKeyStateAll(s.key_state) != 0) return end_loop(0);
+    if (GetHitKeyStateAll(core::frame_input.key_state) != 0) return end_loop(0);
     if (!media::state.movie_playing)
-        DrawBox(20, s.y_offset + 10, 940, s.y_offset + 534, shell::assets.panel, TRUE);
+        DrawBox(20, core::screen.y_offset + 10, 940, core::screen.y_offset + 534, core::assets.panel, TRUE);
     if (media::state.player_started == 1) {
         media::update_tracks();
         media::update_picture(0);
-        if (!media::state.media_loading) media::player_control(0, 0);
+        if (!core::background_load.media_loading) media::player_control(0, 0);
     }
     apply_window_mode();
 
@@ -104,7 +110,7 @@ bool main_loop_frame() {
     draw_notices();
     request_confirm_sound(0);
     request_key_click(0);
-    if (s.quit_requested == 1) return close_window();
+    if (core::window_form.quit_requested == 1) return close_window();
     // The kit keeps the frames at 60 a second of real time.
     ScreenFlip();
     if (ProcessMessage() != 0) return close_window();

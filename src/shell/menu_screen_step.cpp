@@ -13,7 +13,11 @@
 #include "quiz/results_screen.h"
 #include "quiz/set_panel.h"
 #include "shell/scenes.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
+#include "core/window_form.h"
+#include "shell/shell_state.h"
+#include "core/stage_cover.h"
 
 namespace shell {
 
@@ -27,14 +31,14 @@ constexpr int exit_wait_ms = 100;
 // A sub-screen in front of the hub: pad out, run it, back to the hub on 1.
 SceneEnd run_screen(int (*screen)()) {
     quiz::menu_pad(quiz::pad::out);
-    shell::state.input_blocked = 1;
-    if (screen() == 1) shell::state.menu_screen = menu::hub;
+    core::block_input();
+    if (screen() == 1) core::set_menu_screen(menu::hub);
     return SceneEnd::none;
 }
 
 SceneEnd leave_program(int (*screen)()) {
     quiz::menu_pad(quiz::pad::out);
-    shell::state.input_blocked = 1;
+    core::block_input();
     if (screen() != 1) return SceneEnd::none;
     WaitTimer(exit_wait_ms);
     DxLib_End();
@@ -45,54 +49,54 @@ SceneEnd leave_program(int (*screen)()) {
 
 SceneEnd menu_screen_step() {
     shell::State& s = shell::state;
-    if (s.menu_screen == menu::hub) quiz::menu_pad(quiz::pad::in);
-    if (s.menu_screen == menu::game) {
+    if (core::scene_state.menu_screen == menu::hub) quiz::menu_pad(quiz::pad::in);
+    if (core::scene_state.menu_screen == menu::game) {
         quiz::menu_pad(quiz::pad::out);
-        s.input_blocked = 1;
-        if (quiz::state.hub_slide < 1) s.answer_pending = 1;
+        core::block_input();
+        if (quiz::state.hub_slide < 1) core::set_answer_pending(1);
     }
-    if (s.menu_screen == menu::tip) {
+    if (core::scene_state.menu_screen == menu::tip) {
         quiz::menu_pad(quiz::pad::out);
-        s.input_blocked = 1;
+        core::block_input();
         avatar::state.menu_walk_request = 1;
-        if (s.tip_active == 0) s.menu_screen = menu::hub;
+        if (core::scene_state.tip_active == 0) core::set_menu_screen(menu::hub);
         return SceneEnd::none;
     }
-    if (s.menu_screen == menu::previous_track) {
+    if (core::scene_state.menu_screen == menu::previous_track) {
         quiz::menu_pad(quiz::pad::in);
-        s.input_blocked = 1;
-        s.menu_screen = media::track_step(track_previous);
+        core::block_input();
+        core::set_menu_screen(media::track_step(track_previous));
     }
-    if (s.menu_screen == menu::next_track) {
+    if (core::scene_state.menu_screen == menu::next_track) {
         quiz::menu_pad(quiz::pad::in);
-        s.input_blocked = 1;
-        s.menu_screen = media::track_step(track_next);
+        core::block_input();
+        core::set_menu_screen(media::track_step(track_next));
     }
-    if (s.menu_screen == menu::leave_full) {
+    if (core::scene_state.menu_screen == menu::leave_full) {
         quiz::menu_pad(quiz::pad::in);
-        s.input_blocked = 1;
-        if (s.leave_full_counter == 0 && s.window_mode > 0) s.window_mode = -1;
+        core::block_input();
+        if (s.leave_full_counter == 0 && core::window_form.window_mode > 0) core::window_form.window_mode = -1;
         if (++s.leave_full_counter >= leave_full_frames) {
             s.leave_full_counter = 0;
-            s.menu_screen = menu::hub;
+            core::set_menu_screen(menu::hub);
         }
         return SceneEnd::none;
     }
-    if (s.menu_screen == menu::results) return run_screen(quiz::run_results_screen);
-    if (s.menu_screen == menu::set_panel) {
+    if (core::scene_state.menu_screen == menu::results) return run_screen(quiz::run_results_screen);
+    if (core::scene_state.menu_screen == menu::set_panel) {
         quiz::menu_pad(quiz::pad::out);
-        s.input_blocked = 1;
+        core::block_input();
         if (quiz::run_set_panel() == 1) {
-            s.menu_screen = menu::media;
-            avatar::state.panel_open = 1;
+            core::set_menu_screen(menu::media);
+            core::cover_stage();
         }
     }
-    if (s.menu_screen == menu::shop) return run_screen(avatar::update_shop);
-    if (s.menu_screen == menu::media) return run_screen(media::media_screen);
-    if (s.menu_screen == menu::options) return run_screen(options::options_screen);
-    if (s.menu_screen == menu::view_toggle) return run_screen(quiz::run_view_toggle);
-    if (s.menu_screen == menu::exit) return leave_program(options::exit_screen);
-    if (s.menu_screen == menu::no_questions) return leave_program(options::no_question_screen);
+    if (core::scene_state.menu_screen == menu::shop) return run_screen(avatar::update_shop);
+    if (core::scene_state.menu_screen == menu::media) return run_screen(media::media_screen);
+    if (core::scene_state.menu_screen == menu::options) return run_screen(options::options_screen);
+    if (core::scene_state.menu_screen == menu::view_toggle) return run_screen(quiz::run_view_toggle);
+    if (core::scene_state.menu_screen == menu::exit) return leave_program(options::exit_screen);
+    if (core::scene_state.menu_screen == menu::no_questions) return leave_program(options::no_question_screen);
     return SceneEnd::none;
 }
 

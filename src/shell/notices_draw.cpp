@@ -3,7 +3,7 @@
 // while after the last one came.
 #include "core/assets.h"
 #include "core/notices.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "kit/kit.h"
 #include "shell/scenes.h"
 
@@ -25,11 +25,11 @@ void draw_notices() {
     notices::State& n = notices::state;
     if (n.frames_left <= 0 || n.count == 0) return;
     --n.frames_left;
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const int font = a.text_font[0];
     int lines = 0;
     for (int i = 0; i < n.count; ++i) lines += n.list[i].line2[0] ? 2 : 1;
-    const int top = shell::state.y_offset + band_top;
+    const int top = core::screen.y_offset + band_top;
     SetDrawBlendMode(DX_BLENDMODE_PMA_ALPHA, band_blend);
     DrawBox(band_left, top, band_right, top + lines * line_height + 2 * band_padding, a.near_black, TRUE);
     SetDrawBlendMode(DX_BLENDMODE_PMA_ALPHA, 255);

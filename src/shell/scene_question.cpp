@@ -1,4 +1,5 @@
 // Scenes 0, 1 and 2: one question each, with that many reels stopped.
+#include "core/background_load.h"
 #include "avatar/avatar.h"
 #include "avatar/celebration.h"
 #include "kit/kit.h"
@@ -12,7 +13,11 @@
 #include "core/assets.h"
 #include "core/input.h"
 #include "shell/scenes.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
+#include "core/sys_settings.h"
+#include "shell/shell_state.h"
 #include "slot/hud.h"
 #include "slot/reels.h"
 #include "slot/reward_events.h"
@@ -33,7 +38,7 @@ constexpr int hover_min_bottom = 15;
 void start_question() {
     question_bank::prepare_question();
     quiz::state.panel_slide = 0;
-    shell::state.answer_pending = 0;
+    core::set_answer_pending(0);
     quiz::state.reveal_frame = reveal_anew;
     quiz::state.question_state = 2;
 }
@@ -41,11 +46,10 @@ void start_question() {
 // A question is prepared when one is due and no medium is still loading;
 // in scene 2 a third reel that can no longer win ends the game early.
 void prepare_or_skip() {
-    shell::State& s = shell::state;
     quiz::State& q = quiz::state;
     slot::State& m = slot::state;
-    const bool loading = media::state.media_loading != 0;
-    if (s.skip_hopeless_third < 1) {
+    const bool loading = core::background_load.media_loading != 0;
+    if (core::settings.skip_hopeless_third < 1) {
         if (q.question_state == 1 && !loading) start_question();
         return;
     }
@@ -53,7 +57,7 @@ void prepare_or_skip() {
     if ((r == reach_possible || m.reach_state == reach_possible) && q.question_state == 1 && !loading)
         start_question();
     if ((slot::reach_check() == reach_hopeless || m.reach_state == reach_hopeless) && q.question_state == 1) {
-        s.scene = scene_code::result;
+        core::set_scene(scene_code::result);
         slot::enter_scene(scene_code::result);
         q.question_state = 0;
         m.late_stop = 1;
@@ -63,11 +67,11 @@ void prepare_or_skip() {
 
 void draw_wrong_answer_mark(int k) {
     shell::State& s = shell::state;
-    DrawGraph(stage::answer_x0 - quiz::state.panel_extra, s.extra_h + stage::answer_row_top(question_bank::state.correct_choice),
-              shell::assets.seikaiwaku, TRUE);
+    DrawGraph(stage::answer_x0 - quiz::state.panel_extra, core::screen.extra_h + stage::answer_row_top(question_bank::state.correct_choice),
+              core::assets.seikaiwaku, TRUE);
     ++s.wrong_wait;
-    s.input_blocked = 1;
-    if (s.wrong_wait > s.wrong_wait_frames) {
+    core::block_input();
+    if (s.wrong_wait > core::settings.wrong_wait_frames) {
         s.wrong_wait = 0;
         slot::enter_scene(k);
     }
@@ -79,22 +83,22 @@ void question_scene() {
     shell::State& s = shell::state;
     slot::State& m = slot::state;
     const quiz::State& q = quiz::state;
-    const int k = s.scene;
+    const int k = core::scene_state.scene;
     prepare_or_skip();
 
     media::draw_picture_view();
     media::draw_movie_view(0);
     slot::draw_back_panel();
-    s.input_blocked = 0;
+    core::unblock_input();
     quiz::state.elapsed_ms = GetNowCount() - question_bank::state.question_start_time;
-    slot::answer_timer(s.answer_pending == 1 && (any_answer_key() || s.hit_code > 0) ? 1 : 0);
+    slot::answer_timer(core::scene_state.answer_pending == 1 && (any_answer_key() || core::frame_input.hit_code > 0) ? 1 : 0);
 
     slot::update_reels();
-    avatar::update_celebration(2, 0);
+    avatar::update_celebration(avatar::Celebration::double_speed, 0);
     if (k >= 1 && m.reel_offset[k - 1] == 0 && m.reel_speed[k - 1] == 0) m.settled_guard = 1;
-    slot::draw_hud(1);
+    slot::draw_hud(slot::Hud::shown);
     for (int b = 0; b < side_button_count; ++b) quiz::side_button(b, 0);
-    quiz::coin_panel(1);
+    quiz::coin_panel(quiz::PanelMove::slide_in);
     slot::update_slide(k - 1, m.assist);
     slot::answer_time_badge();
     avatar::update_avatar();
@@ -104,10 +108,10 @@ void question_scene() {
     quiz::pitch_indicator();
     draw_close_button();
 
-    if (media::state.media_loading) {
-        s.input_blocked = 1;
-    } else if (!s.input_blocked && s.wrong_wait == 0 && s.hover_rect.x2 > hover_min_right &&
-               s.hover_rect.y2 > hover_min_bottom) {
+    if (core::background_load.media_loading) {
+        core::block_input();
+    } else if (!core::frame_input.input_blocked && s.wrong_wait == 0 && core::frame_input.hover_rect.x2 > hover_min_right &&
+               core::frame_input.hover_rect.y2 > hover_min_bottom) {
         draw_hover_highlight();
     }
     if (k == 2 && m.reel_offset[1] == 0 && !m.slide_busy) slot::judge_lines(1);
@@ -115,13 +119,13 @@ void question_scene() {
     slot::miss_gag(positive_multiple(q.wrong_streak, miss_gag_every) ? 1 : 0);
     quiz::jolt();
 
-    if (!m.slide_busy) ++s.scene_frames;
+    if (!m.slide_busy) core::count_scene_frame();
     m.time_badge = 0;
-    if (s.scene_frames < blocked_scene_frames) s.input_blocked = 1;
+    if (core::scene_state.scene_frames < blocked_scene_frames) core::block_input();
     if (s.wrong_wait > 0) draw_wrong_answer_mark(k);
     if (s.wrong_wait == 0) hit_test(hit_screen::question);
 
-    if (!s.input_blocked && s.hit_code == hit::pitch_strip) {
+    if (!core::frame_input.input_blocked && core::frame_input.hit_code == hit::pitch_strip) {
         if (s.pitch_edge == 1) {
             slot::sing();
             s.pitch_edge = 0;
@@ -129,7 +133,7 @@ void question_scene() {
         return;
     }
     s.pitch_edge = 1;
-    if (!s.input_blocked) judge_answer();
+    if (!core::frame_input.input_blocked) judge_answer();
 }
 
 }  // namespace shell

@@ -9,7 +9,8 @@
 #include "core/quiz_state.h"
 #include "core/input.h"
 #include "shell/scenes.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
 #include "slot/hud.h"
 #include "slot/payout.h"
 #include "slot/reels.h"
@@ -28,19 +29,19 @@ constexpr int miss_gag_every = 5;
 }  // namespace
 
 void result_scene() {
-    shell::State& s = shell::state;
     slot::State& m = slot::state;
     const quiz::State& q = quiz::state;
     media::draw_picture_view();
     media::draw_movie_view(0);
     slot::draw_back_panel();
-    s.input_blocked = 0;
+    core::unblock_input();
     slot::update_reels();
     const bool won = m.score >= winning_score;
-    avatar::update_celebration(m.assist == 0 && won && m.paid == 1 ? 1 : 0, m.payout);
+    const bool paid_win = m.assist == 0 && won && m.paid == 1;
+    avatar::update_celebration(paid_win ? avatar::Celebration::start : avatar::Celebration::carry_on, m.payout);
     if (m.reel_offset[last_reel] == 0 && m.reel_speed[last_reel] == 0) m.settled_guard = 1;
-    slot::draw_hud(1);
-    quiz::coin_panel(1);
+    slot::draw_hud(slot::Hud::shown);
+    quiz::coin_panel(quiz::PanelMove::slide_in);
     if (won) {
         slot::payout_amount();
         slot::payout_step(1);
@@ -60,22 +61,22 @@ void result_scene() {
     slot::streak_event(positive_multiple(q.correct_streak, streak_celebration_every) ? 1 : 0);
     slot::miss_gag(positive_multiple(q.wrong_streak, miss_gag_every) ? 1 : 0);
     quiz::jolt();
-    if (!m.slide_busy) ++s.scene_frames;
+    if (!m.slide_busy) core::count_scene_frame();
     m.time_badge = 0;
-    if (s.scene_frames < blocked_scene_frames) s.input_blocked = 1;
+    if (core::scene_state.scene_frames < blocked_scene_frames) core::block_input();
     hit_test(hit_screen::plain);
 
     // Once a key is taken, the hub's blinking marker says so.
-    const bool waits = !s.input_blocked && q.panel_slide <= 0;
+    const bool waits = !core::frame_input.input_blocked && q.panel_slide <= 0;
     quiz::state.next_page_marker = waits ? 1 : 0;
     quiz::draw_next_page_marker();
     if (waits) quiz::draw_key_hint();
     slot::no_line_notice();
-    if (waits && (any_answer_key() || s.hit_code > 0)) {
-        if (!s.answer_pending) request_key_click(1);
-        s.answer_held = 0;
+    if (waits && (any_answer_key() || core::frame_input.hit_code > 0)) {
+        if (!core::scene_state.answer_pending) request_key_click(1);
+        core::set_answer_held(0);
         quiz::state.next_page_marker = 0;
-        s.scene = scene_code::hub;
+        core::set_scene(scene_code::hub);
         history::note_game_end(won ? m.payout : 0);
         slot::enter_scene(scene_code::hub);
     }

@@ -8,7 +8,11 @@
 #include "core/assets.h"
 #include "core/input.h"
 #include "shell/scenes.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
+#include "core/sys_settings.h"
+#include "shell/shell_state.h"
 #include "slot/hud.h"
 #include "slot/reels.h"
 
@@ -23,11 +27,10 @@ constexpr int frames_after_key = 12;
 
 void draw_title(int frames) {
     if (frames >= title_shown_frames) return;
-    const shell::State& s = shell::state;
-    const shell::Assets& a = shell::assets;
-    DrawGraph(0, s.y_offset, a.hazimerogo, FALSE);
-    DrawFormatStringToHandle(589, s.y_offset + 408, a.light_grey, a.georgia_28, u"v%d.%d%d%s", 10, 3,
-                             5, s.version_suffix.c_str());
+    const core::Assets& a = core::assets;
+    DrawGraph(0, core::screen.y_offset, a.hazimerogo, FALSE);
+    DrawFormatStringToHandle(589, core::screen.y_offset + 408, a.light_grey, a.georgia_28, u"v%d.%d%d%s", 10, 3,
+                             5, core::settings.version_suffix.c_str());
 }
 
 bool title_accepts_input() {
@@ -58,23 +61,23 @@ SceneEnd title_scene() {
         slot::draw_back_panel();
         slot::update_reels();
     }
-    slot::draw_hud(stage ? 1 : 0);
+    slot::draw_hud(stage ? slot::Hud::shown : slot::Hud::hidden);
     if (stage && quiz::curtain(0, 0) == 1) {
         quiz::title_picture(s.title_key_seen ? 0 : 1);
         if (s.title_key_seen) ++s.title_after_key;
     }
     quiz::draw_next_page_marker();
     hit_test(hit_screen::plain);
-    if ((any_answer_key() || s.hit_code > 0) && title_accepts_input()) {
+    if ((any_answer_key() || core::frame_input.hit_code > 0) && title_accepts_input()) {
         request_key_click(1);
         s.title_key_seen = 1;
         quiz::state.next_page_marker = 0;
     }
     if (s.title_after_key >= frames_after_key) {
-        if (s.settings_incomplete > 0) return SceneEnd::settings_incomplete;
+        if (core::settings.settings_incomplete > 0) return SceneEnd::settings_incomplete;
         clear_question_text();
         question_bank::normalise_weights();
-        s.scene = scene_code::hub;
+        core::set_scene(scene_code::hub);
         slot::enter_scene(scene_code::hub);
     }
     return SceneEnd::none;

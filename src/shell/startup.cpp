@@ -25,7 +25,11 @@
 #include "shell/main_loop.h"
 #include "shell/scenes.h"
 #include "shell/settings.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/scene_state.h"
+#include "core/sys_settings.h"
+#include "core/window_form.h"
+#include "shell/shell_state.h"
 #include "shell/window.h"
 
 namespace shell {
@@ -47,7 +51,7 @@ constexpr int answer_canvas_w = 707;
 constexpr int answer_canvas_h = 194;
 
 void release_touch_library() {
-    if (shell::state.touch_lib_state > 0) shell::state.touch_lib_state = 0;
+    if (core::window_form.touch_lib_state > 0) core::window_form.touch_lib_state = 0;
 }
 
 // The goodbye has been said and saved by now; nothing is left to wait for.
@@ -94,12 +98,11 @@ int run_program() {
 }
 
 void configure_kit() {
-    const shell::State& s = shell::state;
     SetWindowIconID(icon_id);
     SetMainWindowText(u"NOW LOADING...");
     ChangeWindowMode(TRUE);
     SetHookWinProc(window_hook);
-    SetGraphMode(s.screen_w, s.screen_h, colour_bits, refresh_rate);
+    SetGraphMode(core::screen.screen_w, core::screen.screen_h, colour_bits, refresh_rate);
     SetAlwaysRunFlag(TRUE);
 }
 
@@ -148,16 +151,16 @@ int start_up() {
     compute_screen_size();
     OSVERSIONINFOW version;
     GetVersionExW(&version);
-    s.os_version = version.dwMajorVersion + version.dwMinorVersion * 0.1;
+    core::window_form.os_version = version.dwMajorVersion + version.dwMinorVersion * 0.1;
     // The touch decoder is built into the platform layer.
-    if (s.os_version >= touch_min_version) s.touch_lib_state = touch_ready;
+    if (core::window_form.os_version >= touch_min_version) core::window_form.touch_lib_state = touch_ready;
     read_settings();
 
     options::set_save_defaults();
     options::look_up_effect_volume();
     options::read_main_save();
     history::open_history();
-    s.window_mode = s.saved_window_mode;
+    core::window_form.window_mode = core::window_form.saved_window_mode;
 
     configure_kit();
     if (DxLib_Init() == -1) return -1;
@@ -173,7 +176,7 @@ int start_up() {
     init_scales();
     quiz::state.text_image = MakeScreen(text_canvas_w, text_canvas_h, TRUE);
     quiz::state.panel_image = MakeScreen(answer_canvas_w, answer_canvas_h, TRUE);
-    s.question_set_limit = 24;
+    core::settings.question_set_limit = 24;
     question_bank::clear_review_queue();
 
     register_hit_screens();
@@ -185,7 +188,7 @@ int start_up() {
     media::apply_play_modes();
     question_bank::load_question_bank();
     options::apply_set_weight_names();
-    if (question_bank::state.bank.set_count == 0) s.menu_screen = menu::no_questions;
+    if (question_bank::state.bank.set_count == 0) core::set_menu_screen(menu::no_questions);
     set_effect_volume(options::state.effect_volume);
     return 0;
 }

@@ -4,7 +4,8 @@
 #include "kit/kit.h"
 #include "platform/platform.h"
 #include "core/input.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/window_form.h"
 
 namespace shell {
 
@@ -20,20 +21,18 @@ constexpr int z_order_normal = 0;
 constexpr int z_order_topmost = 3;
 
 void on_window_created() {
-    shell::State& s = shell::state;
     SetWindowStyleMode(style_borderless);
-    s.window_mode = s.window_mode == window_mode::wanted_full ? window_mode::enter_full : window_mode::leave_full;
+    core::window_form.window_mode = core::window_form.window_mode == window_mode::wanted_full ? window_mode::enter_full : window_mode::leave_full;
     SetWindowSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
 }
 
 void on_window_sized(uintptr_t wParam) {
-    shell::State& s = shell::state;
-    if (wParam == SIZE_MAXIMIZED && s.window_mode == window_mode::windowed) s.window_mode = window_mode::enter_full;
+    if (wParam == SIZE_MAXIMIZED && core::window_form.window_mode == window_mode::windowed) core::window_form.window_mode = window_mode::enter_full;
     int right = 0;
     int bottom = 0;
     GetWindowClientSize(&right, &bottom);
-    if (right > 1) s.scale_x = static_cast<double>(logical_w) / right;
-    if (bottom > 1) s.scale_y = static_cast<double>(s.logical_h) / bottom;
+    if (right > 1) core::screen.scale_x = static_cast<double>(logical_w) / right;
+    if (bottom > 1) core::screen.scale_y = static_cast<double>(core::screen.logical_h) / bottom;
 }
 
 }  // namespace
@@ -47,46 +46,43 @@ int screen_height_for(int cx, int cy) {
 }
 
 void compute_screen_size() {
-    shell::State& s = shell::state;
-    s.screen_h = screen_height_for(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    s.extra_h = s.screen_h - min_screen_h;
-    s.y_offset = s.extra_h / 2;
+    core::screen.screen_h = screen_height_for(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    core::screen.extra_h = core::screen.screen_h - min_screen_h;
+    core::screen.y_offset = core::screen.extra_h / 2;
 }
 
 void init_scales() {
-    shell::State& s = shell::state;
     const int cx = GetSystemMetrics(SM_CXSCREEN);
     const int cy = GetSystemMetrics(SM_CYSCREEN);
-    s.logical_h = s.screen_h;
-    if (cx > 0) s.scale_x = static_cast<double>(logical_w) / cx;
-    if (cy > 0) s.scale_y = static_cast<double>(s.screen_h) / cy;
+    core::screen.logical_h = core::screen.screen_h;
+    if (cx > 0) core::screen.scale_x = static_cast<double>(logical_w) / cx;
+    if (cy > 0) core::screen.scale_y = static_cast<double>(core::screen.screen_h) / cy;
 }
 
 void apply_window_mode() {
-    shell::State& s = shell::state;
-    if (s.window_mode == window_mode::enter_full && s.full_screen_applied <= 0) {
+    if (core::window_form.window_mode == window_mode::enter_full && core::window_form.full_screen_applied <= 0) {
         const int cx = GetSystemMetrics(SM_CXSCREEN);
         const int cy = GetSystemMetrics(SM_CYSCREEN);
         SetWindowStyleMode(style_borderless);
         SetWindowSizeChangeEnableFlag(FALSE, TRUE);
-        s.window_mode = window_mode::full;
-        s.saved_window_mode = 1;
+        core::window_form.window_mode = window_mode::full;
+        core::window_form.saved_window_mode = 1;
         SetWindowZOrder(z_order_topmost);
         SetWindowSize(cx, cy);
         SetWindowPosition(0, 0);
-        s.full_screen_applied = 1;
+        core::window_form.full_screen_applied = 1;
     }
-    if (s.window_mode == window_mode::leave_full && s.full_screen_applied >= 0) {
+    if (core::window_form.window_mode == window_mode::leave_full && core::window_form.full_screen_applied >= 0) {
         const int cx = GetSystemMetrics(SM_CXSCREEN);
         const int cy = GetSystemMetrics(SM_CYSCREEN);
         SetWindowStyleMode(style_framed);
         SetWindowSizeChangeEnableFlag(TRUE, TRUE);
-        s.window_mode = window_mode::windowed;
-        s.saved_window_mode = 0;
+        core::window_form.window_mode = window_mode::windowed;
+        core::window_form.saved_window_mode = 0;
         SetWindowZOrder(z_order_normal);
-        SetWindowSize(logical_w, s.screen_h);
-        SetWindowPosition(cx / 2 - logical_w / 2, cy / 2 - s.screen_h / 2);
-        s.full_screen_applied = 0;
+        SetWindowSize(logical_w, core::screen.screen_h);
+        SetWindowPosition(cx / 2 - logical_w / 2, cy / 2 - core::screen.screen_h / 2);
+        core::window_form.full_screen_applied = 0;
     }
 }
 

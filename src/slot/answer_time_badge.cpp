@@ -1,9 +1,9 @@
 // After a right answer the answer time slides out from the right edge under
 // the coin panel ("1.3 s"), stays for a while and slides back.
 #include "core/assets.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 #include "slot/reward_events.h"
@@ -29,13 +29,13 @@ void start_badge() {
     const int threshold = question_bank::state.review_threshold;
     m.time_slow = threshold > 0 && ms >= threshold ? 1 : 0;
     m.time_half_width =
-        GetDrawFormatStringWidthToHandle(shell::assets.georgia_40, u"%d.%d", m.time_seconds, m.time_tenths) / 2;
+        GetDrawFormatStringWidthToHandle(core::assets.georgia_40, u"%d.%d", m.time_seconds, m.time_tenths) / 2;
 }
 
 void draw_badge() {
     const slot::State& m = slot::state;
-    const shell::Assets& a = shell::assets;
-    const int yo = shell::state.y_offset;
+    const core::Assets& a = core::assets;
+    const int yo = core::screen.y_offset;
     const int f = m.flash_offset;
     const int h = m.time_half_width;
     const int w = m.time_badge_width;

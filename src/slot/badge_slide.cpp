@@ -1,6 +1,6 @@
 #include "slot/badge_slide.h"
 
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 
@@ -18,7 +18,7 @@ constexpr double shake_follow = 1.35;  // the badges shake a little more than th
 void badge_slide(int& offset, bool on, int base, int picture) {
     offset = on ? (offset - step < 0 ? 0 : offset - step) : (offset + step > raised ? raised : offset + step);
     const int y = static_cast<int>(2 * (shake_follow * slot::state.shake_y + base - offset));
-    DrawGraph(badge_x, y + shell::state.y_offset, picture, TRUE);
+    DrawGraph(badge_x, y + core::screen.y_offset, picture, TRUE);
 }
 
 }  // namespace slot

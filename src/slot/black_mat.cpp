@@ -2,7 +2,8 @@
 #include "core/media_state.h"
 #include "core/quiz_state.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/scene_state.h"
 #include "slot/hud.h"
 #include "core/slot_state.h"
 
@@ -21,8 +22,8 @@ int frame_for_level(int level) {
 }
 
 void draw_mat(int frame) {
-    const int y_offset = shell::state.y_offset;
-    DrawExtendGraph(96, y_offset + 52, 865, y_offset + 498, shell::assets.blackmatflashx3[frame], TRUE);
+    const int y_offset = core::screen.y_offset;
+    DrawExtendGraph(96, y_offset + 52, 865, y_offset + 498, core::assets.blackmatflashx3[frame], TRUE);
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ void black_mat(int active) {
     }
     if (media_background) active = 0;
     if (quiz::state.reveal_frame > shown_after_reveal && level > 0) draw_mat(frame_for_level(level));
-    if (active && shell::state.answer_held == 0)
+    if (active && core::scene_state.answer_held == 0)
         level = level + 1 > full_level ? full_level : level + 1;
     else
         level = level - fade_out_per_frame < 0 ? 0 : level - fade_out_per_frame;

@@ -2,7 +2,8 @@
 #include "core/media_state.h"
 #include "core/assets.h"
 #include "core/input.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/scene_state.h"
 #include "slot/hud.h"
 #include "core/slot_state.h"
 
@@ -35,7 +36,7 @@ constexpr Edges coming_back[moved_out] = {
 void draw_back_panel() {
     int& k = slot::state.back_panel_counter;
     const bool out = (media::state.movie_playing || media::state.picture_shown) &&
-                     shell::state.menu_screen != exit_screen;
+                     core::scene_state.menu_screen != exit_screen;
     if (out && k < moved_out) {
         ++k;
         if (k == chime_going_out) request_confirm_sound(1);
@@ -45,8 +46,8 @@ void draw_back_panel() {
     }
     if (k >= moved_out) return;
     const Edges e = out ? going_out[k] : coming_back[k];
-    const int y_offset = shell::state.y_offset;
-    DrawExtendGraph(80 + e.a, y_offset + 22, 880 + e.b, y_offset + 522, shell::assets.backgroundback, TRUE);
+    const int y_offset = core::screen.y_offset;
+    DrawExtendGraph(80 + e.a, y_offset + 22, 880 + e.b, y_offset + 522, core::assets.backgroundback, TRUE);
 }
 
 }  // namespace slot

@@ -15,7 +15,7 @@ constexpr int base_y = 92;
 
 void draw_correct_badge() {
     slot::State& m = slot::state;
-    badge_slide(m.correct_badge_offset, m.correct_badge == 1, base_y, shell::assets.correct01);
+    badge_slide(m.correct_badge_offset, m.correct_badge == 1, base_y, core::assets.correct01);
 }
 
 }  // namespace slot

@@ -1,9 +1,9 @@
-#include "core/avatar_state.h"
+#include "avatar/shop.h"
 #include "kit/kit.h"
-#include "core/media_state.h"
-#include "core/question_bank_state.h"
-#include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "media/player.h"
+#include "question_bank/question_bank_state.h"
+#include "quiz/scene_entry.h"
+#include "core/scene_state.h"
 #include "slot/payout.h"
 #include "slot/reels.h"
 #include "slot/reward_events.h"
@@ -12,47 +12,39 @@
 namespace slot {
 
 void enter_scene(int k) {
-    shell::State& s = shell::state;
     slot::State& m = slot::state;
-    quiz::State& q = quiz::state;
-    question_bank::State& b = question_bank::state;
     if (k >= 0 && k <= 2) {
-        q.question_state = 1;
+        quiz::open_question_screen();
         m.slide_row = 2;
         m.settled_guard = 0;
         update_slide(0, 0);
-        s.scene_frames = 0;
+        core::set_scene_frames(0);
         m.correct_flash = 0;
-        s.answer_result = 0;
-        q.correct_shown = 0;
-        q.panel_slide = 0;
-        s.answer_pending = 0;
-        b.question_start_time = GetNowCount();
-        q.elapsed_ms = 0;
-        q.no_score = 0;
+        core::set_answer_result(0);
+        core::set_answer_pending(0);
+        question_bank::restart_question_clock();
     } else if (k == 3) {
-        s.answer_held = 1;
-        b.review_flag = false;
-        b.weak_flag = false;
+        core::set_answer_held(1);
+        question_bank::clear_review_marks();
         m.settled_guard = 0;
-        q.reveal_frame = 23;
-        s.menu_screen = 0;
-        s.scene_frames = 0;
+        quiz::start_answer_reveal();
+        core::set_menu_screen(0);
+        core::set_scene_frames(0);
         m.correct_flash = 0;
     } else if (k == 5) {
         m.slide4_allowed = 0;
         m.paid = 0;
-        q.hub_slide = 0;
-        avatar::state.present_tier = 0;
-        media::state.player_started = 1;
-        s.scene_frames = 0;
+        quiz::reset_hub_slide();
+        avatar::clear_present();
+        media::start_player();
+        core::set_scene_frames(0);
         m.bet_lamps = 0;
         m.power = 0;
         m.score = 0;
         m.reach_state = 0;
         m.no_line_frames = 0;
         for (int& v : m.line_value) v = 0;
-        if (s.menu_screen > 0) s.menu_screen = 0;
+        if (core::scene_state.menu_screen > 0) core::set_menu_screen(0);
         miss_gag(0);
         payout_step(0);
         judge_lines(0);

@@ -3,8 +3,10 @@
 
 namespace slot {
 
-// One frame of the HUD; nothing when active is 0.
-void draw_hud(int active);
+enum class Hud { hidden = 0, shown = 1 };
+
+// One frame of the HUD; nothing when hidden.
+void draw_hud(Hud hud);
 // The back panel behind the reels.
 void draw_back_panel();
 

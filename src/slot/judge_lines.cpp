@@ -1,4 +1,4 @@
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "slot/reels.h"
 #include "core/slot_state.h"
 
@@ -19,7 +19,7 @@ bool three_match(int k) { return two_match(k) && reel_symbol(1, k) == reel_symbo
 // reach; a win is judged in scene 3 only after that.
 void judge_lines(int mode) {
     slot::State& m = slot::state;
-    const int scene = shell::state.scene;
+    const int scene = core::scene_state.scene;
     if (mode == 0) {
         m.score = 0;
         m.judge_stage = 0;

@@ -1,6 +1,7 @@
 #include "kit/kit.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/scene_state.h"
 #include "slot/hud.h"
 #include "core/slot_state.h"
 #include "core/stage_layout.h"
@@ -40,27 +41,27 @@ void blink(slot::Lamp& lamp, const BlinkStep (&steps)[N]) {
 
 void stop_buttons(bool paid) {
     slot::State& m = slot::state;
-    const int y = shell::state.y_offset + stage::stop_y + 2 * m.shake_y;
+    const int y = core::screen.y_offset + stage::stop_y + 2 * m.shake_y;
     for (int k = 0; k < slot::reel_count; ++k) {
         slot::Lamp& lamp = m.stop_lamp[k];
         if (paid)
             blink(lamp, button_blink);
         else
-            normal(lamp, shell::state.scene < k + 1);
-        DrawGraph(stage::stop_x0 + stage::stop_dx * k + 2 * m.shake_x, y, shell::assets.button01[lamp.level / 4], TRUE);
+            normal(lamp, core::scene_state.scene < k + 1);
+        DrawGraph(stage::stop_x0 + stage::stop_dx * k + 2 * m.shake_x, y, core::assets.button01[lamp.level / 4], TRUE);
     }
 }
 
 void power_meter(bool paid) {
     slot::State& m = slot::state;
-    const int y = shell::state.y_offset + stage::power_y + 2 * m.shake_y;
+    const int y = core::screen.y_offset + stage::power_y + 2 * m.shake_y;
     for (int k = 0; k < slot::power_lamps; ++k) {
         slot::Lamp& lamp = m.power_lamp[k];
         if (paid)
             blink(lamp, button_blink);
         else
             normal(lamp, m.power >= 4 - k);
-        DrawGraph(stage::power_x0 + stage::power_dx * k + 2 * m.shake_x, y, shell::assets.power[k + 4 * (lamp.level / 4)], TRUE);
+        DrawGraph(stage::power_x0 + stage::power_dx * k + 2 * m.shake_x, y, core::assets.power[k + 4 * (lamp.level / 4)], TRUE);
     }
 }
 
@@ -70,7 +71,7 @@ void pay_line_lamps(bool paid) {
     slot::State& m = slot::state;
     const int bet = m.bet_lamps;
     const bool lit[slot::pay_rows] = {bet > 1, bet > 0, bet > 2};
-    const int y_offset = shell::state.y_offset;
+    const int y_offset = core::screen.y_offset;
     for (int k = 0; k < slot::pay_rows; ++k) {
         slot::Lamp& lamp = m.line_lamp[k];
         if (paid)
@@ -78,7 +79,7 @@ void pay_line_lamps(bool paid) {
         else
             normal(lamp, lit[k]);
         if (lamp.level <= 0) continue;
-        const int handle = shell::assets.linelight[lamp.level / 4];
+        const int handle = core::assets.linelight[lamp.level / 4];
         const int down_y = stage::line_y0 + stage::line_dy * k;
         const int up_y = stage::line_y0 + stage::line_dy * (slot::pay_rows - 1 - k);
         const int right_y = paid ? up_y : down_y;

@@ -2,7 +2,7 @@
 
 #include "kit/kit.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "slot/hud.h"
 #include "core/slot_state.h"
 
@@ -39,12 +39,12 @@ void led_ring(int mode) {
         for (int i = 0; i < slot::led_count; ++i) m.led_phase[i] = ring.start[i];
     }
     if (mode == 0) return;
-    const int y_offset = shell::state.y_offset;
+    const int y_offset = core::screen.y_offset;
     for (int i = 0; i < slot::led_count; ++i) {
         int& phase = m.led_phase[i];
         phase += m.led_speed;
         if (phase > ring.wrap) phase = -ring.wrap;
-        const int handle = shell::assets.ledlight[std::abs(phase) / led_divisor[i]];
+        const int handle = core::assets.ledlight[std::abs(phase) / led_divisor[i]];
         DrawGraph(led_x[i] - 21 + 2 * m.shake_x, y_offset + led_y[i] - 35 + 2 * m.shake_y, handle, TRUE);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "kit/kit.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "slot/payout.h"
 #include "core/slot_state.h"
 
@@ -24,13 +24,13 @@ void lever(int active) {
     if (!active) {
         l = ready;
     } else if (l < at_rest) {
-        if (l == ready) PlaySoundMem(shell::assets.leverstart_wav, DX_PLAYTYPE_BACK, TRUE);
+        if (l == ready) PlaySoundMem(core::assets.leverstart_wav, DX_PLAYTYPE_BACK, TRUE);
         ++l;
         if (l == snap_from) l = at_rest;
     }
     const int d = std::abs(l) <= snap_from ? 1 : 0;
-    DrawGraph(48 + 2 * (m.shake_x - d), shell::state.y_offset + 4 * m.shake_y + 492 - 2 * l * l,
-              shell::assets.lever, TRUE);
+    DrawGraph(48 + 2 * (m.shake_x - d), core::screen.y_offset + 4 * m.shake_y + 492 - 2 * l * l,
+              core::assets.lever, TRUE);
 }
 
 }  // namespace slot

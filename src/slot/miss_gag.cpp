@@ -4,7 +4,8 @@
 #include <iterator>
 
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 #include "slot/reward_events.h"
@@ -98,8 +99,8 @@ void draw_puff(int b) {
         const Puff& p = puffs[f];
         if (b < p.first || b >= p.first + puff_frames) continue;
         const int half = b / 2;
-        DrawRotaGraph2(16 * b - 50, 660 - 10 * b + shell::state.y_offset, puff_centre_x, puff_centre_y,
-                       half * half * p.k + 1, puff_spin * b, shell::assets.onarax7[f], TRUE);
+        DrawRotaGraph2(16 * b - 50, 660 - 10 * b + core::screen.y_offset, puff_centre_x, puff_centre_y,
+                       half * half * p.k + 1, puff_spin * b, core::assets.onarax7[f], TRUE);
     }
 }
 
@@ -119,15 +120,15 @@ void miss_gag(int fire) {
     if (!m.gag_active) return;
 
     int& b = m.gag_frame;
-    if (b < last_frame) shell::state.input_blocked = 1;
+    if (b < last_frame) core::block_input();
     if (m.gag_delay <= delay_frames) ++m.gag_delay;
     if (m.gag_delay > delay_frames && b < last_frame) ++b;
     m.gag_running = b < last_frame ? 1 : 0;
     if (b == 0) return;
     pose_avatar(b);
-    if (b == sound_at) PlaySoundMem(shell::assets.onara_wav, DX_PLAYTYPE_BACK, TRUE);
+    if (b == sound_at) PlaySoundMem(core::assets.onara_wav, DX_PLAYTYPE_BACK, TRUE);
     if (b == blow_at) {
-        shell::state.shot_x = blow_x;
+        core::set_shot_x(blow_x);
         m.gag_blow = 1;
     }
     draw_puff(b);

@@ -29,7 +29,7 @@ void miss_shake() {
     if (!m.shot_request) return;
     int& c = m.miss_shake_counter;
     ++c;
-    if (c == 1) PlaySoundMem(shell::assets.hit1_wav, DX_PLAYTYPE_BACK, TRUE);
+    if (c == 1) PlaySoundMem(core::assets.hit1_wav, DX_PLAYTYPE_BACK, TRUE);
     for (const Shake& s : miss_table) {
         if (c <= s.last) {
             m.shake_x = s.x;

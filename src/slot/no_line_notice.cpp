@@ -3,7 +3,7 @@
 // to a result that looks like a freeze.
 #include "core/assets.h"
 #include "core/notice.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "core/slot_state.h"
 #include "slot/reels.h"
 
@@ -24,8 +24,8 @@ void no_line_notice() {
     slot::State& m = slot::state;
     if (m.no_line_frames <= 0) return;
     --m.no_line_frames;
-    draw_notice(notice_centre_x, shell::state.y_offset + notice_top, u"No line possible: next game!",
-                shell::assets.text_font[3]);
+    draw_notice(notice_centre_x, core::screen.y_offset + notice_top, u"No line possible: next game!",
+                core::assets.text_font[3]);
 }
 
 }  // namespace slot

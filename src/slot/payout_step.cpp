@@ -2,7 +2,7 @@
 
 #include "kit/kit.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
 #include "slot/payout.h"
 #include "core/slot_state.h"
 
@@ -41,7 +41,7 @@ void payout_step(int mode) {
     if (c == 0) {
         m.payout_step_coins = m.payout / step_parts;
         m.payout_target = m.coins + m.payout;
-        PlaySoundMem(shell::assets.kounyuu_wav, DX_PLAYTYPE_BACK, TRUE);
+        PlaySoundMem(core::assets.kounyuu_wav, DX_PLAYTYPE_BACK, TRUE);
     }
     if (c < settle_frame && c % 3 == 0) m.coins += m.payout_step_coins;
     if (c == settle_frame) {
@@ -49,7 +49,7 @@ void payout_step(int mode) {
         m.best_coins = std::max(m.best_coins, m.payout_target);
         m.net_coins += m.payout;
     }
-    if (c <= blocked_until) shell::state.input_blocked = 1;
+    if (c <= blocked_until) core::block_input();
     for (const Shake& s : payout_shake) {
         if (c <= s.last) {
             m.shake_x = s.x;

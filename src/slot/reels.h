@@ -3,6 +3,8 @@
 
 namespace slot {
 
+// The reels' size chosen on the options screen (one of its listed scales).
+void set_reel_scale(double scale);
 // Fills the strip of `reel` with its 21 symbols, shuffled.
 void build_strip(int reel);
 // The resets made whenever scene k is entered (again with the same k for

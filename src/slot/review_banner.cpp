@@ -1,6 +1,6 @@
 // The banner of a missed question asked again.
 #include "core/assets.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/slot_state.h"
 #include "slot/banner_drop.h"
 #include "slot/reward_events.h"
@@ -8,7 +8,7 @@
 namespace slot {
 
 void review_banner() {
-    banner_drop(slot::state.review_banner_counter, question_bank::state.review_flag, shell::assets.nigate);
+    banner_drop(slot::state.review_banner_counter, question_bank::state.review_flag, core::assets.nigate);
 }
 
 }  // namespace slot

@@ -1,7 +1,8 @@
 #include "kit/kit.h"
 #include "core/assets.h"
 #include "core/motion.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/scene_state.h"
 #include "slot/hud.h"
 #include "core/slot_state.h"
 
@@ -20,13 +21,12 @@ constexpr double small_scale = 0.4;
 
 void riichi_badges() {
     slot::State& m = slot::state;
-    const shell::State& s = shell::state;
     for (int k = 0; k < slot::pay_rows; ++k) {
         int& level = m.riichi_level[k];
-        if (m.row_lit[k] && s.scene <= 2) {
+        if (m.row_lit[k] && core::scene_state.scene <= 2) {
             if (level < badge_full) {
                 ++level;
-                if (level == sound_level) PlaySoundMem(shell::assets.riichi_wav, DX_PLAYTYPE_BACK, TRUE);
+                if (level == sound_level) PlaySoundMem(core::assets.riichi_wav, DX_PLAYTYPE_BACK, TRUE);
             }
         } else {
             if (level > badge_floor[k]) --level;
@@ -35,11 +35,11 @@ void riichi_badges() {
         if (level <= 0) continue;
         const double scale = slide_real(level, 0, badge_full, 0.0, 1.0);
         if (m.reel_scale > 0)
-            DrawRotaGraph2(136, s.y_offset + 180 + 2 * (m.shake_y / 2) + 94 * k, 90, 34, scale, 0.0,
-                           shell::assets.riichi, TRUE);
+            DrawRotaGraph2(136, core::screen.y_offset + 180 + 2 * (m.shake_y / 2) + 94 * k, 90, 34, scale, 0.0,
+                           core::assets.riichi, TRUE);
         else
-            DrawRotaGraph2(775, s.y_offset + 74 + 30 * k, 90, 34, small_scale * scale, 0.0,
-                           shell::assets.riichi, TRUE);
+            DrawRotaGraph2(775, core::screen.y_offset + 74 + 30 * k, 90, 34, small_scale * scale, 0.0,
+                           core::assets.riichi, TRUE);
     }
 }
 

@@ -2,7 +2,7 @@
 // top of the strip the click fell.
 #include "core/assets.h"
 #include "core/avatar_state.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
 #include "kit/kit.h"
 #include "slot/reward_events.h"
 
@@ -24,8 +24,8 @@ int pitch_for(int v) {
 }  // namespace
 
 void sing() {
-    const int voice = shell::assets.sing_wav;
-    SetFrequencySoundMem(pitch_for(shell::state.pitch_pos), voice);
+    const int voice = core::assets.sing_wav;
+    SetFrequencySoundMem(pitch_for(core::frame_input.pitch_pos), voice);
     PlaySoundMem(voice, DX_PLAYTYPE_BACK, TRUE);
     avatar::state.sing_timer = 1;
 }

@@ -1,6 +1,6 @@
 #include "history/history.h"
 #include "media/player.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "slot/payout.h"
 #include "slot/reels.h"
 #include "core/slot_state.h"
@@ -20,9 +20,9 @@ void start_game() {
     history::note_game_start(game_price);
     for (int& speed : m.reel_speed) speed = 1;
     m.bet_lamps = 3;
-    shell::state.answer_held = 0;
+    core::set_answer_held(0);
     m.power = 4;
-    shell::state.scene = 0;
+    core::set_scene(0);
     enter_scene(0);
     media::update_picture(1);
 }

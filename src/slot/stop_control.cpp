@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "slot/reels.h"
 #include "core/slot_state.h"
 
@@ -29,7 +29,7 @@ bool slide_fits(int reel, int previous, int k, int n) {
 // only aims at the row the first two already share.
 void stop_control() {
     slot::State& m = slot::state;
-    const int scene = shell::state.scene;
+    const int scene = core::scene_state.scene;
     if (scene < 1 || scene > slot::reel_count) return;  // no reel of a game just stopped
     const int reel = scene - 1;
     const int previous = std::max(scene - 2, 0);

@@ -5,10 +5,11 @@
 #include "core/avatar_state.h"
 #include "core/input.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 #include "slot/reward_events.h"
+#include "avatar/shop.h"
 
 namespace slot {
 
@@ -71,8 +72,8 @@ void pose_avatar(const Jump& j) {
 }
 
 void draw_badge(const Jump& j, int shown, int streak) {
-    const shell::Assets& a = shell::assets;
-    const int yo = shell::state.y_offset;
+    const core::Assets& a = core::assets;
+    const int yo = core::screen.y_offset;
     const int tier = avatar::state.present_tier;
     if (tier > 0) {
         if (tier <= avatar::shop_tiers)
@@ -123,7 +124,7 @@ void streak_event(int fire) {
     int& shown = m.celebration_shown;
     if (!m.celebration_trigger) {
         if (shown == 0) {
-            a.present_tier = 0;
+            avatar::clear_present();
             return;
         }
         --shown;
@@ -137,7 +138,7 @@ void streak_event(int fire) {
             return;
         }
         if (shown == chime_at) request_confirm_sound(1);
-        if (shown == cosget_at && present) PlaySoundMem(shell::assets.cosget_wav, DX_PLAYTYPE_BACK, TRUE);
+        if (shown == cosget_at && present) PlaySoundMem(core::assets.cosget_wav, DX_PLAYTYPE_BACK, TRUE);
     }
     if (shown < pose_from) return;
     const Jump& j = jump[shown - pose_from];

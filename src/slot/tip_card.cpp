@@ -2,7 +2,8 @@
 // once it has walked out, bobs gently, and hands the hub back.
 #include "core/assets.h"
 #include "core/avatar_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/scene_state.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 #include "slot/reward_events.h"
@@ -34,7 +35,7 @@ constexpr int min_card_size = 10;
 constexpr int tip_wait_limit = 240;
 
 int tip_picture() {
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const int i = avatar::state.tip_index;
     return i >= 1 && i <= a.tip_count ? a.tip_images[i - 1] : -1;
 }
@@ -47,7 +48,7 @@ void draw_card(double scale, double bob_offset) {
     GetGraphSize(picture, &w, &h);
     if (h < min_card_size) h = min_card_size;
     DrawRotaGraph2F(static_cast<float>(avatar::state.avatar_x + card_dx),
-                    static_cast<float>(card_y + bob_offset + shell::state.y_offset), 0.0f,
+                    static_cast<float>(card_y + bob_offset + core::screen.y_offset), 0.0f,
                     static_cast<float>(h - hand_above_bottom), scale, 0.0, picture, TRUE);
 }
 
@@ -55,12 +56,11 @@ void draw_card(double scale, double bob_offset) {
 
 void tip_card(int active) {
     slot::State& m = slot::state;
-    shell::State& s = shell::state;
     if (!active) {
         m.tip_level = 0;
-        m.tip_wait = s.tip_active ? m.tip_wait + 1 : 0;
+        m.tip_wait = core::scene_state.tip_active ? m.tip_wait + 1 : 0;
         if (m.tip_wait > tip_wait_limit) {
-            s.tip_active = 0;
+            core::set_tip_active(0);
             m.tip_wait = 0;
         }
         return;
@@ -71,8 +71,8 @@ void tip_card(int active) {
     if (m.tip_level < level_max) {
         ++m.tip_level;
         if (m.tip_level == restart_at) avatar::state.anim_restart = 1;
-        if (m.tip_level == sound_at) PlaySoundMem(shell::assets.talkusagi_wav, DX_PLAYTYPE_BACK, TRUE);
-        if (m.tip_level == done_at) s.tip_active = 0;
+        if (m.tip_level == sound_at) PlaySoundMem(core::assets.talkusagi_wav, DX_PLAYTYPE_BACK, TRUE);
+        if (m.tip_level == done_at) core::set_tip_active(0);
     }
     draw_card(scales[m.tip_level], bob[m.tip_bob_phase / band]);
 }

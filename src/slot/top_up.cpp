@@ -1,6 +1,6 @@
 #include "kit/kit.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "slot/payout.h"
 #include "core/slot_state.h"
 
@@ -43,7 +43,7 @@ void advance_coins() {
         if (c[i] == landing) {
             ++m.coins;
             ++m.net_coins;
-            PlaySoundMem(shell::assets.coinins_wav, DX_PLAYTYPE_BACK, TRUE);
+            PlaySoundMem(core::assets.coinins_wav, DX_PLAYTYPE_BACK, TRUE);
         }
     }
 }
@@ -52,8 +52,8 @@ void advance_coins() {
 
 void top_up(int in_hub) {
     slot::State& m = slot::state;
-    const shell::Assets& a = shell::assets;
-    const int y_offset = shell::state.y_offset;
+    const core::Assets& a = core::assets;
+    const int y_offset = core::screen.y_offset;
     if (!in_hub || m.coins >= game_price) {
         for (int& c : m.topup_counter) c = 0;
         DrawGraph(810, y_offset + 476, a.coinslot2, TRUE);

@@ -1,6 +1,7 @@
 #include "kit/kit.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/scene_state.h"
 #include "slot/reels.h"
 #include "core/slot_state.h"
 
@@ -16,7 +17,7 @@ constexpr int first_reel_slide = 3;
 
 bool reel_spinning(int r) {
     slot::State& m = slot::state;
-    const int scene = shell::state.scene;
+    const int scene = core::scene_state.scene;
     if (r < slot::reel_count - 1 || scene < 3) return scene < r + 1;
     if (m.late_stop && ++m.late_stop_frames < late_stop_frames) return true;
     m.late_stop = 0;
@@ -33,13 +34,13 @@ void spin_step(int r) {
 // answer decides where it slides.
 void stop_reel(int r) {
     slot::State& m = slot::state;
-    if (m.assist < 1) PlaySoundMem(shell::assets.relstp_wav, DX_PLAYTYPE_BACK, TRUE);
+    if (m.assist < 1) PlaySoundMem(core::assets.relstp_wav, DX_PLAYTYPE_BACK, TRUE);
     m.reel_offset[r] = 0;
     m.reel_speed[r] = 0;
     spin_step(r);
     if (m.assist >= 1 && m.settled_guard == 0) {
         stop_control();
-        if (shell::state.scene == 1) {
+        if (core::scene_state.scene == 1) {
             m.slide_steps = first_reel_slide;
             m.slide_row = middle_row;
         }
@@ -70,23 +71,22 @@ constexpr int small_bases[] = {74, 104, 134};  // pay rows 1..3
 constexpr double small_scale = 0.2;
 
 void draw_cell(int r, int k, int x, int y, double scale) {
-    const int handle = shell::assets.reel01[r][reel_symbol(r, k)];
+    const int handle = core::assets.reel01[r][reel_symbol(r, k)];
     DrawRotaGraph2(x, y, 98, 50, scale, 0.0, handle, TRUE, FALSE);
 }
 
 void draw_reel(int r) {
     const slot::State& m = slot::state;
-    const shell::State& s = shell::state;
-    const bool stopped = r < s.scene;
+    const bool stopped = r < core::scene_state.scene;
     const int lift = 2 * m.reel_offset[r] + 4 * m.shake_y;
     if (m.reel_scale > 0) {
         const int x = 240 + 240 * r + 2 * m.shake_x;
-        const int y = s.y_offset + m.reel_area_offset + lift;
+        const int y = core::screen.y_offset + m.reel_area_offset + lift;
         for (int i = 0; i < 6; ++i) draw_cell(r, normal_rows[i], x, y + normal_bases[i], m.reel_scale);
     } else if (stopped) {
-        const int latest = s.scene < 3 ? s.scene : 3;
+        const int latest = core::scene_state.scene < 3 ? core::scene_state.scene : 3;
         const int x = 40 * (22 + r - latest) + 2 * m.shake_x;
-        const int y = s.y_offset + m.reel_area_offset / 3 + lift;
+        const int y = core::screen.y_offset + m.reel_area_offset / 3 + lift;
         for (int k = 1; k <= slot::pay_rows; ++k) draw_cell(r, k, x, y + small_bases[k - 1], small_scale);
     }
 }

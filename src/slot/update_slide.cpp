@@ -1,6 +1,6 @@
 #include "kit/kit.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "slot/reels.h"
 #include "core/slot_state.h"
 
@@ -71,8 +71,8 @@ constexpr int row_shift[] = {-52, 0, 52};  // slide_row 1, 2, 3
 
 void draw_hit_flash(int frame) {
     const slot::State& m = slot::state;
-    const int y_offset = shell::state.y_offset;
-    const int handle = shell::assets.hit002x7[(frame - 1) / 2];
+    const int y_offset = core::screen.y_offset;
+    const int handle = core::assets.hit002x7[(frame - 1) / 2];
     if (m.reel_scale > 0) {
         const int shift = row_shift[m.slide_row - 1];
         DrawRotaGraph2(240 * m.slide_reel + 52, y_offset + 2 * shift + 70, 0, 0, 2.0, 0.0, handle, TRUE, TRUE);

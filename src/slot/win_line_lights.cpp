@@ -1,6 +1,6 @@
 #include "kit/kit.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
 #include "slot/hud.h"
 #include "core/slot_state.h"
 
@@ -16,7 +16,7 @@ constexpr int light_full = 4;
 // stretched to the small rows.
 void win_line_lights() {
     slot::State& m = slot::state;
-    const int y_offset = shell::state.y_offset;
+    const int y_offset = core::screen.y_offset;
     for (int k = 0; k < slot::pay_rows; ++k) {
         int& level = m.win_light_level[k];
         if (m.line_value[k] > 0)
@@ -24,7 +24,7 @@ void win_line_lights() {
         else
             level = level > 0 ? level - 1 : 0;
         if (level <= 0) continue;
-        const int handle = shell::assets.linelightatari[level / light_full];
+        const int handle = core::assets.linelightatari[level / light_full];
         if (m.reel_scale > 0)
             DrawGraph(32, y_offset + 136 + 94 * k, handle, TRUE);
         else

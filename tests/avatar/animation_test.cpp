@@ -10,9 +10,11 @@
 #include "avatar_support.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
-#include "core/question_bank_state.h"
-#include "core/shell_state.h"
+#include "question_bank/question_bank_state.h"
+#include "core/scene_state.h"
+#include "shell/shell_state.h"
 #include "core/slot_state.h"
+#include "core/stage_cover.h"
 
 namespace {
 
@@ -118,7 +120,7 @@ TEST_F(Animation, EveryQuickRightAnswerSlidesItsReelTheLastOneToo) {
             ASSERT_TRUE(question_ready());
         }
     }
-    EXPECT_EQ(shell::state.scene, 3);
+    EXPECT_EQ(core::scene_state.scene, 3);
 }
 
 TEST_F(Animation, AShotWithoutItsHitMomentFiresNoFlashAndStillEnds) {
@@ -191,7 +193,7 @@ TEST_F(Animation, APanelDucksTheAvatarOutOfSightAndItRisesBack) {
     for (const Rise r : {Rise{0, 10}, Rise{1, 5}}) {
         hold_still(200, 1);
         avatar::State& a = avatar::state;
-        a.panel_open = 1;
+        core::cover_stage();
         std::vector<int> sink;
         for (int i = 0; i < 5; ++i) {
             ASSERT_TRUE(run_frames(1));
@@ -203,7 +205,7 @@ TEST_F(Animation, APanelDucksTheAvatarOutOfSightAndItRisesBack) {
         ASSERT_TRUE(run_frames(10));
         EXPECT_EQ(count_trace("DrawRotaGraph2F", "system/torso1.png#0", frame), 0);
         EXPECT_EQ(a.anim_phase, phase);
-        a.panel_open = 0;
+        core::uncover_stage();
         slot::state.assist = r.assist;
         ASSERT_TRUE(run_frames(r.frames - 1));
         EXPECT_GT(a.sink_offset, 0) << r.assist;

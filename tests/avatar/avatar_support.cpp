@@ -5,9 +5,9 @@
 #include "core/avatar_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "core/slot_state.h"
 #include "slot/reels.h"
 
@@ -39,7 +39,7 @@ void AvatarGame::SetUp() {
     }
     start_game_headless();
     slot::state.coins = 100;  // no free coins drop in: their clinks are the burst's sound too
-    shell::state.scene = 5;
+    core::scene_state.scene = 5;
     slot::enter_scene(5);
     ASSERT_TRUE(settle_hub());
 }

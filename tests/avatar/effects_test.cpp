@@ -9,8 +9,9 @@
 #include "avatar/celebration.h"
 #include "avatar_support.h"
 #include "core/avatar_state.h"
-#include "core/shell_state.h"
+#include "shell/shell_state.h"
 #include "core/slot_state.h"
+#include "core/stage_cover.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST_F(Effects, APanelDropsTheAvatarAndPetOutButTheCoinsGoOn) {
     win_one_row(9, 2);
     avatar::State& a = avatar::state;
     ASSERT_TRUE(run_frames_until([&] { return a.celebration[0].t > 0 && a.celebration[1].t > 0; }, 120));
-    a.panel_open = 1;
+    core::cover_stage();
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(a.celebration[0].alive, 0);
     EXPECT_EQ(a.celebration[1].alive, 0);

@@ -12,8 +12,10 @@
 #include "avatar/celebration.h"
 #include "avatar_support.h"
 #include "core/avatar_state.h"
-#include "core/question_bank_state.h"
-#include "core/shell_state.h"
+#include "question_bank/question_bank_state.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
+#include "shell/shell_state.h"
 #include "core/slot_state.h"
 #include "support/screen_pixels.h"
 
@@ -112,7 +114,7 @@ TEST_F(GameShots, TheThreeShotsOverBigAndSmallReels) {
                 ASSERT_TRUE(question_ready());
             }
         }
-        ASSERT_TRUE(run_frames_until([] { return shell::state.scene == 3 && !shell::state.input_blocked; }, 300));
+        ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 3 && !core::frame_input.input_blocked; }, 300));
         tap("SPACE");
         ASSERT_TRUE(settle_hub());
         // The won game's celebration has the stage until it comes to rest.
@@ -132,7 +134,7 @@ TEST_F(GameShots, ThrownInByTheCelebration) {
     dress(mixed);
     avatar::State& a = avatar::state;
     slot::state.payout = 30;
-    avatar::update_celebration(1, 30);
+    avatar::update_celebration(avatar::Celebration::start, 30);
     ASSERT_TRUE(run_frames_until([&] { return a.celebration[0].t > 0 && a.celebration[0].height < 0.6; }, 200));
     // The celebration draws the avatar itself while the stage avatar hides.
     EXPECT_EQ(a.sink_offset, 200);

@@ -10,9 +10,10 @@
 
 #include "avatar_support.h"
 #include "core/avatar_state.h"
-#include "core/question_bank_state.h"
-#include "core/shell_state.h"
+#include "question_bank/question_bank_state.h"
+#include "shell/shell_state.h"
 #include "core/slot_state.h"
+#include "core/stage_cover.h"
 
 namespace {
 
@@ -40,14 +41,14 @@ TEST_F(Pet, AHiddenPetIsFrozenAndComesBackInEightFrames) {
     place_pet(200);
     avatar::State& a = avatar::state;
     a.pet_pose.y = 600;
-    a.panel_open = 1;
+    core::cover_stage();
     const int frame = shell::state.frame_count;
     const int timer = a.pet_decide_timer;
     ASSERT_TRUE(run_frames(10));
     EXPECT_EQ(a.pet_decide_timer, timer);
     EXPECT_DOUBLE_EQ(a.pet_pose.x, 200);
     EXPECT_EQ(count_trace("DrawRotaGraph2F", "system/pet_body.png#1", frame), 0);
-    a.panel_open = 0;
+    core::uncover_stage();
     std::vector<double> y;
     for (int i = 0; i < 9; ++i) {
         ASSERT_TRUE(run_frames(1));

@@ -17,7 +17,9 @@
 #include "core/assets.h"
 #include "core/avatar_rig.h"
 #include "core/avatar_state.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
+#include "core/sys_settings.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
@@ -58,27 +60,27 @@ const std::vector<PoseScenario>& pose_scenarios() {
         {"cheering", 300, 32, [](int f) { set_signal(f, 0, avatar::state.correct_cheer, 1); }},
         {"shot", 400, 34,
          [](int f) {
-             shell::state.scene = 1;
+             core::set_scene(1);
              set_signal(f, 0, slot::state.assist, 1);
              set_signal(f, 4, slot::state.hit_moment, 1);
          }},
         {"jump shot", 200, 34,
          [](int f) {
-             shell::state.scene = 2;
+             core::set_scene(2);
              slot::state.slide4_allowed = 1;
              set_signal(f, 0, slot::state.assist, 1);
              set_signal(f, 4, slot::state.hit_moment, 1);
          }},
         {"somersault shot", 200, 34,
          [](int f) {
-             shell::state.scene = 3;
+             core::set_scene(3);
              slot::state.score = 1;
              set_signal(f, 0, slot::state.assist, 1);
              set_signal(f, 4, slot::state.hit_moment, 1);
          }},
         {"knocked back", 300, 22,
          [](int f) {
-             shell::state.shot_x = 960;
+             core::set_shot_x(960);
              slot::state.miss_shake_counter = f == 0 ? 1 : 0;
          }},
         {"singing", 300, 48,
@@ -143,13 +145,13 @@ protected:
         ScreenFlip();  // the pictures are decoded and uploaded by the next flip
         const Costumes& c = GetParam();
         for (int kind = 0; kind < avatar::kind_count; ++kind)
-            worn[kind] = c.worn[kind] < 0 ? shell::assets.part_count[kind] - 1 : c.worn[kind];
+            worn[kind] = c.worn[kind] < 0 ? core::assets.part_count[kind] - 1 : c.worn[kind];
     }
 
     // A fresh stage avatar in the costume set, at rest on the ground.
     void fresh_avatar(double x, int facing) {
         slot::reset();
-        shell::state.scene = 5;
+        core::set_scene(5);
         avatar::reset();
         avatar::State& a = avatar::state;
         for (int kind = 0; kind < avatar::kind_count; ++kind) a.worn[kind] = worn[kind];
@@ -180,9 +182,9 @@ protected:
 
     void expect_pet_in_one_piece(const std::string& what) {
         DrawBox(760, 500, 1160, 800, magenta, TRUE);
-        shell::state.backdrop_on = 1;  // no shadow
+        core::settings.backdrop_on = 1;  // no shadow
         draw_pet(0, avatar::state.pet_pose.facing, check_x, check_ground);
-        shell::state.backdrop_on = 0;
+        core::settings.backdrop_on = 0;
         const int pieces = count_pieces(read_back(760, 500, 400, 300), magenta);
         EXPECT_EQ(pieces, 1) << what;
     }

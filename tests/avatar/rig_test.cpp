@@ -14,7 +14,8 @@
 #include "core/assets.h"
 #include "core/avatar_rig.h"
 #include "core/avatar_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/sys_settings.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 
@@ -131,7 +132,7 @@ TEST_F(Rig, FacingLeftMirrorsEveryCellInTheSameOrder) {
 }
 
 TEST_F(Rig, EveryYIsDrawnLowerByTheLayoutOffset) {
-    shell::state.y_offset = 30;
+    core::screen.y_offset = 30;
     pose_at(300, 400, 1);
     draw_avatar();
     const std::vector<std::string> drawn = cells();
@@ -164,8 +165,8 @@ TEST_F(Rig, TheShadowLeansAwayFromTheStageCentre) {
 }
 
 TEST_F(Rig, TheBackdropCoversTheStageAndThePetCastsNoShadow) {
-    shell::state.backdrop_on = 1;
-    shell::state.y_offset = 90;
+    core::settings.backdrop_on = 1;
+    core::screen.y_offset = 90;
     avatar::state.worn[avatar::pet_kind] = 2;
     pose_at(300, 400, 1);
     draw_avatar();

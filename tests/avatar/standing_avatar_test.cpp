@@ -10,7 +10,6 @@
 #include "core/avatar_rig.h"
 #include "core/avatar_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 

@@ -33,7 +33,7 @@ TEST_P(NextOwnedVariant, StepsThroughTheOwnedVariants) {
     const Presses& c = GetParam();
     avatar::reset();
     avatar::State& a = avatar::state;
-    shell::assets.part_count[c.kind] = c.variants;
+    core::assets.part_count[c.kind] = c.variants;
     for (int& o : a.owned[c.kind]) o = 0;
     for (int v : c.owned) a.owned[c.kind][v] = 1;
     a.worn[c.kind] = c.worn;
@@ -58,14 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WornCell, OnlyVariantsOfTheStripAreDrawn) {
     avatar::reset();
-    shell::assets = shell::Assets{};
-    shell::assets.part_count[0] = 3;
-    shell::assets.hair[2] = 42;
+    core::assets = core::Assets{};
+    core::assets.part_count[0] = 3;
+    core::assets.hair[2] = 42;
     avatar::state.worn[0] = 2;
-    EXPECT_EQ(worn_cell(shell::assets.hair, 0), 42);
+    EXPECT_EQ(worn_cell(core::assets.hair, 0), 42);
     for (int beyond : {3, 49, 50, 1000, -1}) {
         avatar::state.worn[0] = beyond;
-        EXPECT_EQ(worn_cell(shell::assets.hair, 0), -1) << beyond;
+        EXPECT_EQ(worn_cell(core::assets.hair, 0), -1) << beyond;
     }
 }
 
@@ -73,7 +73,7 @@ TEST(WornCell, OnlyVariantsOfTheStripAreDrawn) {
 // all cut to the places.
 TEST(CostumeStrips, APetStripOfMoreCellsThanPlacesIsCut) {
     RunFolder folder;
-    const int cells = shell::max_variants + 10;
+    const int cells = core::max_variants + 10;
     auto write_strip = [&](const char* name, int w, int h) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w * cells, h, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(s, nullptr, 0xFF808080);
@@ -88,10 +88,10 @@ TEST(CostumeStrips, APetStripOfMoreCellsThanPlacesIsCut) {
     start_headless_kit();
     ASSERT_EQ(DxLib_Init(), 0);
     load_pictures();
-    const shell::Assets& a = shell::assets;
-    EXPECT_EQ(a.part_count[avatar::pet_kind], shell::max_variants);
-    for (const shell::VariantStrip* strip : {&a.pet_body, &a.pet_leg, &a.pet_tail})
-        EXPECT_NE((*strip)[shell::max_variants - 1], -1);
+    const core::Assets& a = core::assets;
+    EXPECT_EQ(a.part_count[avatar::pet_kind], core::max_variants);
+    for (const core::VariantStrip* strip : {&a.pet_body, &a.pet_leg, &a.pet_tail})
+        EXPECT_NE((*strip)[core::max_variants - 1], -1);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "deck_builder.h"
 #include "kit/text16.h"
 #include "question_bank/bank_fixture.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/media_state.h"
-#include "core/question_bank_state.h"
-#include "core/shell_state.h"
+#include "question_bank/question_bank_state.h"
+#include "core/scene_state.h"
 #include "deck_fixture.h"
 #include "slot/payout.h"
 
@@ -20,7 +20,7 @@ protected:
         folder.write("system/sys.txt", sys_txt(7, 0));
         start_headless_kit();
         start_game_headless();
-        shell::state.scene = 5;
+        core::set_scene(5);
         slot::start_game();
         ASSERT_TRUE(question_ready());
     }
@@ -33,9 +33,9 @@ protected:
     }
     // Answers right and waits for the next question.
     void answer_right() {
-        const int scene = shell::state.scene;
+        const int scene = core::scene_state.scene;
         answer(true);
-        ASSERT_TRUE(run_frames_until([scene] { return shell::state.scene != scene; }, 60));
+        ASSERT_TRUE(run_frames_until([scene] { return core::scene_state.scene != scene; }, 60));
     }
 };
 
@@ -107,7 +107,7 @@ TEST_F(DeckPlay, AMediumMissingFromThePackageShowsItsNameInstead) {
     EXPECT_EQ(text(state.question_line1.c_str()), "Zoo.apkg");
     EXPECT_EQ(text(state.question_line2.c_str()), text(state.correct_answer.c_str()) + ".png");
     answer_right();
-    EXPECT_EQ(shell::state.scene, 1);
+    EXPECT_EQ(core::scene_state.scene, 1);
 }
 
 TEST_F(DeckPlay, TextCardsOfAPackageAndAJapaneseCsvAreAskedWithTheirChoices) {
@@ -135,7 +135,7 @@ TEST_F(DeckPlay, TextCardsOfAPackageAndAJapaneseCsvAreAskedWithTheirChoices) {
         EXPECT_EQ(choices(), (std::vector<std::string>{"inu", "neko", "sakana", "tori"}));
         EXPECT_GE(count_trace("DrawStringToHandle", {question}), 1);
         answer_right();
-        EXPECT_EQ(shell::state.scene, 1);
+        EXPECT_EQ(core::scene_state.scene, 1);
     }
 }
 

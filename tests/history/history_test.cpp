@@ -18,9 +18,9 @@
 #include <string>
 #include <thread>
 
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "shell/shell_state.h"
 #include "history/history.h"
 #include "kit/kit_run.h"
 #include "shell/command_line.h"
@@ -91,7 +91,7 @@ protected:
     void play_game() {
         start_game_by_key();
         bool first = true;
-        while (shell::state.scene <= 2) {
+        while (core::scene_state.scene <= 2) {
             const question_bank::State& b = question_bank::state;
             const std::string set = kit::to_utf8(b.listed_names[b.current_set - 1].c_str());
             const bool right = !first && set != weak_file;
@@ -99,7 +99,7 @@ protected:
             ++(right ? rights : wrongs);
             ++asked[set.substr(0, set.size() - 4)];
             first = false;
-            if (shell::state.scene <= 2) {
+            if (core::scene_state.scene <= 2) {
                 ASSERT_TRUE(question_ready());
             }
             ASSERT_LT(rights + wrongs, 60);
@@ -175,7 +175,7 @@ TEST_F(History, TwoDaysOfPlayAddUpInTheDatabaseAndOnThePage) {
     EXPECT_EQ(s.wrong_by_day[28] + s.wrong_by_day[29], wrongs);
 
     open_history_page();
-    const int yo = shell::state.y_offset;
+    const int yo = core::screen.y_offset;
     EXPECT_EQ(drawn_at(90, yo + 282, "Study history"), 1);
     EXPECT_EQ(drawn_at(414, yo + 318, "2 days"), 1) << "the day streak";
     // Two days of bars at the right end of the chart, right below wrong.

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/codes.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "media/player.h"
@@ -75,7 +75,7 @@ protected:
         EXPECT_TRUE(shell::enter_main_loop());
         for (int i = 0; i < frames; ++i) {
             EXPECT_TRUE(shell::main_loop_frame()) << "frame " << i;
-            if (out.hub_clock_ms < 0 && shell::state.scene == scene_code::hub)
+            if (out.hub_clock_ms < 0 && core::scene_state.scene == scene_code::hub)
                 out.hub_clock_ms = kit::pacing_stats().clock_ms;
         }
         out.trace = kit::trace_lines();

@@ -4,15 +4,17 @@
 
 #include <string>
 
+#include "core/screen.h"
 #include "core/avatar_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "media/media_library.h"
 #include "media/player.h"
 #include "media_test_support.h"
+#include "core/stage_cover.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ protected:
         folder.write_picture("system/blackmatflashx3.png", 960, 136);
         start_playing();
         reach_hub();
-        shell::state.menu_screen = 333;
+        core::set_menu_screen(333);
         ASSERT_TRUE(run_frames_until([] { return media::state.screen_level == 20; }, 40));
     }
     // A press of `frames` frames on row k of the track list at x.
@@ -34,7 +36,7 @@ protected:
     }
     void close_screen() {
         script_from_next_frame("0 down RETURN\n3 up RETURN\n");
-        ASSERT_TRUE(run_frames_until([] { return shell::state.menu_screen == 0; }, 40));
+        ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == 0; }, 40));
     }
     static int track_mode() { return media::state.libraries[media::track_kind].play_modes[0]; }
     static constexpr int left = 290;
@@ -44,7 +46,7 @@ protected:
 
 TEST_F(MediaScreen, OpensOverTheMatAfterFiveFrames) {
     close_screen();
-    shell::state.menu_screen = 333;
+    core::set_menu_screen(333);
     const int from = frame() + 1;
     ASSERT_TRUE(run_frames(30));
     std::string frames;
@@ -53,7 +55,7 @@ TEST_F(MediaScreen, OpensOverTheMatAfterFiveFrames) {
         if (label.rfind("system/blackmatflashx3.png#", 0) == 0) frames += label.back();
     }
     EXPECT_EQ(frames, "0001112222222222222222222") << "levels 1..20 from the sixth frame";
-    EXPECT_EQ(avatar::state.panel_open, 1);
+    EXPECT_EQ(core::stage_cover.panel_open, 1);
     EXPECT_EQ(quiz::state.next_page_marker, 1);
 }
 
@@ -70,7 +72,7 @@ TEST_F(MediaScreen, PressingRightCyclesOnThroughEveryFileAndOn) {
     press_row(left, 0);
     ASSERT_TRUE(run_frames(12));
     EXPECT_EQ(track_mode(), 3);
-    EXPECT_EQ(shell::state.menu_screen, 333);
+    EXPECT_EQ(core::scene_state.menu_screen, 333);
 }
 
 TEST_F(MediaScreen, TheNameTogglesTheFolderOffAndOn) {
@@ -100,12 +102,12 @@ TEST_F(MediaScreen, AKeyClosesTheScreen) {
     // The clock as the closing frame starts: the virtual clock moves 16 or
     // 17 ms a frame, so it is read rather than reckoned back.
     int closing_frame_time = 0;
-    for (int i = 0; i < 30 && shell::state.menu_screen != 0; ++i) {
+    for (int i = 0; i < 30 && core::scene_state.menu_screen != 0; ++i) {
         closing_frame_time = GetNowCount();
         ASSERT_TRUE(run_frames(1));
     }
-    ASSERT_EQ(shell::state.menu_screen, 0);
-    EXPECT_EQ(avatar::state.panel_open, 0);
+    ASSERT_EQ(core::scene_state.menu_screen, 0);
+    EXPECT_EQ(core::stage_cover.panel_open, 0);
     EXPECT_EQ(quiz::state.next_page_marker, 0);
     EXPECT_EQ(media::state.screen_level, 0);
     EXPECT_EQ(question_bank::state.question_start_time, closing_frame_time) << "the closing frame's time";
@@ -125,7 +127,7 @@ TEST_F(MediaScreen, TheTrackNameIsDrawnOverThePanel) {
     int title_at = -1;
     int k = 0;
     // The panel is drawn at (40, y_offset + 30).
-    const std::string panel = "40\t" + std::to_string(shell::state.y_offset + 30);
+    const std::string panel = "40\t" + std::to_string(core::screen.y_offset + 30);
     for (const std::string& line : kit::trace_lines()) {
         const std::vector<std::string> fields = fields_of(line);
         if (fields.size() > 3 && fields[0] == std::to_string(f)) {

@@ -2,7 +2,6 @@
 
 #include "core/quiz_state.h"
 #include "kit/kit_run.h"
-#include "core/shell_state.h"
 #include "media/player.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/background_load.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/scene_state.h"
 #include "media/media_library.h"
 #include "media/player.h"
 #include "media_test_support.h"
@@ -28,7 +30,7 @@ protected:
     // Trace labels of the two stage-sized picture screens.
     std::vector<std::string> picture_screens() const {
         std::vector<std::string> labels;
-        const std::string size = "960\t" + std::to_string(shell::state.screen_h) + "\t1";
+        const std::string size = "960\t" + std::to_string(core::screen.screen_h) + "\t1";
         for (const std::string& line : trace_matching("MakeScreen", {size})) labels.push_back(fields_of(line).back());
         return labels;
     }
@@ -73,7 +75,7 @@ TEST_F(Picture, AGameStartBringsANewPictureAndARequestDuringALoadIsDropped) {
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(loaded_pictures().size(), 1u);
     EXPECT_EQ(media::state.picture_shown, 1);
-    EXPECT_EQ(media::state.media_loading, 0);
+    EXPECT_EQ(core::background_load.media_loading, 0);
 }
 
 TEST_F(Picture, ThePictureIsFittedIntoItsScreen) {
@@ -123,7 +125,7 @@ TEST_F(Picture, HidingTheInterfaceGrowsThePictureToTheStage) {
     ASSERT_TRUE(run_frames_until([] { return media::state.picture_load_state == 0 && media::state.picture_shown; }, 60));
     script_from_next_frame("0 move 930 230\n0 press\n2 release\n");
     ASSERT_TRUE(run_frames(1));
-    ASSERT_EQ(shell::state.menu_screen, 88);
+    ASSERT_EQ(core::scene_state.menu_screen, 88);
     const int from = frame() + 2;  // the toggle hides the interface in the frame after the press
     ASSERT_TRUE(run_frames(12));
     EXPECT_EQ(scales_of(from), (std::vector<std::string>{"0.77", "0.75", "0.8", "0.85", "0.9", "0.95", "1", "1.02",

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/background_load.h"
 #include "kit/kit.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
 #include "kit/kit_run.h"
 #include "media/media_library.h"
 #include "media/player.h"
@@ -134,7 +135,7 @@ TEST_F(Player, FiveFailedLoadsInARowStopThePlayer) {
     ASSERT_TRUE(run_frames(120));
     EXPECT_EQ(loaded_tracks().size(), 5u);
     EXPECT_EQ(media::state.failure_count, 5);
-    EXPECT_EQ(media::state.media_loading, 0);
+    EXPECT_EQ(core::background_load.media_loading, 0);
     EXPECT_EQ(media::state.music_playing, 0);
     EXPECT_EQ(media::state.movie_playing, 0);
     EXPECT_NE(media::state.failed_track_id, -1);
@@ -358,10 +359,10 @@ TEST_F(Control, VolumeStepsFollowTheirTables) {
 }
 
 TEST_F(Control, MediaKeysWaitBetweenPresses) {
-    shell::state.hit_code = 890;
+    core::set_hit_code(890);
     for (int k = 0; k < 25; ++k) media::media_keys();
     EXPECT_EQ(media::state.paused, 1) << "one pause in 25 frames of a held key";
-    shell::state.hit_code = 889;
+    core::set_hit_code(889);
     int moves = 0;
     for (int k = 0; k < 12; ++k) {
         const int before = media::state.position;

@@ -9,7 +9,8 @@
 
 #include "core/options_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
+#include "shell/shell_state.h"
 #include "kit/kit_run.h"
 #include "options_fixture.h"
 
@@ -47,7 +48,7 @@ protected:
     int choose_exit() {
         click(100, 280);
         EXPECT_TRUE(run_frames(1));
-        EXPECT_EQ(shell::state.menu_screen, 10);
+        EXPECT_EQ(core::scene_state.menu_screen, 10);
         return shell::state.frame_count;
     }
     static int run_to_end(int limit) {
@@ -169,10 +170,10 @@ TEST_F(ExitScreens, TalkingAvatarOpensItsMouthOnTheSyllables) {
 TEST_F(ExitScreens, NoQuestionFilesEndTheProgramWithoutSaving) {
     write_game_files(sys_txt(), false);
     start();
-    EXPECT_EQ(shell::state.menu_screen, -1);
+    EXPECT_EQ(core::scene_state.menu_screen, -1);
     ASSERT_TRUE(run_frames_until([] { return quiz::state.title_picture_counter >= 17; }, 400));
     tap("RETURN");
-    ASSERT_TRUE(run_frames_until([] { return shell::state.scene == 5; }, 40));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 5; }, 40));
     const int first = shell::state.frame_count;
     ASSERT_GT(run_to_end(400), 0);
     EXPECT_EQ(window_scales(first).size(), 250u);

@@ -9,7 +9,6 @@
 #include <iterator>
 
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
 #include "kit/kit_run.h"
 
 namespace fs = std::filesystem;

@@ -8,9 +8,10 @@
 #include "core/assets.h"
 #include "core/media_state.h"
 #include "core/options_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
+#include "shell/shell_state.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 #include "options/options_screen.h"
@@ -163,7 +164,7 @@ TEST_F(OptionsScreen, OnlyTheLeftArrowEmptiesTheWeakList) {
     EXPECT_EQ(bank.weak_count, 3);
     EXPECT_EQ(options::state.options_state, 1);
 
-    ASSERT_TRUE(run_frames_until([] { return shell::state.menu_screen == 0; }, 40));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == 0; }, 40));
     ASSERT_TRUE(settle_hub());
     open_options();
     press_arrow(5, false);
@@ -182,7 +183,7 @@ TEST_F(OptionsScreen, StyleSampleShowsInTheFaceOfTheNewStyle) {
     ASSERT_TRUE(run_frames(4));
     ASSERT_EQ(quiz::state.text_style, 1);
     EXPECT_EQ(options::state.style_preview, 1);
-    const int w = GetDrawStringWidthToHandle(u"ビビビビビ", -1, shell::assets.text_font[5]);
+    const int w = GetDrawStringWidthToHandle(u"ビビビビビ", -1, core::assets.text_font[5]);
     const std::string x = std::to_string(480 - w / 2);
     const int frame = shell::state.frame_count - 1;
     EXPECT_EQ(count_trace("DrawStringToHandle", {x + "\t236\tビビビビビ\t255,255,255"}, frame), 1);
@@ -197,7 +198,7 @@ TEST_F(OptionsScreen, ValuesAreDrawnCentredInTheirRows) {
     media::state.resume_option = 1;
     media::state.repeat_option = 0;
     open_options();
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const int frame = shell::state.frame_count - 1;
     const struct {
         const char16_t* text;
@@ -221,7 +222,7 @@ TEST_F(OptionsScreen, ValuesAreDrawnCentredInTheirRows) {
 TEST_F(OptionsScreen, PanelDropsInThenAnyKeyClosesIt) {
     tap("5");
     ASSERT_TRUE(run_frames(1));
-    ASSERT_EQ(shell::state.menu_screen, 44);
+    ASSERT_EQ(core::scene_state.menu_screen, 44);
     ASSERT_TRUE(run_frames(5));
     EXPECT_EQ(options::state.options_slide, 0) << "five frames of delay first";
     EXPECT_EQ(options::state.hub_media_view, 0);
@@ -234,7 +235,7 @@ TEST_F(OptionsScreen, PanelDropsInThenAnyKeyClosesIt) {
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(options::state.options_state, 1);
     EXPECT_EQ(options::state.hub_media_view, 1);
-    ASSERT_TRUE(run_frames_until([] { return shell::state.menu_screen == 0; }, 20));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == 0; }, 20));
     EXPECT_EQ(options::state.options_slide, 0);
     EXPECT_EQ(options::state.options_state, 0);
     EXPECT_NE(question_bank::state.question_start_time, -1) << "the question clock restarts";

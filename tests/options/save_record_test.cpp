@@ -13,9 +13,9 @@
 #include "core/avatar_state.h"
 #include "core/media_state.h"
 #include "core/options_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/window_form.h"
 #include "core/slot_state.h"
 #include "kit/text16.h"
 #include "options/save_file.h"
@@ -141,7 +141,7 @@ TEST_F(SaveRecord, DefaultsReachTheirOwners) {
     load();
     EXPECT_EQ(slot::state.coins, 0);
     EXPECT_EQ(slot::state.reel_scale, 1.0);
-    EXPECT_EQ(shell::state.saved_window_mode, 1);
+    EXPECT_EQ(core::window_form.saved_window_mode, 1);
     EXPECT_EQ(question_bank::state.quick_base, 600);
     EXPECT_EQ(question_bank::state.review_threshold, 7000);
     EXPECT_EQ(media::state.movie_step, 70);
@@ -326,7 +326,7 @@ TEST_F(SaveRecord, FileOfTheWrongSizeIsKeptAsideAndNeverReplaced) {
 
         load();
         EXPECT_EQ(slot::state.coins, 0);
-        EXPECT_EQ(shell::state.saved_window_mode, 1);
+        EXPECT_EQ(core::window_form.saved_window_mode, 1);
         EXPECT_EQ(question_bank::state.set_weight[0], 1);
         EXPECT_FALSE(exists(save_file));
         ASSERT_EQ(kept_aside(), std::vector<std::string>{"save_rwz.dat.bad-1"});
@@ -363,9 +363,9 @@ TEST_F(SaveRecord, BadFileThatCannotBeMovedIsNeverOverwritten) {
 // past the last one fall back to the first.
 TEST_F(SaveRecord, WornCostumesAndTipFitTheLoadedPictures) {
     load();
-    shell::assets.part_count[2] = 3;
-    shell::assets.part_count[3] = 4;
-    shell::assets.tip_count = 7;
+    core::assets.part_count[2] = 3;
+    core::assets.part_count[3] = 4;
+    core::assets.tip_count = 7;
     avatar::state.worn[2] = 2;
     avatar::state.worn[3] = 4;
     avatar::state.tip_index = 7;

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/shell_state.h"
+#include "core/sys_settings.h"
 #include "support/game_test_support.h"
 
 namespace {
@@ -28,13 +28,12 @@ TEST(ShippedSettings, KeepTheDesignedDefaults) {
     folder.write("questions/animals.txt", sample_questions);
     start_headless_kit();
     start_game_headless();
-    const shell::State& s = shell::state;
-    EXPECT_EQ(s.settings_incomplete, 0);
-    EXPECT_EQ(s.wrong_wait_frames, 7);
-    EXPECT_EQ(s.skip_hopeless_third, 1);
-    EXPECT_EQ(s.bonus_coins_flag, 0);
-    EXPECT_EQ(s.backdrop_on, 0);
-    EXPECT_EQ(s.natural_size_pictures, 0);
+    EXPECT_EQ(core::settings.settings_incomplete, 0);
+    EXPECT_EQ(core::settings.wrong_wait_frames, 7);
+    EXPECT_EQ(core::settings.skip_hopeless_third, 1);
+    EXPECT_EQ(core::settings.bonus_coins_flag, 0);
+    EXPECT_EQ(core::settings.backdrop_on, 0);
+    EXPECT_EQ(core::settings.natural_size_pictures, 0);
 }
 
 // Started from another folder, the program still finds its own run folder:

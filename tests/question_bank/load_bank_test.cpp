@@ -193,12 +193,12 @@ TEST_F(LoadBank, LabelsKeepThreeFullWidthOrSixNarrowUnits) {
 TEST_F(LoadBank, LabelsMeasureInTheMinchoFace) {
     const int font = CreateFontToHandle(u"ＭＳ 明朝", 24, 8, 2, 0);
     if (font < 0) GTEST_SKIP() << "no Japanese face on this machine";
-    shell::assets.mincho_24 = font;
+    core::assets.mincho_24 = font;
     state.measure_text = GetDrawStringWidthToHandle;
     FixedText<question_bank::name_size> wide, narrow;
     question_bank::make_set_label(u"日本史の年号.txt", wide);
     question_bank::make_set_label(u"History.txt", narrow);
-    shell::assets.mincho_24 = -1;
+    core::assets.mincho_24 = -1;
     DeleteFontToHandle(font);
     EXPECT_EQ(utf8(wide), "日本史");
     EXPECT_EQ(utf8(narrow), "Histor");

@@ -4,11 +4,12 @@
 #include <set>
 #include <string>
 
+#include "core/background_load.h"
 #include "bank_fixture.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "core/media_state.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 
 namespace {
 
@@ -207,11 +208,11 @@ TEST_F(Selection, QuickLimitGrowsWithTheTextsToRead) {
 TEST_F(Selection, PrepareResetsTheQuestionScreenAndLogsTheQuestion) {
     make_set(1, 3);
     EXPECT_EQ(utf8(state.past_log[0].line1), "N/A");
-    shell::state.scene_frames = 40;
-    shell::state.answer_result = 1;
+    core::scene_state.scene_frames = 40;
+    core::scene_state.answer_result = 1;
     question_bank::prepare_question();
-    EXPECT_EQ(shell::state.scene_frames, 0);
-    EXPECT_EQ(shell::state.answer_result, 0);
+    EXPECT_EQ(core::scene_state.scene_frames, 0);
+    EXPECT_EQ(core::scene_state.answer_result, 0);
     EXPECT_EQ(utf8(state.past_log[0].line1), utf8(state.question_line1));
     EXPECT_EQ(utf8(state.past_log[0].answer), correct());
     for (int i = 1; i < question_bank::past_log_size; ++i) {
@@ -242,19 +243,19 @@ TEST_F(Selection, APictureQuestionLoadsInTheBackgroundAndStaysOneLine) {
     state.question_folder.set(u"questions");
     make_set(1, 1);
     state.bank.set(1).rows[0].question.set(u"pics/dot.png");
-    media::state.media_loading = 0;
+    core::end_loading();
     question_bank::prepare_question();
     EXPECT_EQ(state.media_kind, 1);
     EXPECT_TRUE(state.picture_loading);
     EXPECT_NE(state.question_image, -1);
-    EXPECT_EQ(media::state.media_loading, 1);
+    EXPECT_EQ(core::background_load.media_loading, 1);
     EXPECT_EQ(utf8(state.question_line1), "pics/dot.png");
     EXPECT_EQ(utf8(state.question_line2), "");
     while (CheckHandleASyncLoad(state.question_image) == 1) WaitTimer(1);
     EXPECT_EQ(CheckHandleASyncLoad(state.question_image), 0);
     DxLib_End();
     kit::configure(kit::RunOptions{});
-    media::state.media_loading = 0;
+    core::end_loading();
 }
 
 TEST_F(Selection, ReviewQueueKeepsTwentySlotsAndASpare) {

@@ -10,8 +10,10 @@
 #include "quiz/hub_pieces.h"
 #include "core/quiz_state.h"
 #include "quiz_test_support.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
 #include "core/slot_state.h"
+#include "core/stage_cover.h"
 
 namespace {
 
@@ -34,12 +36,12 @@ protected:
 TEST_F(HubPieces, MenuPadSlidesInAndPopsUpANewCapsule) {
     avatar::state.last_prize = 201;  // tier 2, kind 1
     frames(15, [] { quiz::menu_pad(1); });
-    EXPECT_EQ(shell::state.input_blocked, 1);
+    EXPECT_EQ(core::frame_input.input_blocked, 1);
     EXPECT_EQ(count_trace("DrawRotaGraph2", {"system/presentmini.png#1"}), 0);
-    shell::state.input_blocked = 0;
+    core::frame_input.input_blocked = 0;
     kit::clear_trace();
     frames(100, [] { quiz::menu_pad(1); });
-    EXPECT_EQ(shell::state.input_blocked, 0);
+    EXPECT_EQ(core::frame_input.input_blocked, 0);
     // Fully in: 355 pixels down from -375.
     EXPECT_EQ(count_trace("DrawGraph", {"-5\t-20\tsystem/menupad01.png#0"}), 100);
     // The capsule of tier 2 for 90 frames at the pad's corner, from a twentieth of its size.
@@ -100,15 +102,15 @@ TEST_F(HubPieces, NextPageMarkerBlinksWhileAScreenWaits) {
 }
 
 TEST_F(HubPieces, ViewToggleIgnoresKeysForTwelveFrames) {
-    shell::state.key_state[DIK_SPACE] = 1;
+    core::frame_input.key_state[DIK_SPACE] = 1;
     int frame = 0;
     for (; frame < 12; ++frame) {
         EXPECT_EQ(quiz::run_view_toggle(), 0);
         EXPECT_EQ(quiz::state.ui_hidden, 1);
-        EXPECT_EQ(avatar::state.panel_open, 1);
+        EXPECT_EQ(core::stage_cover.panel_open, 1);
         EXPECT_EQ(quiz::state.view_toggle_closing, frame == 11 ? 1 : 0);
     }
-    shell::state.key_state[DIK_SPACE] = 0;
+    core::frame_input.key_state[DIK_SPACE] = 0;
     int result = 0;
     while (result == 0 && frame < 100) {
         result = quiz::run_view_toggle();
@@ -117,26 +119,26 @@ TEST_F(HubPieces, ViewToggleIgnoresKeysForTwelveFrames) {
     }
     EXPECT_EQ(result, 1);
     EXPECT_EQ(frame, 12 + 11);
-    EXPECT_EQ(avatar::state.panel_open, 0);
+    EXPECT_EQ(core::stage_cover.panel_open, 0);
     EXPECT_EQ(quiz::state.view_toggle_counter, 0);
-    EXPECT_EQ(shell::state.input_blocked, 1);
+    EXPECT_EQ(core::frame_input.input_blocked, 1);
 }
 
 TEST_F(HubPieces, PayoutPanelOnlyAfterAWinAndTwentyFiveFramesMore) {
     slot::state.coins = 123;
-    frames(60, [] { quiz::coin_panel(1); });
+    frames(60, [] { quiz::coin_panel(quiz::PanelMove::slide_in); });
     EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 0);
     EXPECT_GE(count_trace("DrawFormatStringToHandle", {"20\t255,255,255", "123"}), 1);
 
     slot::state.payout = 40;
     slot::state.score = 10;
     kit::clear_trace();
-    frames(10, [] { quiz::coin_panel(1); });
+    frames(10, [] { quiz::coin_panel(quiz::PanelMove::slide_in); });
     EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 10);
     EXPECT_EQ(count_trace("DrawFormatStringToHandle", {"100\t255,255,255", "40"}), 10);
     slot::state.score = 0;
     kit::clear_trace();
-    frames(60, [] { quiz::coin_panel(1); });
+    frames(60, [] { quiz::coin_panel(quiz::PanelMove::slide_in); });
     // 25 frames at full width, then 150, 130, ... 10.
     EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 25 + 8);
     EXPECT_EQ(quiz::state.payout_panel_width, 0);
@@ -144,7 +146,7 @@ TEST_F(HubPieces, PayoutPanelOnlyAfterAWinAndTwentyFiveFramesMore) {
     // Sliding out: once the coin panel is gone the pay-out panel is not updated.
     slot::state.score = 10;
     kit::clear_trace();
-    frames(20, [] { quiz::coin_panel(0); });
+    frames(20, [] { quiz::coin_panel(quiz::PanelMove::slide_out); });
     EXPECT_EQ(quiz::state.coin_panel_counter, 0);
     EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 18);
 }
@@ -155,11 +157,11 @@ TEST_F(HubPieces, MilestonePictureDropsInAndRaisesTheNextMilestone) {
     EXPECT_EQ(quiz::state.milestone_counter, 0);
 
     frames(17, [] { quiz::milestone_picture(2); });
-    EXPECT_EQ(shell::state.input_blocked, 1);
-    shell::state.input_blocked = 0;
+    EXPECT_EQ(core::frame_input.input_blocked, 1);
+    core::frame_input.input_blocked = 0;
     frames(13, [] { quiz::milestone_picture(2); });
-    EXPECT_EQ(shell::state.input_blocked, 0);
-    EXPECT_EQ(shell::state.chime_request, 1);
+    EXPECT_EQ(core::frame_input.input_blocked, 0);
+    EXPECT_EQ(core::frame_input.chime_request, 1);
     // From a full screen above, resting at the middle of the stage from frame 18.
     EXPECT_EQ(count_trace("DrawRotaGraph2", {"480\t-242\t340\t170\t1\t0\tsystem/yattane.png#1"}), 1);
     EXPECT_GE(count_trace("DrawRotaGraph2", {"480\t302\t340\t170\t1\t0\tsystem/yattane.png#1"}), 13);
@@ -194,7 +196,7 @@ TEST_F(HubPieces, SideButtonsSlideInFromTheRight) {
 TEST_F(HubPieces, PitchIndicatorFollowsTheSong) {
     quiz::pitch_indicator();
     EXPECT_EQ(count_trace("DrawRotaGraph2"), 0);
-    shell::state.pitch_pos = 500;
+    core::frame_input.pitch_pos = 500;
     for (int n = 1; n <= 40; ++n) {
         avatar::state.sing_timer = n;
         quiz::pitch_indicator();
@@ -238,7 +240,7 @@ TEST_F(HubPieces, JoltShakesInStepsOfThreeFrames) {
 
 TEST_F(HubPieces, TitleWaitsForAKeyUnderItsPictureThenOpensTheHub) {
     ASSERT_TRUE(run_frames(200));
-    EXPECT_EQ(shell::state.scene, 4);
+    EXPECT_EQ(core::scene_state.scene, 4);
     EXPECT_EQ(quiz::state.next_page_marker, 1);
     // Arrived: the picture covers the screen from its top.
     EXPECT_GE(count_trace("DrawGraph", {"0\t30\tsystem/osekkai01.png#0"}), 1);
@@ -246,7 +248,7 @@ TEST_F(HubPieces, TitleWaitsForAKeyUnderItsPictureThenOpensTheHub) {
     script_from_next_frame("0 down RETURN\n2 up RETURN\n");
     ASSERT_TRUE(run_frames(20));
     EXPECT_EQ(quiz::state.next_page_marker, 0);
-    EXPECT_EQ(shell::state.scene, 5);
+    EXPECT_EQ(core::scene_state.scene, 5);
     // Slid out again: the counter jumps back to 6 and runs down.
     EXPECT_EQ(quiz::state.title_picture_counter, 0);
 }

@@ -8,7 +8,7 @@
 
 #include "kit/kit.h"
 #include "kit/text16.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "quiz_test_support.h"
 #include "core/assets.h"
@@ -109,7 +109,7 @@ TEST_F(LongTexts, AnAnswerTooLongForThePanelEndsInAnEllipsis) {
                "\nWhich river runs through Vienna?\n" + long_japanese +
                "\nWhat is a dog?\ninu\nWhat is a bird?\ntori\n");
     const question_bank::State& b = question_bank::state;
-    const int small_face = shell::assets.text_font[0];
+    const int small_face = core::assets.text_font[0];
     const auto width = [&](const std::string& text) {
         return GetDrawStringWidthToHandle(kit::from_utf8(text).c_str(), -1, small_face);
     };

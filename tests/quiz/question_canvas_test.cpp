@@ -7,7 +7,7 @@
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "core/assets.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "quiz/question_screen.h"
 #include "quiz_test_support.h"

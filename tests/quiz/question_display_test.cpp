@@ -7,18 +7,17 @@
 #include "kit/kit_run.h"
 #include "kit/text16.h"
 #include "core/media_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
 #include "core/quiz_state.h"
 #include "quiz_test_support.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
 #include "core/slot_state.h"
 
 namespace {
 
 int text_width(const std::u16string& line, int face) {
-    return GetDrawStringWidthToHandle(line.c_str(), -1, shell::assets.text_font[face]);
+    return GetDrawStringWidthToHandle(line.c_str(), -1, core::assets.text_font[face]);
 }
 
 class QuestionDisplay : public QuizTest {
@@ -82,7 +81,7 @@ TEST_F(QuestionDisplay, TextFacesPlacementAndCanvasWidth) {
         if (c.line2.empty()) {
             EXPECT_EQ(canvas[3], "64");
         } else {
-            const int line = GetFontLineSpaceToHandle(shell::assets.text_font[c.face]);
+            const int line = GetFontLineSpaceToHandle(core::assets.text_font[c.face]);
             EXPECT_GE(std::stoi(canvas[3]), c.y2 + line + 3);
         }
 

@@ -2,13 +2,14 @@
 // replay of the sound, and a picture that cannot be loaded.
 #include <string>
 
+#include "core/background_load.h"
 #include "kit/kit_run.h"
 #include "kit/text16.h"
 #include "core/media_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "quiz_test_support.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(QuestionMedia, AWidePictureIsScaledToTheStageWidth) {
 
 TEST_F(QuestionMedia, APictureThatCannotBeLoadedLeavesTheAreaEmpty) {
     start_media_quiz(broken_pictures);
-    EXPECT_EQ(media::state.media_loading, 0);
+    EXPECT_EQ(core::background_load.media_loading, 0);
     EXPECT_EQ(question_bank::state.question_image, -1);
     const int from = frame();
     ASSERT_TRUE(run_frames(5));
@@ -58,7 +59,7 @@ TEST_F(QuestionMedia, APictureThatCannotBeLoadedLeavesTheAreaEmpty) {
     const std::string key = std::to_string(question_bank::state.correct_choice);
     script_from_next_frame("0 down " + key + "\n2 up " + key + "\n");
     ASSERT_TRUE(run_frames(3));
-    EXPECT_EQ(shell::state.scene, 1);
+    EXPECT_EQ(core::scene_state.scene, 1);
 }
 
 TEST_F(QuestionMedia, ASoundQuestionPlaysOnceAndAgainOnRequest) {
@@ -86,9 +87,9 @@ TEST_F(QuestionMedia, ASoundQuestionPlaysOnceAndAgainOnRequest) {
         ASSERT_TRUE(run_frames(12));
         EXPECT_EQ(sound_calls("PlaySoundMem", "1\t1", from), 1);
         EXPECT_EQ(count_trace("DrawRotaGraph2", {"480\t302\t110\t40\t0.125\t0\tsystem/repeat.png#1"}, from), 1);
-        EXPECT_EQ(shell::state.answer_pending, 0);
+        EXPECT_EQ(core::scene_state.answer_pending, 0);
         EXPECT_EQ(quiz::state.answered_count, 0);
-        EXPECT_EQ(shell::state.scene, 0);
+        EXPECT_EQ(core::scene_state.scene, 0);
         TearDown();
         SetUp();
     }

@@ -3,7 +3,8 @@
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
+#include "core/window_form.h"
 #include "slot/payout.h"
 #include "support/game_test_support.h"
 
@@ -29,11 +30,11 @@ void QuizTest::write_quiz_assets() const {
 void QuizTest::start(int display_w, int display_h) {
     start_headless_kit(display_w, display_h);
     start_game_headless();
-    shell::state.window_mode = 0;
+    core::window_form.window_mode = 0;
 }
 
 void QuizTest::to_question() {
-    shell::state.scene = 5;
+    core::scene_state.scene = 5;
     slot::start_game();
     ASSERT_TRUE(question_ready());
 }

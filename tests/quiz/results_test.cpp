@@ -4,9 +4,12 @@
 #include <string>
 
 #include "core/assets.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
+#include "shell/shell_state.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
@@ -29,8 +32,7 @@ protected:
         script_from_next_frame("0 down RETURN\n2 up RETURN\n");
         ASSERT_TRUE(run_frames_until(
             [] {
-                const shell::State& s = shell::state;
-                return s.scene == 5 && s.menu_screen == 0 && s.scene_frames >= 25 && !s.input_blocked;
+                return core::scene_state.scene == 5 && core::scene_state.menu_screen == 0 && core::scene_state.scene_frames >= 25 && !core::frame_input.input_blocked;
             },
             300));
     }
@@ -38,7 +40,7 @@ protected:
     void open_results() {
         script_from_next_frame("0 down 2\n2 up 2\n");
         ASSERT_TRUE(run_frames(1));
-        ASSERT_EQ(shell::state.menu_screen, 4);
+        ASSERT_EQ(core::scene_state.menu_screen, 4);
         ASSERT_TRUE(run_frames_until([] { return quiz::state.results.page_reveal == 20; }, 40));
     }
     void turn_page() {
@@ -47,7 +49,7 @@ protected:
         ASSERT_TRUE(run_frames_until([] { return quiz::state.results.page_switch == 0; }, 60));
     }
     static int last_frame() { return shell::state.frame_count - 1; }
-    static int yo() { return shell::state.y_offset; }
+    static int yo() { return core::screen.y_offset; }
     static std::string at(int x, int y) { return std::to_string(x) + "\t" + std::to_string(y); }
     static int width(int value, int font) { return GetDrawFormatStringWidthToHandle(font, u"%d", value); }
 };
@@ -58,7 +60,7 @@ TEST_F(Results, StatisticsOfTenAnswersSevenRight) {
     quiz::state.accuracy_percent = 70;
     slot::state.best_coins = 123;
     open_results();
-    const shell::Assets& a = shell::assets;
+    const core::Assets& a = core::assets;
     const struct {
         int value, x, y;
     } cases[] = {
@@ -79,7 +81,7 @@ TEST_F(Results, StatisticsOfTenAnswersSevenRight) {
 
 TEST_F(Results, NoAnswerYetShowsZeroWrongShare) {
     open_results();
-    const int x = 480 - width(0, shell::assets.georgia_28);
+    const int x = 480 - width(0, core::assets.georgia_28);
     EXPECT_EQ(count_trace("DrawFormatStringToHandle", {at(x, yo() + 138) + "\t255,255,255", "0"}, last_frame()), 1);
 }
 
@@ -175,7 +177,7 @@ TEST_F(Results, AnyOtherKeyClosesAndTheNextVisitStartsAtPageOne) {
     script_from_next_frame("0 down SPACE\n2 up SPACE\n");
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(quiz::state.results.closing, 1);
-    ASSERT_TRUE(run_frames_until([] { return shell::state.menu_screen == 0; }, 30));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == 0; }, 30));
     EXPECT_EQ(quiz::state.results.page, 0);
     EXPECT_EQ(quiz::state.results.open_progress, 0);
     EXPECT_EQ(quiz::state.next_page_marker, 0);

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "kit/text16.h"
 #include "question_bank/question_bank.h"
 #include "quiz_test_support.h"

@@ -2,11 +2,12 @@
 // review queue) and the picture scales, without running frames.
 #include <gtest/gtest.h>
 
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
 #include "core/quiz_state.h"
 #include "shell/game_reset.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
+#include "core/sys_settings.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
         question_bank::state.question_id = 7102;
     }
     int score(bool right, int elapsed_ms, int hold_ms = 0) {
-        shell::state.answer_result = right ? 1 : 0;
+        core::scene_state.answer_result = right ? 1 : 0;
         quiz::state.elapsed_ms = elapsed_ms;
         quiz::state.hold_ms = hold_ms;
         return quiz::score_answer();
@@ -112,7 +113,7 @@ TEST(PictureScale, ByWidthOrHeight) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
         EXPECT_DOUBLE_EQ(quiz::picture_scale_for(c.w, c.h), c.scale);
     }
-    shell::state.natural_size_pictures = 1;
+    core::settings.natural_size_pictures = 1;
     EXPECT_DOUBLE_EQ(quiz::picture_scale_for(3000, 1000), 1.0);
     EXPECT_DOUBLE_EQ(quiz::picture_scale_for(50, 136), 1.0);
 }

@@ -5,9 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 #include "rewards_support.h"

@@ -6,9 +6,9 @@
 
 #include "core/avatar_state.h"
 #include "core/codes.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "core/slot_state.h"
 #include "quiz/set_panel.h"
 #include "rewards_support.h"
@@ -50,7 +50,7 @@ TEST_F(CapsuleJourney, WonCoinsBuyACapsuleThatTheSetPanelReveals) {
     ASSERT_EQ(avatar::state.present_tier, 1);
     EXPECT_EQ(slot::state.coins, coins - 100);
     const int kind = avatar::state.prize_kind;
-    ASSERT_TRUE(run_frames_until([] { return shell::state.menu_screen == 0; }, 300));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == 0; }, 300));
     ASSERT_TRUE(run_frames_until([] { return avatar::state.last_prize > 1000; }, 200));
     ASSERT_TRUE(settle_hub());
 
@@ -69,7 +69,7 @@ TEST_F(CapsuleJourney, WonCoinsBuyACapsuleThatTheSetPanelReveals) {
     EXPECT_EQ(question_bank::state.max_weight, 2);
     tap("RETURN");
     // The media screen follows the panel; a second key closes it.
-    ASSERT_TRUE(run_frames_until([] { return shell::state.menu_screen == menu::media; }, 60));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == menu::media; }, 60));
     ASSERT_TRUE(run_frames(10));
     tap("RETURN");
     ASSERT_TRUE(settle_hub());

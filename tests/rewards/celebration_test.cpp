@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/avatar_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "core/slot_state.h"
 #include "rewards_support.h"
 #include "slot/reward_events.h"
@@ -55,8 +55,8 @@ TEST_F(Celebration, AWrongAnswerStartsTheCountAgain) {
 
 TEST_F(Celebration, WaitsForTheAssistShotToEnd) {
     answer_many(4, true);
-    if (shell::state.scene == 3) leave_result();
-    if (shell::state.scene == 5) start_game_by_key();
+    if (core::scene_state.scene == 3) leave_result();
+    if (core::scene_state.scene == 5) start_game_by_key();
     ASSERT_TRUE(question_ready());
     // The fifth answer is quick: the avatar shoots, and the celebration waits.
     question_bank::state.quick_limit = 1000000;

@@ -6,7 +6,8 @@
 
 #include "core/avatar_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "shell/shell_state.h"
 #include "core/slot_state.h"
 #include "rewards_support.h"
 #include "slot/reward_events.h"
@@ -41,7 +42,7 @@ TEST_F(Gag, HoldsInputUntilItEnds) {
     tap("1");
     ASSERT_TRUE(run_frames(4));
     EXPECT_EQ(quiz::state.answered_count, answered);
-    EXPECT_TRUE(shell::state.input_blocked);
+    EXPECT_TRUE(core::frame_input.input_blocked);
     ASSERT_TRUE(run_frames_until([] { return slot::state.gag_frame == 40; }, 60));
     EXPECT_EQ(slot::state.gag_running, 0);
     ASSERT_TRUE(question_ready());
@@ -73,7 +74,7 @@ TEST_F(Gag, BlowPuffsAndPosesFollowTheFrame) {
         ASSERT_TRUE(run_frames(1));
         if (slot::state.gag_blow) {
             blow_frames.push_back(slot::state.gag_frame);
-            EXPECT_EQ(shell::state.shot_x, 180);
+            EXPECT_EQ(core::frame_input.shot_x, 180);
         }
     }
     slot::set_event_figure(nullptr);

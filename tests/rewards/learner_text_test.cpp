@@ -2,7 +2,7 @@
 // as written, never taken as a format.
 #include <string>
 
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "kit/kit_run.h"
 #include "rewards_support.h"
 

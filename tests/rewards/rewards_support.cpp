@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/scene_state.h"
+#include "core/window_form.h"
 #include "core/slot_state.h"
 #include "kit/kit_run.h"
 #include "slot/reels.h"
@@ -30,17 +32,17 @@ void Rewards::start(int sets, int tips, const std::string& settings) {
     }
     start_headless_kit(1920, 1200);
     start_game_headless();
-    yo = shell::state.y_offset;
-    shell::state.window_mode = 0;
-    shell::state.scene = 5;
+    yo = core::screen.y_offset;
+    core::window_form.window_mode = 0;
+    core::scene_state.scene = 5;
     slot::enter_scene(5);
     ASSERT_TRUE(settle_hub());
 }
 
 void Rewards::answer_many(int n, bool right) {
     for (int i = 0; i < n; ++i) {
-        if (shell::state.scene == 3) leave_result();
-        if (shell::state.scene == 5) start_game_by_key();
+        if (core::scene_state.scene == 3) leave_result();
+        if (core::scene_state.scene == 5) start_game_by_key();
         ASSERT_TRUE(question_ready());
         answer(right);
     }

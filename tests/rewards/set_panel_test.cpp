@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "core/avatar_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
+#include "core/window_form.h"
 #include "kit/kit.h"
 #include "quiz/set_panel.h"
 #include "rewards_support.h"
+#include "core/stage_cover.h"
 
 namespace {
 
@@ -111,8 +113,8 @@ TEST_F(SetPanel, AnAnswerKeyClosesItOnceOpenTwelveFrames) {
     tap("RETURN");
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(quiz::state.set_panel_closing, 1);
-    EXPECT_EQ(avatar::state.panel_open, 1);
-    ASSERT_TRUE(run_frames_until([] { return shell::state.menu_screen != 33; }, 30));
+    EXPECT_EQ(core::stage_cover.panel_open, 1);
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen != 33; }, 30));
     EXPECT_EQ(quiz::state.open_progress, 0);
     EXPECT_EQ(quiz::state.set_panel_closing, 0);
     EXPECT_LE(GetNowCount() - question_bank::state.question_start_time, 20);
@@ -190,14 +192,14 @@ TEST_F(SetPanel, ClosingEndsARevealThatHasNotRunItsCourse) {
     tap("4");
     ASSERT_TRUE(run_frames_until([] { return quiz::state.open_progress == 12; }, 30));
     tap("RETURN");
-    ASSERT_TRUE(run_frames_until([] { return shell::state.menu_screen != 33; }, 40));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen != 33; }, 40));
     EXPECT_EQ(avatar::state.last_prize, 0);
     EXPECT_EQ(quiz::state.reveal_counter, 0);
 }
 
 TEST_F(SetPanel, TwentyFiveSetsFitTheHitRegions) {
     open_panel(25);
-    shell::state.window_mode = 3;
+    core::window_form.window_mode = 3;
     press_weight(24, true);
     EXPECT_EQ(weight(25), 2);
     click(888, yo + 442);
@@ -206,7 +208,7 @@ TEST_F(SetPanel, TwentyFiveSetsFitTheHitRegions) {
     // The close corner comes last in the table: it is there too.
     click(950, 7);
     run_frames(2);
-    EXPECT_EQ(shell::state.quit_requested, 1);
+    EXPECT_EQ(core::window_form.quit_requested, 1);
 }
 
 TEST_F(SetPanel, SetLabelsAreDrawnAsWritten) {

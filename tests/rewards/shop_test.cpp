@@ -8,9 +8,10 @@
 #include "avatar/shop.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
@@ -23,8 +24,8 @@ constexpr int hair = 0, arm = 3, leg = 4, hat = 9, pet = 10;
 // Every variant a tier yields, drawn until it is empty, with one kind in the strips.
 std::vector<int> drain_tier(int kind, int cells, int tier) {
     avatar::state.owned = avatar::starting_wardrobe();
-    for (int& c : shell::assets.part_count) c = 0;
-    shell::assets.part_count[kind] = cells;
+    for (int& c : core::assets.part_count) c = 0;
+    core::assets.part_count[kind] = cells;
     std::vector<int> variants;
     while (avatar::draw_capsule(tier) == 1) {
         EXPECT_EQ(avatar::state.prize_kind, kind);
@@ -55,7 +56,7 @@ protected:
     // A press on price row r (0..3) of the open shop, let go `hold` frames later.
     void press_row(int r, int hold = 2) { click(150, 80 + 50 * r, hold); }
     bool shop_done() {
-        return run_frames_until([] { return shell::state.menu_screen == 0; }, 300);
+        return run_frames_until([] { return core::scene_state.menu_screen == 0; }, 300);
     }
     static int owned_count() {
         int n = 0;
@@ -157,9 +158,9 @@ TEST_F(Shop, ExactCoinsBuyOnReleaseAndThePresentIsHandedOver) {
 
     // The shop slides out and waits while the celebration presents the capsule.
     ASSERT_TRUE(run_frames(30));
-    EXPECT_EQ(shell::state.menu_screen, 77);
+    EXPECT_EQ(core::scene_state.menu_screen, 77);
     EXPECT_EQ(avatar::state.shop_slide, 0);
-    EXPECT_TRUE(shell::state.input_blocked);
+    EXPECT_TRUE(core::frame_input.input_blocked);
     ASSERT_TRUE(shop_done());
     EXPECT_EQ(avatar::state.present_tier, 0);
     EXPECT_EQ(count_trace("PlaySoundMem", {"system/cosget.wav"}, release), 1);
@@ -215,10 +216,10 @@ TEST_F(Shop, RowsThatCannotBeBoughtSayWhy) {
 
 TEST_F(Shop, ASoldOutTierShowsSoldOutAndCannotBeBought) {
     // Everything owned but the hair of tier 1.
-    ASSERT_GE(shell::assets.part_count[hair], 4);
+    ASSERT_GE(core::assets.part_count[hair], 4);
     for (int kind = 0; kind < avatar::costume_kinds; ++kind)
-        for (int v = 1; v < shell::assets.part_count[kind]; ++v) avatar::state.owned[kind][v] = 1;
-    for (int v = 1; v <= shell::assets.part_count[hair] / 3; ++v) avatar::state.owned[hair][v] = 0;
+        for (int v = 1; v < core::assets.part_count[kind]; ++v) avatar::state.owned[kind][v] = 1;
+    for (int v = 1; v <= core::assets.part_count[hair] / 3; ++v) avatar::state.owned[hair][v] = 0;
     slot::state.coins = 5000;
     open_shop();
     EXPECT_EQ(avatar::state.stock[0], 1);
@@ -245,7 +246,7 @@ TEST_F(Shop, APressDraggedToAnotherRowBuysTheRowItBeganOn) {
 TEST_F(Shop, EveryPurchaseRecountsTheStock) {
     // Tier 1 holds one last hat; buying it sells the tier out.
     for (int kind = 0; kind < avatar::costume_kinds; ++kind)
-        for (int v = 1; v < shell::assets.part_count[kind]; ++v) avatar::state.owned[kind][v] = 1;
+        for (int v = 1; v < core::assets.part_count[kind]; ++v) avatar::state.owned[kind][v] = 1;
     avatar::state.owned[hat][1] = 0;
     slot::state.coins = 1000;
     open_shop();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/avatar_state.h"
-#include "core/shell_state.h"
 #include "rewards_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "core/slot_state.h"
 #include "rewards_support.h"
 
@@ -19,25 +19,25 @@ class TipCard : public Rewards {};
 void avatar_arrives() {
     avatar::State& a = avatar::state;
     a.tip_offer = 1;
-    a.tip_index = a.tip_index + 1 > shell::assets.tip_count ? 1 : a.tip_index + 1;
+    a.tip_index = a.tip_index + 1 > core::assets.tip_count ? 1 : a.tip_index + 1;
 }
 
 TEST_F(TipCard, FromTheHubAndBackWithNoneOneOrManyCards) {
     for (int tips : {0, 1, 3}) {
         SCOPED_TRACE(tips);
         start(1, tips);
-        ASSERT_EQ(shell::assets.tip_count, tips);
+        ASSERT_EQ(core::assets.tip_count, tips);
         tap("6");
         ASSERT_TRUE(run_frames(20));
-        EXPECT_EQ(shell::state.menu_screen, 6);
+        EXPECT_EQ(core::scene_state.menu_screen, 6);
         EXPECT_EQ(avatar::state.menu_walk_request, 1);
         EXPECT_EQ(quiz::state.hub_slide, 0) << "the menu pad has slid away";
         // The avatar walks out and offers the tip.
         ASSERT_TRUE(run_frames_until([] { return avatar::state.tip_offer == 1; }, 400));
         const int from = frame();
-        ASSERT_TRUE(run_frames_until([] { return shell::state.menu_screen == 0; }, 20));
+        ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == 0; }, 20));
         EXPECT_EQ(frame() - from, 7) << "the hub is back on the card's eighth frame";
-        EXPECT_EQ(shell::state.tip_active, 0);
+        EXPECT_EQ(core::scene_state.tip_active, 0);
         EXPECT_EQ(count_trace("PlaySoundMem", {"system/talkusagi.wav"}, from), 1);
         const int cards = count_trace("DrawRotaGraph2F", {"system/talk/tips1.png#0"}, from);
         EXPECT_EQ(cards, tips == 0 ? 0 : 6) << "from the card's third frame on";
@@ -71,14 +71,14 @@ TEST_F(TipCard, HubComesBackWhenTheAvatarNeverOffers) {
     start(1, 3);
     tap("6");
     ASSERT_TRUE(run_frames(20));
-    ASSERT_EQ(shell::state.menu_screen, 6);
-    ASSERT_TRUE(run_frames_until([] { return shell::state.menu_screen == 0; }, 300));
-    EXPECT_EQ(shell::state.tip_active, 0);
+    ASSERT_EQ(core::scene_state.menu_screen, 6);
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == 0; }, 300));
+    EXPECT_EQ(core::scene_state.tip_active, 0);
     ASSERT_TRUE(settle_hub());
     // And a new request works as before.
     tap("6");
     ASSERT_TRUE(run_frames(3));
-    EXPECT_EQ(shell::state.menu_screen, 6);
+    EXPECT_EQ(core::scene_state.menu_screen, 6);
 }
 
 TEST_F(TipCard, AHeldKeyNeverKeepsTheHub) {
@@ -89,20 +89,20 @@ TEST_F(TipCard, AHeldKeyNeverKeepsTheHub) {
         ASSERT_TRUE(run_frames(2));
         script_from_next_frame(std::string("0 down ") + key + "\n");
         int returns = 0;
-        int previous = shell::state.menu_screen;
+        int previous = core::scene_state.menu_screen;
         for (int i = 0; i < 200; ++i) {
             // The avatar offers whenever a tip is requested.
             if (avatar::state.menu_walk_request && !avatar::state.tip_offer) avatar_arrives();
             ASSERT_TRUE(run_frames(1));
-            if (previous == 6 && shell::state.menu_screen != 6) ++returns;
-            previous = shell::state.menu_screen;
+            if (previous == 6 && core::scene_state.menu_screen != 6) ++returns;
+            previous = core::scene_state.menu_screen;
         }
         EXPECT_GE(returns, 1);
         script_from_next_frame(std::string("0 up ") + key + "\n");
         EXPECT_TRUE(run_frames_until(
             [] {
                 if (avatar::state.menu_walk_request && !avatar::state.tip_offer) avatar_arrives();
-                return shell::state.tip_active == 0 && shell::state.menu_screen != 6;
+                return core::scene_state.tip_active == 0 && core::scene_state.menu_screen != 6;
             },
             60));
     }

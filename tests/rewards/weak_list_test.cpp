@@ -1,5 +1,5 @@
 // Taking a question off the weak list never drives the count below zero.
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "question_bank/question_bank.h"
 #include "rewards_support.h"
 

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "kit/kit_run.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "scenario_support.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
+#include "shell/shell_state.h"
 #include "core/slot_state.h"
 
 namespace {
@@ -17,7 +19,7 @@ protected:
         start();
         reach_hub();
         tap("1");
-        ASSERT_TRUE(run_frames_until([] { return shell::state.scene == 0; }, 60));
+        ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 0; }, 60));
         ASSERT_TRUE(question_ready());
     }
     // A question is shown and its input is open.
@@ -25,8 +27,8 @@ protected:
         return run_frames_until(
             [] {
                 const shell::State& s = shell::state;
-                return quiz::state.question_state == 2 && s.scene_frames >= 25 && !s.input_blocked &&
-                       s.wrong_wait == 0 && !s.answer_pending;
+                return quiz::state.question_state == 2 && core::scene_state.scene_frames >= 25 && !core::frame_input.input_blocked &&
+                       s.wrong_wait == 0 && !core::scene_state.answer_pending;
             },
             200);
     }
@@ -41,13 +43,13 @@ protected:
 TEST_F(Answer, ChoiceIsJudgedOnRelease) {
     tap(digit(correct()), 5);
     ASSERT_TRUE(run_frames(5));
-    EXPECT_EQ(shell::state.scene, 0);
-    EXPECT_EQ(shell::state.answer_pending, 1);
-    EXPECT_EQ(shell::state.answer_result, 1);
-    EXPECT_EQ(shell::state.answer_held, 1);
+    EXPECT_EQ(core::scene_state.scene, 0);
+    EXPECT_EQ(core::scene_state.answer_pending, 1);
+    EXPECT_EQ(core::scene_state.answer_result, 1);
+    EXPECT_EQ(core::scene_state.answer_held, 1);
     ASSERT_TRUE(run_frames(1));  // the release
-    EXPECT_EQ(shell::state.scene, 1);
-    EXPECT_EQ(shell::state.answer_pending, 0);
+    EXPECT_EQ(core::scene_state.scene, 1);
+    EXPECT_EQ(core::scene_state.answer_pending, 0);
     EXPECT_EQ(slot::state.power, 4);
     EXPECT_EQ(quiz::state.question_state, 1);  // the next scene asks its own question
 }
@@ -58,12 +60,12 @@ TEST_F(Answer, WrongChoiceMarksTheCorrectRowThenAsksAgain) {
     tap(digit(wrong()));
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(slot::state.shot_request, 1);  // the miss shake starts with the press
-    EXPECT_EQ(shell::state.shot_x, 960);
+    EXPECT_EQ(core::frame_input.shot_x, 960);
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(slot::state.power, 3);
     ASSERT_TRUE(run_frames(10));
     EXPECT_EQ(count_trace("DrawGraph", {answer_row_mark_at(row), "system/seikaiwaku.png#0"}, frame), 7);
-    EXPECT_EQ(shell::state.scene, 0);
+    EXPECT_EQ(core::scene_state.scene, 0);
     EXPECT_EQ(shell::state.wrong_wait, 0);
     ASSERT_TRUE(question_ready());
 }
@@ -73,7 +75,7 @@ TEST_F(Answer, EnterIsAPassAndPowerNeverDropsBelowOne) {
         tap("RETURN");
         ASSERT_TRUE(run_frames(3));
         EXPECT_EQ(slot::state.power, expected_power);
-        EXPECT_EQ(shell::state.scene, 0);
+        EXPECT_EQ(core::scene_state.scene, 0);
         ASSERT_TRUE(question_ready());
     }
 }
@@ -93,18 +95,18 @@ TEST_F(Answer, HoldingFiveNeitherTogglesTheWeakListNorJudges) {
     click_weak_list_button(10);
     ASSERT_TRUE(run_frames(10));
     EXPECT_EQ(question_bank::state.weak_count, 0);
-    EXPECT_EQ(shell::state.answer_pending, 0);
+    EXPECT_EQ(core::scene_state.answer_pending, 0);
 
     // The right digit pressed while 5 is held is not taken...
     tap(digit(correct()), 3);
     ASSERT_TRUE(run_frames(5));
-    EXPECT_EQ(shell::state.answer_result, 0);
+    EXPECT_EQ(core::scene_state.answer_result, 0);
     script_from_next_frame("0 up 5\n");
     ASSERT_TRUE(run_frames(2));
     // ...so a later pass is still judged wrong.
     tap("RETURN");
     ASSERT_TRUE(run_frames(3));
-    EXPECT_EQ(shell::state.scene, 0);
+    EXPECT_EQ(core::scene_state.scene, 0);
     EXPECT_EQ(slot::state.power, 3);
 }
 
@@ -121,7 +123,7 @@ TEST_F(Answer, FiveReplaysASoundQuestionOnly) {
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(quiz::state.reveal_frame, 23);
     ASSERT_TRUE(run_frames(2));
-    EXPECT_EQ(shell::state.answer_pending, 0);
+    EXPECT_EQ(core::scene_state.answer_pending, 0);
     EXPECT_EQ(slot::state.power, 4);
     EXPECT_EQ(shell::state.wrong_wait, 0);
 }
@@ -130,9 +132,9 @@ TEST_F(Answer, OutsideClickShakesAndJudgesNothing) {
     script_from_next_frame("0 move 300 200\n0 press\n2 release\n");
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(slot::state.shot_request, 1);
-    EXPECT_EQ(shell::state.shot_x, 300);
+    EXPECT_EQ(core::frame_input.shot_x, 300);
     ASSERT_TRUE(run_frames(3));
-    EXPECT_EQ(shell::state.answer_pending, 0);
+    EXPECT_EQ(core::scene_state.answer_pending, 0);
     EXPECT_EQ(slot::state.power, 4);
     EXPECT_EQ(shell::state.wrong_wait, 0);
 }
@@ -141,7 +143,7 @@ TEST_F(Answer, ThreeCorrectAnswersReachTheResultAndAKeyReturnsToTheHub) {
     for (int scene = 1; scene <= 3; ++scene) {
         tap(digit(correct()));
         ASSERT_TRUE(run_frames(3));
-        ASSERT_EQ(shell::state.scene, scene);
+        ASSERT_EQ(core::scene_state.scene, scene);
         if (scene < 3) {
             ASSERT_TRUE(question_ready());
         }
@@ -151,15 +153,15 @@ TEST_F(Answer, ThreeCorrectAnswersReachTheResultAndAKeyReturnsToTheHub) {
     const auto markers_from = [](int frame) { return count_trace("DrawGraph", "904\t490", frame); };
     const int result_from = kit::current_frame() + 1;
     ASSERT_TRUE(run_frames_until(
-        [] { return shell::state.scene_frames >= 25 && !shell::state.input_blocked; }, 120));
+        [] { return core::scene_state.scene_frames >= 25 && !core::frame_input.input_blocked; }, 120));
     const int open_at = kit::current_frame();
     EXPECT_EQ(markers_from(result_from) - markers_from(open_at), 0);
     ASSERT_TRUE(run_frames(20));
     EXPECT_EQ(markers_from(open_at + 1), 20);
     tap("SPACE");
     ASSERT_TRUE(run_frames(2));
-    EXPECT_EQ(shell::state.scene, 5);
-    EXPECT_EQ(shell::state.menu_screen, 0);
+    EXPECT_EQ(core::scene_state.scene, 5);
+    EXPECT_EQ(core::scene_state.menu_screen, 0);
     // Back in the hub the marker is gone.
     const int hub_from = kit::current_frame() + 1;
     ASSERT_TRUE(run_frames(5));

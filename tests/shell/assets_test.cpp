@@ -6,7 +6,7 @@
 #include "kit/kit_run.h"
 #include "core/quiz_state.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/sys_settings.h"
 #include "support/game_test_support.h"
 
 namespace {
@@ -23,7 +23,7 @@ protected:
 TEST_F(Assets, StripsRunAcrossOrDown) {
     folder.copy_fixture("strip_across.png", "system/hair.png");    // 650 x 130
     folder.copy_fixture("strip_down.png", "system/hat.png");       // 130 x 650
-    shell::VariantStrip handles = shell::no_handles<shell::max_variants>();
+    core::VariantStrip handles = core::no_handles<core::max_variants>();
     EXPECT_EQ(load_strip(handles, u"system/hair.png", 130, 130), 5);
     EXPECT_EQ(count_trace("LoadDivGraph", "system/hair.png\t5\t5\t1\t130\t130"), 1);
     EXPECT_NE(handles[4], -1);
@@ -38,7 +38,7 @@ TEST_F(Assets, StripsRunAcrossOrDown) {
 }
 
 TEST_F(Assets, MissingStripCountsAsAFiftyPixelPicture) {
-    shell::VariantStrip handles = shell::no_handles<shell::max_variants>();
+    core::VariantStrip handles = core::no_handles<core::max_variants>();
     EXPECT_EQ(load_strip(handles, u"system/hair.png", 130, 130), 0);
     EXPECT_EQ(count_trace("LoadDivGraph"), 0);
     EXPECT_EQ(load_strip(handles, u"system/shoes.png", 20, 34), 2);
@@ -48,45 +48,45 @@ TEST_F(Assets, MissingStripCountsAsAFiftyPixelPicture) {
 
 TEST_F(Assets, StripNeverOverrunsItsHandleTable) {
     folder.copy_fixture("strip_across.png", "system/arm.png");  // 65 cells of 10 pixels
-    std::array<int, shell::max_variants + 1> handles = shell::no_handles<shell::max_variants + 1>();
-    EXPECT_EQ(load_strip(handles.data(), shell::max_variants, u"system/arm.png", 10, 54), shell::max_variants);
-    EXPECT_NE(handles[shell::max_variants - 1], -1);
-    EXPECT_EQ(handles[shell::max_variants], -1);
+    std::array<int, core::max_variants + 1> handles = core::no_handles<core::max_variants + 1>();
+    EXPECT_EQ(load_strip(handles.data(), core::max_variants, u"system/arm.png", 10, 54), core::max_variants);
+    EXPECT_NE(handles[core::max_variants - 1], -1);
+    EXPECT_EQ(handles[core::max_variants], -1);
 }
 
 TEST_F(Assets, TipsStopAtTheFirstGap) {
     for (int i : {1, 2, 3, 4, 5, 6, 7, 9, 10})
         folder.copy_fixture("tip.png", "system/talk/tips" + std::to_string(i) + ".png");
     load_tips();
-    EXPECT_EQ(shell::assets.tip_count, 7);
-    EXPECT_NE(shell::assets.tip_images[6], -1);
-    EXPECT_EQ(shell::assets.tip_images[7], -1);
-    EXPECT_EQ(shell::assets.tip_images[8], -1);
+    EXPECT_EQ(core::assets.tip_count, 7);
+    EXPECT_NE(core::assets.tip_images[6], -1);
+    EXPECT_EQ(core::assets.tip_images[7], -1);
+    EXPECT_EQ(core::assets.tip_images[8], -1);
     EXPECT_EQ(count_trace("LoadGraph"), 8);
 }
 
 TEST_F(Assets, TipsWithoutTheFirstCard) {
     load_tips();
-    EXPECT_EQ(shell::assets.tip_count, 0);
+    EXPECT_EQ(core::assets.tip_count, 0);
 }
 
 TEST_F(Assets, SoundEffectsStopAtTwoHundred) {
-    for (int i = 0; i < shell::max_effect_sounds; ++i) register_sound(u"system/none.wav");
-    EXPECT_EQ(count_trace("LoadSoundMem"), shell::max_effect_sounds);
+    for (int i = 0; i < core::max_effect_sounds; ++i) register_sound(u"system/none.wav");
+    EXPECT_EQ(count_trace("LoadSoundMem"), core::max_effect_sounds);
     EXPECT_EQ(register_sound(u"system/none.wav"), 0);
-    EXPECT_EQ(count_trace("LoadSoundMem"), shell::max_effect_sounds);
+    EXPECT_EQ(count_trace("LoadSoundMem"), core::max_effect_sounds);
     set_effect_volume(-1);
     EXPECT_EQ(count_trace("ChangeVolumeSoundMem"), 0);
     set_effect_volume(135);
-    EXPECT_EQ(count_trace("ChangeVolumeSoundMem", "135"), shell::max_effect_sounds);
+    EXPECT_EQ(count_trace("ChangeVolumeSoundMem", "135"), core::max_effect_sounds);
 }
 
 class Fonts : public Assets {
 protected:
     void SetUp() override {
         Assets::SetUp();
-        shell::state.font_name.set(u"IPAGothic");
-        shell::state.font_charset = 1;
+        core::settings.font_name.set(u"IPAGothic");
+        core::settings.font_charset = 1;
     }
 };
 
@@ -108,11 +108,11 @@ TEST_F(Fonts, CreationOrderSizesAndTypes) {
     for (std::string& f : fonts) f = f.substr(0, f.rfind('\t'));
     ASSERT_EQ(fonts.size(), std::size(expected));
     for (size_t i = 0; i < fonts.size(); ++i) EXPECT_EQ(fonts[i], expected[i]) << "font " << i;
-    EXPECT_NE(shell::assets.text_font[5], -1);
+    EXPECT_NE(core::assets.text_font[5], -1);
 }
 
 TEST_F(Fonts, PlainSettingMakesTheSettingsFacesPlain) {
-    shell::state.font_plain = 1;
+    core::settings.font_plain = 1;
     load_fonts();
     EXPECT_EQ(count_trace("CreateFontToHandle", "IPAGothic\t30\t4\t0\t1"), 3);  // text_font[3], [4], plain_font[3]
     EXPECT_EQ(count_trace("CreateFontToHandle", "IPAGothic\t34\t4\t0\t1"), 1);  // plain_font[4]

@@ -8,9 +8,10 @@
 
 #include "core/codes.h"
 #include "core/media_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
 #include "kit/kit.h"
 #include "kit/page_keys.h"
 #include "scenario_support.h"
@@ -59,7 +60,7 @@ protected:
         hold(button, false);
         ASSERT_TRUE(run_frames(2));
     }
-    static bool key_down(int dik) { return shell::state.key_state[dik] != 0; }
+    static bool key_down(int dik) { return core::frame_input.key_state[dik] != 0; }
 
     SDL_Joystick* pad = nullptr;
 };
@@ -101,7 +102,7 @@ TEST_F(Controller, PlaysAQuestionAndOpensHubRows) {
     press(SDL_CONTROLLER_BUTTON_START);
     ASSERT_TRUE(settle_hub());
     press(SDL_CONTROLLER_BUTTON_A);
-    ASSERT_TRUE(run_frames_until([] { return shell::state.scene == 0; }, 100));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 0; }, 100));
     ASSERT_TRUE(question_ready());
 
     constexpr SDL_GameControllerButton rows[] = {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B,
@@ -110,8 +111,8 @@ TEST_F(Controller, PlaysAQuestionAndOpensHubRows) {
     ASSERT_GE(correct, 1);
     ASSERT_LE(correct, 4);
     press(rows[correct - 1]);
-    EXPECT_EQ(shell::state.scene, 1) << "a right answer moves on to the next reel";
-    EXPECT_EQ(shell::state.answer_pending, 0);
+    EXPECT_EQ(core::scene_state.scene, 1) << "a right answer moves on to the next reel";
+    EXPECT_EQ(core::scene_state.answer_pending, 0);
 }
 
 TEST_F(Controller, BackOpensTheExitRowAndShouldersStepTracks) {
@@ -119,13 +120,13 @@ TEST_F(Controller, BackOpensTheExitRowAndShouldersStepTracks) {
     reach_hub();
     media::state.track_enabled_total = 2;
     press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1);
-    EXPECT_EQ(shell::state.menu_screen, menu::next_track);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::next_track);
     ASSERT_TRUE(settle_hub());
     press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1);
-    EXPECT_EQ(shell::state.menu_screen, menu::previous_track);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::previous_track);
     ASSERT_TRUE(settle_hub());
     press(SDL_CONTROLLER_BUTTON_BACK, 1);
-    EXPECT_EQ(shell::state.menu_screen, menu::exit);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::exit);
 }
 
 // Pulled out while a button is held, the controller lets go of its key; one

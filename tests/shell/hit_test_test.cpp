@@ -5,11 +5,13 @@
 #include "core/avatar_state.h"
 #include "kit/kit_run.h"
 #include "core/media_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "shell/game_reset.h"
 #include "core/input.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
+#include "core/window_form.h"
 #include "support/game_test_support.h"
 
 namespace {
@@ -18,7 +20,7 @@ class HitTest : public ::testing::Test {
 protected:
     void SetUp() override {
         start_headless_kit();
-        shell::state.window_mode = 0;
+        core::window_form.window_mode = 0;
     }
     // The mouse at (x, y), its left button down or up, for the next frame.
     void pointer(int x, int y, bool pressed) {
@@ -30,18 +32,18 @@ protected:
     int press(int screen, int x, int y) {
         pointer(x, y, true);
         hit_test(screen);
-        return shell::state.hit_code;
+        return core::frame_input.hit_code;
     }
-    shell::Rect hover(int screen, int x, int y) {
+    core::Rect hover(int screen, int x, int y) {
         pointer(x, y, false);
         hit_test(screen);
-        EXPECT_EQ(shell::state.hit_code, 0);
-        return shell::state.hover_rect;
+        EXPECT_EQ(core::frame_input.hit_code, 0);
+        return core::frame_input.hover_rect;
     }
     int frame = 0;
 };
 
-void expect_rect(const shell::Rect& r, int x1, int y1, int x2, int y2) {
+void expect_rect(const core::Rect& r, int x1, int y1, int x2, int y2) {
     EXPECT_EQ(r.x1, x1);
     EXPECT_EQ(r.y1, y1);
     EXPECT_EQ(r.x2, x2);
@@ -49,8 +51,8 @@ void expect_rect(const shell::Rect& r, int x1, int y1, int x2, int y2) {
 }
 
 TEST_F(HitTest, RegionEdgesAndCodesOfEachScreen) {
-    shell::state.y_offset = 30;
-    shell::state.extra_h = 60;
+    core::screen.y_offset = 30;
+    core::screen.extra_h = 60;
     quiz::state.panel_extra = 40;
     question_bank::state.bank.set_count = 12;
     const struct {
@@ -83,11 +85,11 @@ TEST_F(HitTest, RegionEdgesAndCodesOfEachScreen) {
 
 TEST_F(HitTest, QuestionScreenOutsideClickRecordsItsX) {
     EXPECT_EQ(press(1, 321, 200), 50);
-    EXPECT_EQ(shell::state.shot_x, 321);
+    EXPECT_EQ(core::frame_input.shot_x, 321);
     question_bank::state.media_kind = 3;
     EXPECT_EQ(press(1, 500, 280), 5);
     EXPECT_EQ(press(1, 30, 400), 501);
-    EXPECT_EQ(shell::state.pitch_pos, 400 - 369);
+    EXPECT_EQ(core::frame_input.pitch_pos, 400 - 369);
 }
 
 TEST_F(HitTest, ResultsSoundButtonWhenThePageHasSound) {
@@ -107,7 +109,7 @@ TEST_F(HitTest, HubMediaButtonsIgnorePressesForTwentyFrames) {
 
 TEST_F(HitTest, SideButtonsFollowTheirConditions) {
     EXPECT_EQ(press(2, 930, 180), 1);
-    shell::state.window_mode = 3;
+    core::window_form.window_mode = 3;
     EXPECT_EQ(press(2, 930, 180), 9);
     EXPECT_EQ(press(2, 930, 230), 1);
     media::state.picture_shown = 1;
@@ -119,23 +121,23 @@ TEST_F(HitTest, SideButtonsFollowTheirConditions) {
 
 TEST_F(HitTest, CloseCornerQuitsOnlyInFullScreen) {
     EXPECT_EQ(press(0, 950, 10), 1);
-    EXPECT_EQ(shell::state.quit_requested, 0);
-    shell::state.window_mode = 3;
+    EXPECT_EQ(core::window_form.quit_requested, 0);
+    core::window_form.window_mode = 3;
     EXPECT_EQ(press(0, 950, 10), 0);
-    EXPECT_EQ(shell::state.quit_requested, 1);
-    shell::state.quit_requested = 0;
+    EXPECT_EQ(core::window_form.quit_requested, 1);
+    core::window_form.quit_requested = 0;
     quiz::state.ui_hidden = 1;
     EXPECT_EQ(press(2, 950, 10), 1);
-    EXPECT_EQ(shell::state.quit_requested, 0);
+    EXPECT_EQ(core::window_form.quit_requested, 0);
     quiz::state.ui_hidden = 0;
-    shell::state.y_offset = 60;
+    core::screen.y_offset = 60;
     EXPECT_EQ(press(3, 950, 10), 1);  // the results screen's corner moves down with y_offset
     EXPECT_EQ(press(3, 950, 70), 0);
-    EXPECT_EQ(shell::state.quit_requested, 1);
+    EXPECT_EQ(core::window_form.quit_requested, 1);
 }
 
 TEST_F(HitTest, HoverTakesTheHighlightOfTheLastHoldingRegion) {
-    shell::state.y_offset = 30;
+    core::screen.y_offset = 30;
     question_bank::state.bank.set_count = 1;
     media::state.movie_playing = 1;
     expect_rect(hover(2, 930, 230), 929, 212, 953, 238);
@@ -149,19 +151,19 @@ TEST_F(HitTest, HoverTakesTheHighlightOfTheLastHoldingRegion) {
 }
 
 TEST_F(HitTest, TouchOverridesTheMouseFromTheHighestPressedSlot) {
-    shell::TouchSlot* slots = shell::state.touch_slots;
+    core::TouchSlot* slots = core::frame_input.touch_slots;
     pointer(500, 500, false);
     slots[1] = {7, 100, 40, 1};
     slots[4] = {9, 100, 120, 1};
     hit_test(2);
-    EXPECT_EQ(shell::state.hit_code, 3);  // slot 4 at y 120
+    EXPECT_EQ(core::frame_input.hit_code, 3);  // slot 4 at y 120
     slots[4].down = 0;
     hit_test(2);
-    EXPECT_EQ(shell::state.hit_code, 1);  // slot 1 at y 40
+    EXPECT_EQ(core::frame_input.hit_code, 1);  // slot 1 at y 40
     slots[1].down = 0;
     slots[6] = {11, 100, 120, 1};         // slots 6..9 are stored but not used here
     hit_test(2);
-    EXPECT_EQ(shell::state.hit_code, 0);
+    EXPECT_EQ(core::frame_input.hit_code, 0);
 }
 
 }  // namespace

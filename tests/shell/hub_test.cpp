@@ -7,7 +7,10 @@
 #include "core/media_state.h"
 #include "core/quiz_state.h"
 #include "scenario_support.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
+#include "core/window_form.h"
+#include "shell/shell_state.h"
 #include "core/slot_state.h"
 
 namespace {
@@ -36,7 +39,7 @@ TEST_F(Hub, KeysAndRegionsOpenTheirScreens) {
     };
     for (const auto& c : cases) {
         fresh_hub();
-        shell::state.window_mode = 3;
+        core::window_form.window_mode = 3;
         // A picture shown (the player keeps it so while one has been readied) and two tracks.
         media::state.picture_shown = 1;
         media::state.picture_readied = 1;
@@ -49,7 +52,7 @@ TEST_F(Hub, KeysAndRegionsOpenTheirScreens) {
             click(c.x, c.y);
         ASSERT_TRUE(run_frames(1));
         const std::string what = c.key ? c.key : std::to_string(c.x) + "," + std::to_string(c.y);
-        EXPECT_EQ(shell::state.menu_screen, c.screen) << what;
+        EXPECT_EQ(core::scene_state.menu_screen, c.screen) << what;
         EXPECT_EQ(avatar::state.tip_offer, 0) << what;
         EXPECT_EQ(count_trace("PlaySoundMem", "", shell::state.frame_count - 1), 1) << "key click for " << what;
     }
@@ -61,34 +64,34 @@ TEST_F(Hub, TrackKeysNeedTwoTracks) {
     for (const char* key : {"PRIOR", "NEXT"}) {
         tap(key);
         ASSERT_TRUE(run_frames(3));
-        EXPECT_EQ(shell::state.menu_screen, 0) << key;
+        EXPECT_EQ(core::scene_state.menu_screen, 0) << key;
     }
 }
 
 TEST_F(Hub, TipKeyWaitsForTheTipCard) {
     tap("6");
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(shell::state.menu_screen, 6);
-    EXPECT_EQ(shell::state.tip_active, 1);
+    EXPECT_EQ(core::scene_state.menu_screen, 6);
+    EXPECT_EQ(core::scene_state.tip_active, 1);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(shell::state.menu_screen, 6);
+    EXPECT_EQ(core::scene_state.menu_screen, 6);
     EXPECT_EQ(avatar::state.menu_walk_request, 1);
-    shell::state.tip_active = 0;  // what the tip card does when it ends
+    core::set_tip_active(0);  // what the tip card does when it ends
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(shell::state.menu_screen, 0);
+    EXPECT_EQ(core::scene_state.menu_screen, 0);
     ASSERT_TRUE(settle_hub());
-    shell::state.tip_active = 1;  // a tip still showing: key 6 does nothing
+    core::set_tip_active(1);  // a tip still showing: key 6 does nothing
     tap("6");
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(shell::state.menu_screen, 0);
+    EXPECT_EQ(core::scene_state.menu_screen, 0);
 }
 
 TEST_F(Hub, PitchStripSingsOncePerPress) {
     click(30, 400);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(shell::state.hit_code, 501);
+    EXPECT_EQ(core::frame_input.hit_code, 501);
     EXPECT_EQ(shell::state.pitch_edge, 0);
-    EXPECT_EQ(shell::state.menu_screen, 0);
+    EXPECT_EQ(core::scene_state.menu_screen, 0);
     ASSERT_TRUE(run_frames(3));
     EXPECT_EQ(shell::state.pitch_edge, 1);
 }
@@ -98,8 +101,8 @@ TEST_F(Hub, KeyOneStartsAGameOnceThePadHasLeft) {
     const int net = slot::state.net_coins;
     tap("1");
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(shell::state.menu_screen, 1);
-    ASSERT_TRUE(run_frames_until([] { return shell::state.scene == 0; }, 40));
+    EXPECT_EQ(core::scene_state.menu_screen, 1);
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 0; }, 40));
     EXPECT_EQ(quiz::state.hub_slide, 0);
     EXPECT_EQ(slot::state.coins, 0);
     EXPECT_EQ(slot::state.net_coins, net - 5);
@@ -110,34 +113,34 @@ TEST_F(Hub, KeyOneStartsAGameOnceThePadHasLeft) {
 TEST_F(Hub, ClickOnEmptySpaceStartsAGame) {
     click(500, 300);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(shell::state.menu_screen, 1);
+    EXPECT_EQ(core::scene_state.menu_screen, 1);
 }
 
 TEST_F(Hub, BackspaceEndsTheProgramThroughTheExitScreen) {
     tap("BACK");
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(shell::state.menu_screen, 10);
+    EXPECT_EQ(core::scene_state.menu_screen, 10);
     EXPECT_TRUE(runs_to_end(2000));
     EXPECT_EQ(shell::state.loop_result, 0);
     EXPECT_EQ(DxLib_End(), 0);  // start-up's tail ends the kit a second time
 }
 
 TEST_F(Hub, LeaveFullScreenEndsItsStepAfterTwentyFrames) {
-    shell::state.window_mode = 3;
-    shell::state.menu_screen = 19;
+    core::window_form.window_mode = 3;
+    core::set_menu_screen(19);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(shell::state.window_mode, -1);  // applied at the next frame's start
-    EXPECT_EQ(shell::state.input_blocked, 1);
+    EXPECT_EQ(core::window_form.window_mode, -1);  // applied at the next frame's start
+    EXPECT_EQ(core::frame_input.input_blocked, 1);
     ASSERT_TRUE(run_frames(18));
-    EXPECT_EQ(shell::state.menu_screen, 19);
-    EXPECT_EQ(shell::state.window_mode, 0);
+    EXPECT_EQ(core::scene_state.menu_screen, 19);
+    EXPECT_EQ(core::window_form.window_mode, 0);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(shell::state.menu_screen, 0);
+    EXPECT_EQ(core::scene_state.menu_screen, 0);
     EXPECT_EQ(shell::state.leave_full_counter, 0);
 }
 
 TEST_F(Hub, NoQuestionSetsEndTheProgram) {
-    shell::state.menu_screen = -1;
+    core::set_menu_screen(-1);
     EXPECT_TRUE(runs_to_end(2000));
     EXPECT_EQ(shell::state.loop_result, 0);
 }

@@ -7,7 +7,9 @@
 #include "kit/kit_run.h"
 #include "core/assets.h"
 #include "core/input.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/frame_input.h"
+#include "core/window_form.h"
 #include "shell/window.h"
 #include "support/game_test_support.h"
 
@@ -17,8 +19,8 @@ class Input : public ::testing::Test {
 protected:
     void SetUp() override { start_headless_kit(); }
     void keys(std::initializer_list<int> down) {
-        for (char& k : shell::state.key_state) k = 0;
-        for (int k : down) shell::state.key_state[k] = 1;
+        for (char& k : core::frame_input.key_state) k = 0;
+        for (int k : down) core::frame_input.key_state[k] = 1;
     }
 };
 
@@ -39,15 +41,15 @@ TEST_F(Input, AnswerKeysAndChoices) {
         for (int n : {1, 2, 3, 4, 5, 6, 12}) EXPECT_EQ(choice_input(n), n == c.choice ? 1 : 0) << c.key << " n " << n;
     }
     keys({});
-    shell::state.hit_code = 4;
+    core::frame_input.hit_code = 4;
     EXPECT_EQ(choice_input(4), 1);
     EXPECT_EQ(any_answer_key(), 0);
-    shell::state.hit_code = 12;
+    core::frame_input.hit_code = 12;
     EXPECT_EQ(choice_input(12), 1);
 }
 
 TEST_F(Input, KeyClickAtMostOnceInSixFrames) {
-    shell::assets.key1_wav = shell::assets.key2_wav = shell::assets.key3_wav = 77;
+    core::assets.key1_wav = core::assets.key2_wav = core::assets.key3_wav = 77;
     std::vector<int> played;
     for (int frame = 0; frame < 14; ++frame) {
         kit::begin_frame(frame);
@@ -64,22 +66,21 @@ TEST_F(Input, ConfirmationChimeHasItsOwnLock) {
     request_confirm_sound(1);
     request_confirm_sound(0);
     request_key_click(0);
-    EXPECT_EQ(shell::state.chime_lock, 2);
-    EXPECT_EQ(shell::state.click_lock, 2);
+    EXPECT_EQ(core::frame_input.chime_lock, 2);
+    EXPECT_EQ(core::frame_input.click_lock, 2);
     request_confirm_sound(1);  // dropped while the lock runs
-    EXPECT_EQ(shell::state.chime_request, 0);
+    EXPECT_EQ(core::frame_input.chime_request, 0);
 }
 
 class Touch : public Input {
 protected:
     void SetUp() override {
         Input::SetUp();
-        shell::State& s = shell::state;
-        s.os_version = 10.0;
-        s.touch_lib_state = 2;
-        s.window_mode = 3;
-        s.scale_x = 0.5;
-        s.scale_y = 0.5;
+        core::window_form.os_version = 10.0;
+        core::window_form.touch_lib_state = 2;
+        core::window_form.window_mode = 3;
+        core::screen.scale_x = 0.5;
+        core::screen.scale_y = 0.5;
         SetHookWinProc(shell::window_hook);
     }
     void touch(const std::string& lines) {
@@ -90,7 +91,7 @@ protected:
 };
 
 TEST_F(Touch, ContactsFillSlotsInLogicalPixels) {
-    const shell::TouchSlot* slots = shell::state.touch_slots;
+    const core::TouchSlot* slots = core::frame_input.touch_slots;
     touch("0 touch down 1 200 100\n0 touch down 2 400 300\n");
     EXPECT_EQ(slots[0].id, 1);
     EXPECT_EQ(slots[0].x, 100);
@@ -110,23 +111,23 @@ TEST_F(Touch, ContactsFillSlotsInLogicalPixels) {
 }
 
 TEST_F(Touch, EleventhContactFindsNoSlot) {
-    shell::TouchSlot* slots = shell::state.touch_slots;
-    for (int i = 0; i < shell::touch_slot_count; ++i) slots[i] = {101 + i, i, i, 1};
+    core::TouchSlot* slots = core::frame_input.touch_slots;
+    for (int i = 0; i < core::touch_slot_count; ++i) slots[i] = {101 + i, i, i, 1};
     touch("0 touch down 4 200 200\n");
-    for (int i = 0; i < shell::touch_slot_count; ++i) {
+    for (int i = 0; i < core::touch_slot_count; ++i) {
         EXPECT_EQ(slots[i].id, 101 + i);
         EXPECT_EQ(slots[i].x, i);
     }
 }
 
 TEST_F(Touch, NothingWithoutTheDecoderOrOnOlderSystems) {
-    shell::state.touch_lib_state = 0;
+    core::window_form.touch_lib_state = 0;
     touch("0 touch down 1 200 100\n");
-    EXPECT_EQ(shell::state.touch_slots[0].id, 0);
-    shell::state.touch_lib_state = 2;
-    shell::state.os_version = 6.1;
+    EXPECT_EQ(core::frame_input.touch_slots[0].id, 0);
+    core::window_form.touch_lib_state = 2;
+    core::window_form.os_version = 6.1;
     touch("1 touch down 2 200 100\n");
-    EXPECT_EQ(shell::state.touch_slots[0].id, 0);
+    EXPECT_EQ(core::frame_input.touch_slots[0].id, 0);
 }
 
 }  // namespace

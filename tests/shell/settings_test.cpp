@@ -5,7 +5,8 @@
 
 #include "kit/text16.h"
 #include "shell/settings.h"
-#include "core/shell_state.h"
+#include "core/sys_settings.h"
+#include "shell/shell_state.h"
 #include "support/game_test_support.h"
 
 namespace {
@@ -24,12 +25,11 @@ protected:
 
 TEST_F(ReadSettings, NoFileKeepsDefaultsAndMarksIncomplete) {
     shell::read_settings();
-    const shell::State& s = shell::state;
-    EXPECT_EQ(utf8(s.title_text), "Reelwise");
-    EXPECT_EQ(utf8(s.version_suffix), "");
-    EXPECT_EQ(s.settings_incomplete, 1);
-    EXPECT_EQ(s.skip_hopeless_third, 1);
-    EXPECT_EQ(s.wrong_wait_frames, 7);
+    EXPECT_EQ(utf8(core::settings.title_text), "Reelwise");
+    EXPECT_EQ(utf8(core::settings.version_suffix), "");
+    EXPECT_EQ(core::settings.settings_incomplete, 1);
+    EXPECT_EQ(core::settings.skip_hopeless_third, 1);
+    EXPECT_EQ(core::settings.wrong_wait_frames, 7);
 }
 
 TEST_F(ReadSettings, MissingRequiredLineStopsReading) {
@@ -50,29 +50,27 @@ TEST_F(ReadSettings, MissingRequiredLineStopsReading) {
     for (const auto& c : cases) {
         shell::reset();
         read(c.file);
-        const shell::State& s = shell::state;
-        EXPECT_EQ(utf8(s.title_text), c.title) << c.file;
-        EXPECT_EQ(utf8(s.version_suffix), c.suffix) << c.file;
-        EXPECT_EQ(s.web_address.empty(), !c.web_default) << c.file;
-        EXPECT_EQ(s.settings_incomplete, 1) << c.file;
-        EXPECT_TRUE(s.font_name.empty()) << "reading stops at the missing line";
+        EXPECT_EQ(utf8(core::settings.title_text), c.title) << c.file;
+        EXPECT_EQ(utf8(core::settings.version_suffix), c.suffix) << c.file;
+        EXPECT_EQ(core::settings.web_address.empty(), !c.web_default) << c.file;
+        EXPECT_EQ(core::settings.settings_incomplete, 1) << c.file;
+        EXPECT_TRUE(core::settings.font_name.empty()) << "reading stops at the missing line";
     }
 }
 
 TEST_F(ReadSettings, ReadsEveryLineOfACompleteFile) {
     read("Title\n-t\nhttps://a.example/\nIPAGothic\nSHFTJIS\n1\n0\n45\n10\n1\n");
-    const shell::State& s = shell::state;
-    EXPECT_EQ(s.settings_incomplete, 0);
-    EXPECT_EQ(utf8(s.title_text), "Title");
-    EXPECT_EQ(utf8(s.web_address), "https://a.example/");
-    EXPECT_EQ(utf8(s.font_name), "IPAGothic");
-    EXPECT_EQ(s.font_charset, 1);
-    EXPECT_EQ(s.font_plain, 1);
-    EXPECT_EQ(s.skip_hopeless_third, 0);
-    EXPECT_EQ(s.wrong_wait_frames, 45);
-    EXPECT_EQ(s.bonus_coins_flag, 1);
-    EXPECT_EQ(s.backdrop_on, 0);
-    EXPECT_EQ(s.natural_size_pictures, 1);
+    EXPECT_EQ(core::settings.settings_incomplete, 0);
+    EXPECT_EQ(utf8(core::settings.title_text), "Title");
+    EXPECT_EQ(utf8(core::settings.web_address), "https://a.example/");
+    EXPECT_EQ(utf8(core::settings.font_name), "IPAGothic");
+    EXPECT_EQ(core::settings.font_charset, 1);
+    EXPECT_EQ(core::settings.font_plain, 1);
+    EXPECT_EQ(core::settings.skip_hopeless_third, 0);
+    EXPECT_EQ(core::settings.wrong_wait_frames, 45);
+    EXPECT_EQ(core::settings.bonus_coins_flag, 1);
+    EXPECT_EQ(core::settings.backdrop_on, 0);
+    EXPECT_EQ(core::settings.natural_size_pictures, 1);
 }
 
 TEST_F(ReadSettings, NumberLinesClampAndDecode) {
@@ -91,14 +89,13 @@ TEST_F(ReadSettings, NumberLinesClampAndDecode) {
     for (const auto& c : cases) {
         shell::reset();
         read(std::string("T\nV\nW\n\n") + c.line5 + "\n0\n1\n" + c.line8 + "\n" + c.line9 + "\n0\n");
-        const shell::State& s = shell::state;
-        EXPECT_EQ(s.font_charset, c.charset) << c.line5;
-        EXPECT_EQ(s.wrong_wait_frames, c.wait) << c.line8;
-        EXPECT_EQ(s.backdrop_on, c.backdrop_on) << c.line9;
-        EXPECT_EQ(s.backdrop_r, c.r) << c.line9;
-        EXPECT_EQ(s.backdrop_g, c.g) << c.line9;
-        EXPECT_EQ(s.backdrop_b, c.b) << c.line9;
-        EXPECT_EQ(s.bonus_coins_flag, 0) << c.line9;
+        EXPECT_EQ(core::settings.font_charset, c.charset) << c.line5;
+        EXPECT_EQ(core::settings.wrong_wait_frames, c.wait) << c.line8;
+        EXPECT_EQ(core::settings.backdrop_on, c.backdrop_on) << c.line9;
+        EXPECT_EQ(core::settings.backdrop_r, c.r) << c.line9;
+        EXPECT_EQ(core::settings.backdrop_g, c.g) << c.line9;
+        EXPECT_EQ(core::settings.backdrop_b, c.b) << c.line9;
+        EXPECT_EQ(core::settings.bonus_coins_flag, 0) << c.line9;
     }
 }
 
@@ -106,20 +103,19 @@ TEST_F(ReadSettings, LongFontNameShiftsTheLaterLines) {
     // 45 characters: 39 become the face, the other 6 are read as line 5.
     const std::string name = std::string(39, 'F') + "SHFTJI";
     read("T\nV\nW\n" + name + "\nSHFTJIS\n1\n0\n20\n");
-    const shell::State& s = shell::state;
-    EXPECT_EQ(utf8(s.font_name), std::string(39, 'F'));
-    EXPECT_EQ(s.font_charset, 0);            // "SHFTJI" is no character set
-    EXPECT_EQ(s.font_plain, 0);              // "SHFTJIS" read as a number
-    EXPECT_EQ(s.skip_hopeless_third, 1);     // line 6's "1"
-    EXPECT_EQ(s.wrong_wait_frames, 0);       // line 7's "0"
+    EXPECT_EQ(utf8(core::settings.font_name), std::string(39, 'F'));
+    EXPECT_EQ(core::settings.font_charset, 0);            // "SHFTJI" is no character set
+    EXPECT_EQ(core::settings.font_plain, 0);              // "SHFTJIS" read as a number
+    EXPECT_EQ(core::settings.skip_hopeless_third, 1);     // line 6's "1"
+    EXPECT_EQ(core::settings.wrong_wait_frames, 0);       // line 7's "0"
 }
 
 TEST_F(ReadSettings, CrLfLinesLoseTheirCr) {
     read("Title\r\n-cr\r\nW\r\nFace\r\nBIG5\r\n0\r\n1\r\n8\r\n");
-    EXPECT_EQ(utf8(shell::state.version_suffix), "-cr");
-    EXPECT_EQ(utf8(shell::state.font_name), "Face");
-    EXPECT_EQ(shell::state.font_charset, 3);
-    EXPECT_EQ(shell::state.wrong_wait_frames, 8);
+    EXPECT_EQ(utf8(core::settings.version_suffix), "-cr");
+    EXPECT_EQ(utf8(core::settings.font_name), "Face");
+    EXPECT_EQ(core::settings.font_charset, 3);
+    EXPECT_EQ(core::settings.wrong_wait_frames, 8);
 }
 
 TEST(ParseInt16, ReadsLeadingDigitsAndSaturates) {

@@ -6,7 +6,10 @@
 #include "core/quiz_state.h"
 #include "scenario_support.h"
 #include "core/assets.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
+#include "core/sys_settings.h"
+#include "core/window_form.h"
+#include "shell/shell_state.h"
 #include "shell/startup.h"
 
 namespace {
@@ -55,9 +58,9 @@ TEST_F(Title, KeyCountsOnlyOnceThePictureHasArrived) {
     EXPECT_EQ(s.title_key_seen, 1);
     EXPECT_EQ(quiz::state.next_page_marker, 0);
     const int seen_at = s.frame_count;
-    ASSERT_TRUE(run_frames_until([] { return shell::state.scene == 5; }, 40));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 5; }, 40));
     EXPECT_EQ(s.frame_count - seen_at, 12);
-    EXPECT_EQ(s.menu_screen, 0);
+    EXPECT_EQ(core::scene_state.menu_screen, 0);
 }
 
 TEST_F(Title, ClickAlsoLeavesTheTitle) {
@@ -70,7 +73,7 @@ TEST_F(Title, ClickAlsoLeavesTheTitle) {
 
 TEST_F(Title, IncompleteSettingsEndInTheErrorScreen) {
     start("Only a title\n");
-    ASSERT_EQ(shell::state.settings_incomplete, 1);
+    ASSERT_EQ(core::settings.settings_incomplete, 1);
     ASSERT_TRUE(run_frames_until([] { return quiz::state.title_picture_counter >= 17; }, 200));
     EXPECT_EQ(count_trace("DrawFormatStringToHandle", "v10.35X"), 120);
     tap("RETURN");
@@ -78,7 +81,7 @@ TEST_F(Title, IncompleteSettingsEndInTheErrorScreen) {
     for (int i = 0; i < 20 && going_on; ++i) going_on = shell::main_loop_frame();
     ASSERT_FALSE(going_on);
     EXPECT_EQ(shell::state.loop_result, 1);
-    EXPECT_EQ(shell::state.scene, 4);
+    EXPECT_EQ(core::scene_state.scene, 4);
 
     // Drawn over the title's last frame: nothing clears the back screen first.
     const size_t before = kit::trace_lines().size();
@@ -98,7 +101,7 @@ TEST_F(Title, IncompleteSettingsEndInTheErrorScreen) {
         EXPECT_NE(line.find(std::string("\t") + std::to_string(ys[i]) + "\t" + texts[i] + "\t255,255,255"),
                   std::string::npos)
             << line;
-        const int w = GetDrawStringWidthToHandle(kit::from_utf8(texts[i]).c_str(), -1, shell::assets.text_font[0]);
+        const int w = GetDrawStringWidthToHandle(kit::from_utf8(texts[i]).c_str(), -1, core::assets.text_font[0]);
         EXPECT_NE(line.find(std::string("DrawStringToHandle\t") + std::to_string(483 - w / 2) + "\t"),
                   std::string::npos)
             << line;
@@ -108,7 +111,7 @@ TEST_F(Title, IncompleteSettingsEndInTheErrorScreen) {
 TEST_F(Title, CloseCornerEndsBeforeTheFrameIsShown) {
     start();
     ASSERT_TRUE(run_frames(2));
-    ASSERT_EQ(shell::state.window_mode, 3);
+    ASSERT_EQ(core::window_form.window_mode, 3);
     script_from_next_frame("0 move 950 5\n0 press\n");
     const int last = shell::state.frame_count;
     EXPECT_FALSE(shell::main_loop_frame());
@@ -127,7 +130,7 @@ TEST_F(Title, FrameLimitEndsTheLoop) {
 
 TEST_F(Title, NoSettingsFileStillShowsTheTitle) {
     start("");
-    EXPECT_EQ(kit::to_utf8(shell::state.title_text.c_str()), "Reelwise");
+    EXPECT_EQ(kit::to_utf8(core::settings.title_text.c_str()), "Reelwise");
     EXPECT_EQ(count_trace("SetMainWindowText", "Reelwise"), 1);
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(count_trace("DrawFormatStringToHandle", "v10.35"), 1);

@@ -3,7 +3,10 @@
 #include "kit/kit.h"
 #include "core/quiz_state.h"
 #include "scenario_support.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/scene_state.h"
+#include "core/window_form.h"
+#include "shell/shell_state.h"
 #include "shell/window.h"
 
 namespace {
@@ -23,9 +26,9 @@ TEST_P(ScreenSize, FollowsTheDisplaysAspectRatio) {
         return;
     }
     shell::compute_screen_size();
-    EXPECT_EQ(shell::state.screen_h, c.screen_h);
-    EXPECT_EQ(shell::state.extra_h, c.screen_h - 540);
-    EXPECT_EQ(shell::state.y_offset, c.y_offset);
+    EXPECT_EQ(core::screen.screen_h, c.screen_h);
+    EXPECT_EQ(core::screen.extra_h, c.screen_h - 540);
+    EXPECT_EQ(core::screen.y_offset, c.y_offset);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, ScreenSize,
@@ -49,14 +52,13 @@ void expect_client_size(int w, int h) {
 
 TEST_F(WindowForms, StartsFullScreenWithoutASaveFile) {
     start(sys_txt(), 1920, 1200);
-    const shell::State& s = shell::state;
-    EXPECT_EQ(s.window_mode, 2);  // the window was created wanting full screen
-    EXPECT_DOUBLE_EQ(s.scale_x, 0.5);
-    EXPECT_DOUBLE_EQ(s.scale_y, 0.5);
+    EXPECT_EQ(core::window_form.window_mode, 2);  // the window was created wanting full screen
+    EXPECT_DOUBLE_EQ(core::screen.scale_x, 0.5);
+    EXPECT_DOUBLE_EQ(core::screen.scale_y, 0.5);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(s.window_mode, 3);
-    EXPECT_EQ(s.full_screen_applied, 1);
-    EXPECT_EQ(s.saved_window_mode, 1);
+    EXPECT_EQ(core::window_form.window_mode, 3);
+    EXPECT_EQ(core::window_form.full_screen_applied, 1);
+    EXPECT_EQ(core::window_form.saved_window_mode, 1);
     expect_client_size(1920, 1200);
 }
 
@@ -64,41 +66,41 @@ TEST_F(WindowForms, LeaveFullScreenThenMaximise) {
     start(sys_txt(), 1920, 1200);
     reach_hub();
     const shell::State& s = shell::state;
-    ASSERT_EQ(s.window_mode, 3);
+    ASSERT_EQ(core::window_form.window_mode, 3);
     script_from_next_frame("0 move 930 180\n0 press\n2 release\n");  // side button 0
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(s.menu_screen, 19);
+    EXPECT_EQ(core::scene_state.menu_screen, 19);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(s.window_mode, -1);
+    EXPECT_EQ(core::window_form.window_mode, -1);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(s.window_mode, 0);
-    EXPECT_EQ(s.saved_window_mode, 0);
-    EXPECT_EQ(s.full_screen_applied, 0);
+    EXPECT_EQ(core::window_form.window_mode, 0);
+    EXPECT_EQ(core::window_form.saved_window_mode, 0);
+    EXPECT_EQ(core::window_form.full_screen_applied, 0);
     expect_client_size(960, 600);
-    EXPECT_DOUBLE_EQ(s.scale_x, 1.0);  // the size message of the new window
-    EXPECT_DOUBLE_EQ(s.scale_y, 1.0);
+    EXPECT_DOUBLE_EQ(core::screen.scale_x, 1.0);  // the size message of the new window
+    EXPECT_DOUBLE_EQ(core::screen.scale_y, 1.0);
     ASSERT_TRUE(run_frames(20));
-    EXPECT_EQ(s.menu_screen, 0);
+    EXPECT_EQ(core::scene_state.menu_screen, 0);
     EXPECT_EQ(s.leave_full_counter, 0);
 
     shell::window_hook(GetMainWindowHandle(), WM_SIZE, SIZE_MAXIMIZED, 0, nullptr);
-    EXPECT_EQ(s.window_mode, 2);
+    EXPECT_EQ(core::window_form.window_mode, 2);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(s.window_mode, 3);
-    EXPECT_EQ(s.saved_window_mode, 1);
+    EXPECT_EQ(core::window_form.window_mode, 3);
+    EXPECT_EQ(core::window_form.saved_window_mode, 1);
 }
 
 TEST_F(WindowForms, SizeMessageKeepsScalesForATinyClientArea) {
     start();
     ASSERT_TRUE(run_frames(1));
-    ASSERT_EQ(shell::state.window_mode, 3);
-    shell::state.scale_x = 0.75;
-    shell::state.scale_y = 0.25;
+    ASSERT_EQ(core::window_form.window_mode, 3);
+    core::screen.scale_x = 0.75;
+    core::screen.scale_y = 0.25;
     SetWindowSize(1, 1);
-    EXPECT_DOUBLE_EQ(shell::state.scale_x, 0.75);
-    EXPECT_DOUBLE_EQ(shell::state.scale_y, 0.25);
+    EXPECT_DOUBLE_EQ(core::screen.scale_x, 0.75);
+    EXPECT_DOUBLE_EQ(core::screen.scale_y, 0.25);
     shell::window_hook(GetMainWindowHandle(), WM_SIZE, SIZE_MAXIMIZED, 0, nullptr);
-    EXPECT_EQ(shell::state.window_mode, 3);  // only a windowed form asks for full screen
+    EXPECT_EQ(core::window_form.window_mode, 3);  // only a windowed form asks for full screen
 }
 
 }  // namespace

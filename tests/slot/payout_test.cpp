@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "shell/game_reset.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
+#include "shell/shell_state.h"
 #include "slot/payout.h"
 #include "core/slot_state.h"
 #include "slot_support.h"
@@ -55,13 +57,13 @@ TEST(Payout, CountsInStepsAndSettlesAtFrameTwelve) {
         m.payout = c.payout;
         for (int frame = 0; frame < 20; ++frame) {
             const int before = m.coins;
-            shell::state.input_blocked = 0;
+            core::frame_input.input_blocked = 0;
             slot::payout_step(1);
             const int expected = frame < 13 ? c.added[frame] : 0;
             EXPECT_EQ(m.coins - before, expected) << c.payout << " coins, frame " << frame;
             EXPECT_EQ(m.best_coins, frame < 12 ? 45 : std::max(45, 40 + c.payout)) << frame;
             EXPECT_EQ(m.net_coins, frame < 12 ? 0 : c.payout) << frame;
-            EXPECT_EQ(shell::state.input_blocked, frame <= 15 ? 1 : 0) << frame;
+            EXPECT_EQ(core::frame_input.input_blocked, frame <= 15 ? 1 : 0) << frame;
         }
         EXPECT_EQ(m.coins, 40 + c.payout);
         EXPECT_EQ(m.shake_x, 0);
@@ -112,7 +114,7 @@ TEST_P(Win, PaysTheLinesWithThePowerMultiplier) {
     EXPECT_EQ(count_trace("DrawGraph", "32\t136\tsystem/linelightatari.png#1", first), 28);
     // back to the hub: the pay-out state is cleared
     tap("RETURN");
-    ASSERT_TRUE(run_frames_until([] { return shell::state.scene == 5; }, 10));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 5; }, 10));
     EXPECT_EQ(m.paid, 0);
     EXPECT_EQ(m.score, 0);
     EXPECT_EQ(m.payout_counter, 0);

@@ -5,7 +5,9 @@
 
 #include "core/quiz_state.h"
 #include "shell/game_reset.h"
-#include "core/shell_state.h"
+#include "core/scene_state.h"
+#include "core/sys_settings.h"
+#include "shell/shell_state.h"
 #include "slot/reels.h"
 #include "core/slot_state.h"
 #include "slot_support.h"
@@ -54,7 +56,7 @@ TEST_P(ReelStop, FirstReel) {
     start_game_by_key();
     const int frame = shell::state.frame_count;
     answer(true, c.quick);
-    ASSERT_EQ(shell::state.scene, 1);
+    ASSERT_EQ(core::scene_state.scene, 1);
     slot::State& m = slot::state;
     ASSERT_TRUE(run_frames_until([&] { return m.reel_speed[0] == 0; }, 5));
     const int stopped_at = m.reel_top[0];
@@ -112,15 +114,15 @@ TEST(EnterScene, AQuestionSceneStartsClean) {
     for (int k = 0; k <= 2; ++k) {
         SCOPED_TRACE(k);
         shell::reset_game();
-        shell::state.answer_result = 1;
-        shell::state.answer_pending = 1;
+        core::set_answer_result(1);
+        core::set_answer_pending(1);
         quiz::state.correct_shown = 1;
         quiz::state.no_score = 1;
         quiz::state.panel_slide = 12;
         slot::enter_scene(k);
         EXPECT_EQ(quiz::state.question_state, 1);
-        EXPECT_EQ(shell::state.answer_result, 0);
-        EXPECT_EQ(shell::state.answer_pending, 0);
+        EXPECT_EQ(core::scene_state.answer_result, 0);
+        EXPECT_EQ(core::scene_state.answer_pending, 0);
         EXPECT_EQ(quiz::state.correct_shown, 0);
         EXPECT_EQ(quiz::state.no_score, 0);
         EXPECT_EQ(quiz::state.panel_slide, 0);
@@ -172,7 +174,7 @@ TEST(StopControl, RowPriorities) {
         for (int cell : c.reel1_cells) m.reel_strip[1][cell] = 0;
         for (int cell : c.reel2_cells) m.reel_strip[2][cell] = 0;
         m.slide4_allowed = c.slide4_allowed;
-        shell::state.scene = c.scene;
+        core::set_scene(c.scene);
         slot::stop_control();
         EXPECT_EQ(m.slide_steps, c.steps) << c.name;
         EXPECT_EQ(m.slide_row, c.row) << c.name;
@@ -192,20 +194,20 @@ class HopelessThird : public SlotGame, public ::testing::WithParamInterface<Skip
 // second answer at once and reel 2 stops by itself 34 frames later.
 TEST_P(HopelessThird, SecondAnswerWithoutReach) {
     const SkipCase c = GetParam();
-    shell::state.skip_hopeless_third = c.skip_hopeless_third;
+    core::settings.skip_hopeless_third = c.skip_hopeless_third;
     uniform_strips(1, 2, 3);
     start_game_by_key();
     answer(true, false);
     ASSERT_TRUE(question_ready());
     answer(true, false);
-    ASSERT_EQ(shell::state.scene, 2);
+    ASSERT_EQ(core::scene_state.scene, 2);
     if (c.third_question_asked) {
         ASSERT_TRUE(question_ready());
         EXPECT_EQ(slot::state.late_stop, 0);
         EXPECT_EQ(count_trace("DrawStringToHandle", "No line possible: next game!"), 0);
         return;
     }
-    ASSERT_TRUE(run_frames_until([] { return shell::state.scene == 3; }, 10));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 3; }, 10));
     const int result_frame = shell::state.frame_count - 1;
     EXPECT_EQ(slot::state.late_stop, 1);
     EXPECT_EQ(quiz::state.question_state, 0);

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/shell_state.h"
+#include "core/scene_state.h"
 #include "slot/reels.h"
 #include "core/slot_state.h"
 
@@ -31,7 +31,7 @@ void SlotGame::SetUp() {
     for (const char* s : sounds) copy(folder.path(), "sound.wav", std::string("system/") + s + ".wav");
     start_headless_kit();
     start_game_headless();
-    shell::state.scene = 5;
+    core::scene_state.scene = 5;
     slot::enter_scene(5);
     ASSERT_TRUE(settle_hub());
 }

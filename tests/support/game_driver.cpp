@@ -1,10 +1,13 @@
 #include "support/game_driver.h"
 
+#include "core/background_load.h"
 #include "core/codes.h"
 #include "core/media_state.h"
-#include "core/question_bank_state.h"
+#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "core/shell_state.h"
+#include "core/frame_input.h"
+#include "core/scene_state.h"
+#include "shell/shell_state.h"
 #include "core/slot_state.h"
 #include "kit/kit_run.h"
 
@@ -20,16 +23,15 @@ void GameDriver::click(int x, int y, int hold) {
 void GameDriver::reach_hub() {
     ASSERT_TRUE(run_frames_until([] { return quiz::state.title_picture_counter >= 17; }, 400));
     tap("RETURN");
-    ASSERT_TRUE(run_frames_until([] { return shell::state.scene == scene_code::hub; }, 40));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == scene_code::hub; }, 40));
     ASSERT_TRUE(settle_hub());
 }
 
 bool GameDriver::settle_hub(int limit) {
     return run_frames_until(
         [] {
-            const shell::State& s = shell::state;
-            return s.scene == scene_code::hub && s.menu_screen == 0 && s.scene_frames >= 25 &&
-                   quiz::state.hub_slide == 16 && !s.input_blocked;
+            return core::scene_state.scene == scene_code::hub && core::scene_state.menu_screen == 0 && core::scene_state.scene_frames >= 25 &&
+                   quiz::state.hub_slide == 16 && !core::frame_input.input_blocked;
         },
         limit);
 }
@@ -38,15 +40,15 @@ bool GameDriver::question_ready(int limit) {
     return run_frames_until(
         [] {
             const shell::State& s = shell::state;
-            return s.scene <= 2 && quiz::state.question_state == 2 && s.scene_frames >= 25 && !s.input_blocked &&
-                   s.wrong_wait == 0 && !s.answer_pending && !media::state.media_loading;
+            return core::scene_state.scene <= 2 && quiz::state.question_state == 2 && core::scene_state.scene_frames >= 25 && !core::frame_input.input_blocked &&
+                   s.wrong_wait == 0 && !core::scene_state.answer_pending && !core::background_load.media_loading;
         },
         limit);
 }
 
 void GameDriver::start_game_by_key() {
     tap("1");
-    ASSERT_TRUE(run_frames_until([] { return shell::state.scene == 0; }, 100));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 0; }, 100));
     ASSERT_TRUE(question_ready());
 }
 
@@ -60,8 +62,7 @@ void GameDriver::answer(bool right, bool quick) {
 void GameDriver::leave_result() {
     ASSERT_TRUE(run_frames_until(
         [] {
-            const shell::State& s = shell::state;
-            return s.scene == scene_code::result && !s.input_blocked && quiz::state.panel_slide <= 0;
+            return core::scene_state.scene == scene_code::result && !core::frame_input.input_blocked && quiz::state.panel_slide <= 0;
         },
         400));
     tap("RETURN");

@@ -16,7 +16,8 @@
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "shell/game_reset.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "shell/shell_state.h"
 #include "shell/startup.h"
 
 namespace fs = std::filesystem;
@@ -210,16 +211,16 @@ std::string trace_argument(const std::string& line, int index) {
 }
 
 std::string answer_row_point(int n) {
-    const int top = shell::state.extra_h + stage::answer_row_top(n);
+    const int top = core::screen.extra_h + stage::answer_row_top(n);
     return "700 " + std::to_string(top + stage::answer_row_h / 2);
 }
 
 std::string weak_button_point() {
-    const int y = shell::state.y_offset + (stage::weak_y0 + stage::weak_y1) / 2;
+    const int y = core::screen.y_offset + (stage::weak_y0 + stage::weak_y1) / 2;
     return std::to_string((stage::weak_x0 + stage::weak_x1) / 2) + " " + std::to_string(y);
 }
 
 std::string answer_row_mark_at(int n) {
     return std::to_string(stage::answer_x0 - quiz::state.panel_extra) + "\t" +
-           std::to_string(shell::state.extra_h + stage::answer_row_top(n));
+           std::to_string(core::screen.extra_h + stage::answer_row_top(n));
 }

@@ -55,7 +55,6 @@ bool run_frames_until(Done done, int limit);
 bool run_frames(int n);
 // True when the loop ends within `limit` frames.
 bool runs_to_end(int limit);
-// Scripted input in the --input syntax, frame numbers relative to the next frame.
 // Scripted pointer positions ("x y") inside named stage regions, for the
 // current y_offset and extra_h.
 std::string answer_row_point(int n);
@@ -63,6 +62,7 @@ std::string weak_button_point();
 // Where the correct-row mark of row n is drawn ("x\ty" as the trace writes it).
 std::string answer_row_mark_at(int n);
 
+// Scripted input in the --input syntax, frame numbers relative to the next frame.
 void script_from_next_frame(const std::string& lines);
 
 // Trace lines of function `name` whose arguments contain every one of

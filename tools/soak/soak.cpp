@@ -16,7 +16,9 @@
 #include <string>
 
 #include "core/codes.h"
-#include "core/shell_state.h"
+#include "core/screen.h"
+#include "core/scene_state.h"
+#include "shell/shell_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "media/player.h"
@@ -96,12 +98,11 @@ private:
 double mb(size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
 soak::Screen screen_now() {
-    const shell::State& s = shell::state;
     soak::Screen screen;
-    screen.h = s.screen_h;
-    screen.y_offset = s.y_offset;
-    if (s.scale_x > 0) screen.scale_x = s.scale_x;
-    if (s.scale_y > 0) screen.scale_y = s.scale_y;
+    screen.h = core::screen.screen_h;
+    screen.y_offset = core::screen.y_offset;
+    if (core::screen.scale_x > 0) screen.scale_x = core::screen.scale_x;
+    if (core::screen.scale_y > 0) screen.scale_y = core::screen.scale_y;
     return screen;
 }
 
@@ -158,11 +159,11 @@ int main(int argc, char** argv) {
         const std::string lines = input.frame_lines(s.frame_count, screen_now());
         if (!lines.empty() && !kit::load_input_script(lines)) return fail("a random input line was refused", frame);
         if (!shell::main_loop_frame()) return fail("the game ended", frame);
-        if (s.menu_screen == menu::exit) {
-            s.menu_screen = menu::hub;
+        if (core::scene_state.menu_screen == menu::exit) {
+            core::scene_state.menu_screen = menu::hub;
             ++exits_declined;
         }
-        if (!watch.see(static_cast<int>(frame), {s.scene, s.menu_screen})) {
+        if (!watch.see(static_cast<int>(frame), {core::scene_state.scene, core::scene_state.menu_screen})) {
             std::fprintf(stderr, "soak: stuck on %s for %d frames\n", soak::screen_name(watch.current()).c_str(),
                          watch.stay());
             return fail("a screen was not left", frame);

@@ -109,7 +109,7 @@ struct State {
     int question_image_height = 0;
     int question_sound = -1;
     // A background load was started for this question (the main loop's
-    // media::state.media_loading says whether one is still running).
+    // core::background_load.media_loading says whether one is still running).
     bool picture_loading = false;
     bool sound_loading = false;
     int question_width = 0;        // px, source text in plain_font[3]
@@ -133,5 +133,21 @@ extern State state;
 
 // Back to the start-up state (empty bank, default weights, empty queues).
 void reset();
+
+// Answer time counts from now: a new question, or the learner back from a
+// panel (time spent in a panel is not answer time).
+void restart_question_clock();
+// The review and weak marks of the last question are spent once its result shows.
+void clear_review_marks();
+// The settings the options screen changes and the save keeps: the quick-answer
+// base and the review threshold (values of the options' step lists), and how
+// many entries of the weak list are in use.
+void set_quick_base(int value);
+void set_review_threshold(int value);
+void set_weak_count(int count);
+// The weight of set `number` (1..), as the learner's named weights keep it.
+void set_set_weight(int number, int weight);
+// Empties the weak list.
+void clear_weak_list();
 
 }  // namespace question_bank

@@ -1,0 +1,10 @@
+// Resetting the records the whole game shares each frame.
+#pragma once
+
+namespace core {
+
+// The screen, the frame's input, the scene, the settings, the window form,
+// the background load and the stage cover back to their start-up values.
+void reset_shared_records();
+
+}  // namespace core

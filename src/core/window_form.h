@@ -1,0 +1,21 @@
+// The window form (windowed or full screen), the request to quit, and what
+// start-up learnt of the system's touch support.
+#pragma once
+
+namespace core {
+
+struct WindowForm {
+    int window_mode = 1;           // 0 windowed, 3 full screen, 2 enter, -1 leave, 1 wanted at creation
+    int saved_window_mode = 1;     // stored in the main save file
+    int full_screen_applied = 0;
+    int quit_requested = 0;
+    double os_version = 0;
+    int touch_lib_state = 0;       // 0 none, 1 loaded without its entry point, 2 ready
+};
+
+extern WindowForm window_form;
+
+// A close that could not save stays open: the quit request is withdrawn.
+void withdraw_quit();
+
+}  // namespace core

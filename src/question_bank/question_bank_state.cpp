@@ -1,0 +1,39 @@
+#include "question_bank/question_bank_state.h"
+
+#include <memory>
+
+#include "kit/kit.h"
+
+namespace question_bank {
+
+State::State() = default;
+
+State state;
+
+void reset() {
+    // In place: the state is far too large for a temporary on the stack.
+    std::destroy_at(&state);
+    std::construct_at(&state);
+}
+
+void restart_question_clock() { state.question_start_time = GetNowCount(); }
+
+void set_quick_base(int value) { state.quick_base = value; }
+
+void set_review_threshold(int value) { state.review_threshold = value; }
+
+void set_weak_count(int count) { state.weak_count = count; }
+
+void set_set_weight(int number, int weight) { state.set_weight[number - 1] = weight; }
+
+void clear_weak_list() {
+    state.weak_count = 0;
+    for (WeakEntry& entry : state.weak_list) entry = WeakEntry{};
+}
+
+void clear_review_marks() {
+    state.review_flag = false;
+    state.weak_flag = false;
+}
+
+}  // namespace question_bank
