@@ -18,12 +18,14 @@
 #include <string>
 #include <thread>
 
-#include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
-#include "shell/shell_state.h"
+#include "core/scene_state.h"
+#include "core/screen.h"
 #include "history/history.h"
 #include "kit/kit_run.h"
+#include "question_bank/question_bank_state.h"
 #include "shell/command_line.h"
+#include "shell/shell_state.h"
 #include "support/game_driver.h"
 
 namespace fs = std::filesystem;

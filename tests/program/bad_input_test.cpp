@@ -71,7 +71,8 @@ public:
         if (linked) fs::copy_file(built / "reelwise", run() / "reelwise");
         for (const fs::directory_entry& e : fs::directory_iterator(built / "system")) {
             const std::string name = e.path().filename().string();
-            if (name.starts_with("save_") || name.starts_with(".")) continue;
+            // The learner's files (saves, the study history) are each run's own.
+            if (name.starts_with("save_") || name.starts_with("history") || name.starts_with(".")) continue;
             fs::create_symlink(e.path(), run() / "system" / name);
         }
         for (const char* folder : {"questions", "bgm", "img"})
