@@ -21,6 +21,7 @@
 
 #include "bench_game.h"
 #include "busiest_moment.h"
+#include "core/scene_state.h"
 #include "history/history.h"
 #include "quiz/question_screen.h"
 #include "shell/shell_state.h"
