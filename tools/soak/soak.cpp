@@ -48,9 +48,14 @@ struct Options {
     // the shop): 300,000 frames sampled every 1000 swung between 12.7 and
     // 16.3 MB with no trend. Growth is therefore measured from the highest
     // sample of the frames after settling (as many again as the settling
-    // took), not from one sample that may fall in a low moment; a leak of a
-    // few bytes a frame still goes past this over a long run.
-    long heap_growth_kb = 4096;
+    // took), not from one sample that may fall in a low moment. Caches with
+    // a cap go on filling long after that: on thousands of questions in many
+    // scripts, the history database's page cache (up to 2 MB) and the
+    // fallback fonts opened for rare characters (about 1.2 MB) took the
+    // heap from 15.8 to 21.2 MB at its highest within 600,000 frames and no
+    // further in the next 300,000. A leak of ten bytes a frame still goes
+    // past this bound within a million frames.
+    long heap_growth_kb = 8192;
     long resident_growth_kb = 16384;
     long report_every = 100000;
 };
