@@ -6,6 +6,7 @@
 // pacing clock moves only by the waits and the slow-frame option, so a
 // slowed run skips exactly as a slow machine would, repeatably.
 #include <cmath>
+#include <string_view>
 
 #include "kit/kit_core.h"
 #include "kit/stage_fit.h"
@@ -88,6 +89,18 @@ void present() {
     target_draw_screen();
 }
 
+// A headless frame is never presented, and presenting is where GL hands a
+// frame to the rasteriser. Without it a software rasteriser goes on
+// binning every frame's draws into memory it keeps (over a GB in the idle
+// hub), drawing little of it; here each frame's drawing is carried out.
+void finish_unshown_frame(SDL_Renderer* renderer) {
+    SDL_RenderFlush(renderer);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
+    using Flush = void (*)();
+    if (auto gl_flush = reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"))) gl_flush();
+}
+
 // Decides the next frame from how far this one ended behind its time.
 void pace() {
     if (!run_options().paced) return;
@@ -132,8 +145,7 @@ void frame_end() {
         if (shot || (drawn && !o.draw_on_demand)) list_flush();
         if (shot) take_shots(current_frame());
         if (drawn && !o.headless) present();
-        // Headless, the frame's drawing is carried out here rather than queued without end.
-        if (drawn && o.headless && !o.draw_on_demand) SDL_RenderFlush(c.renderer);
+        if (drawn && o.headless && !o.draw_on_demand) finish_unshown_frame(c.renderer);
     }
     if (drawn && o.slow_frame_ms > 0) wait_us(o.slow_frame_ms * 1000.0);
     pace();

@@ -2,7 +2,8 @@
 // generated art: a headless run that draws only the frames it shoots, one
 // that draws none and one that draws all write the same trace and the same
 // shots; a machine slowed on purpose plays the same game in the same time;
-// GL and SDL's software renderer draw the same pictures.
+// GL and SDL's software renderer draw the same pictures; drawing every
+// frame keeps no memory per frame.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "media/player.h"
+#include "memory_use.h"
 #include "shell/game_reset.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
@@ -155,6 +157,38 @@ TEST_F(HeadlessDrawingTest, BothDrawingPathsShowTheSamePictures) {
         EXPECT_EQ(software.shots[k].size(), 960u * 540u) << "shot of frame " << shot_frames[k];
         EXPECT_GE(kit::screen_psnr(gl.shots[k], software.shots[k]), least_db[k]) << "shot of frame " << shot_frames[k];
     }
+}
+
+// A headless frame is never presented; unless its drawing is carried out
+// at its end, the software rasteriser keeps binning every frame (about half
+// a MB a frame in the idle hub, over a GB after a few thousand frames).
+TEST_F(HeadlessDrawingTest, DrawingEveryFrameKeepsNoMemoryPerFrame) {
+    constexpr int hub_from = 300;        // the hub has been shown for a while
+    constexpr int idle_frames = 400;
+    DxLib_End();
+    kit::RunOptions o = headless_options();
+    o.rasterise = true;
+    o.draw_on_demand = false;
+    o.draw_path = kit::RunOptions::DrawPath::gl;
+    o.input_path = (folder_.path() / "enter.txt").string();
+    folder_.write("enter.txt", "150 down RETURN\n152 up RETURN\n");
+    kit::configure(o);
+    shell::reset_game();
+    media::create_player();
+    ASSERT_EQ(shell::start_up(), 0);
+    ASSERT_TRUE(shell::enter_main_loop());
+    for (int i = 0; i < hub_from; ++i) ASSERT_TRUE(shell::main_loop_frame()) << "frame " << i;
+    ASSERT_EQ(shell::state.scene, scene_code::hub);
+    const size_t before = soak::live_heap_bytes();
+    for (int i = 0; i < idle_frames; ++i) ASSERT_TRUE(shell::main_loop_frame()) << "frame " << hub_from + i;
+    const size_t after = soak::live_heap_bytes();
+    const kit::PacingStats pacing = kit::pacing_stats();
+    DxLib_End();
+    EXPECT_EQ(pacing.drawn, hub_from + idle_frames) << "every frame was drawn";
+    // The hub's text cache and the sound of its music move by far less than this.
+    constexpr size_t slack = 16u << 20;
+    EXPECT_LT(after, before + slack) << "the live heap grew by " << (after - before) / 1024 << " KB in "
+                                     << idle_frames << " drawn frames of the idle hub";
 }
 
 }  // namespace

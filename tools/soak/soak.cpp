@@ -47,8 +47,17 @@ struct Options {
     long settle = 10000;
     int stuck_bound = 30000;
     // The heap swings by a few MB between screens (pictures of a question,
-    // the shop); a leak of a few bytes a frame goes past these over a long run.
-    long heap_growth_kb = 4096;
+    // the shop): 300,000 frames sampled every 1000 swung between 12.7 and
+    // 16.3 MB with no trend. Growth is therefore measured from the highest
+    // sample of the frames after settling (as many again as the settling
+    // took), not from one sample that may fall in a low moment. Caches with
+    // a cap go on filling long after that: on thousands of questions in many
+    // scripts, the history database's page cache (up to 2 MB) and the
+    // fallback fonts opened for rare characters (about 1.2 MB) took the
+    // heap from 15.8 to 21.2 MB at its highest within 600,000 frames and no
+    // further in the next 300,000. A leak of ten bytes a frame still goes
+    // past this bound within a million frames.
+    long heap_growth_kb = 8192;
     long resident_growth_kb = 16384;
     long report_every = 100000;
 };
@@ -174,8 +183,9 @@ int main(int argc, char** argv) {
         }
         if (frame + 1 > o.settle && (frame + 1) % memory_every == 0) {
             const Memory now = measure();
-            peak.resident = std::max(peak.resident, now.resident);
-            peak.heap = std::max(peak.heap, now.heap);
+            Memory& into = frame + 1 <= 2 * o.settle ? settled : peak;
+            into.resident = std::max(into.resident, now.resident);
+            into.heap = std::max(into.heap, now.heap);
         }
         if ((frame + 1) % o.report_every == 0) report_memory("at", frame + 1, measure());
     }
@@ -188,7 +198,8 @@ int main(int argc, char** argv) {
                     v.entries, v.longest);
     DxLib_End();
 
-    if (o.frames <= o.settle) return 0;
+    if (o.frames <= 2 * o.settle) return 0;
+    std::printf("settled: peak resident %.1f MB, peak live heap %.1f MB\n", mb(settled.resident), mb(settled.heap));
     std::printf("after settling: peak resident %.1f MB, peak live heap %.1f MB\n", mb(peak.resident), mb(peak.heap));
     if (peak.heap > settled.heap + static_cast<size_t>(o.heap_growth_kb) * 1024)
         return fail("the live heap grew after settling", o.frames);
