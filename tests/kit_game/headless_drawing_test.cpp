@@ -178,7 +178,7 @@ TEST_F(HeadlessDrawingTest, DrawingEveryFrameKeepsNoMemoryPerFrame) {
     ASSERT_EQ(shell::start_up(), 0);
     ASSERT_TRUE(shell::enter_main_loop());
     for (int i = 0; i < hub_from; ++i) ASSERT_TRUE(shell::main_loop_frame()) << "frame " << i;
-    ASSERT_EQ(shell::state.scene, scene_code::hub);
+    ASSERT_EQ(core::scene_state.scene, scene_code::hub);
     const size_t before = soak::live_heap_bytes();
     for (int i = 0; i < idle_frames; ++i) ASSERT_TRUE(shell::main_loop_frame()) << "frame " << hub_from + i;
     const size_t after = soak::live_heap_bytes();
