@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool entered = chdir(fuzz::scratch_folder().root().c_str()) == 0;
     if (!entered) std::abort();
     if (fuzz::write_scratch("system/sys.txt", data, size).empty()) return 0;
-    s = shell::State{};
+    core::settings = core::Settings{};
     shell::read_settings();
 
     if (!terminated(core::settings.title_text) || !terminated(core::settings.version_suffix) || !terminated(core::settings.web_address) ||
