@@ -98,7 +98,7 @@ bool reach(Screen screen, bool full) {
 using Path = kit::RunOptions::DrawPath;
 
 // How one run of the game draws and is paced.
-struct Spec {
+struct RunCase {
     Path path = Path::automatic;
     bool paced = false;
     bool copy = true;
@@ -128,15 +128,15 @@ std::vector<uint32_t> read_back_screen() {
     return px;
 }
 
-GameRun run_game(Screen screen, bool full, const Spec& spec) {
+GameRun run_game(Screen screen, bool full, const RunCase& run_case) {
     GameRun r;
     kit::RunOptions o;
-    o.paced = spec.paced;
-    o.present_by_copy = spec.copy;
-    o.draw_path = spec.path;
+    o.paced = run_case.paced;
+    o.present_by_copy = run_case.copy;
+    o.draw_path = run_case.path;
     o.seeded = true;
     o.seed = 7;
-    o.trace_path = spec.trace;
+    o.trace_path = run_case.trace;
     kit::configure(o);
     shell::reset_game();
     if (shell::start_up() != 0 || !shell::enter_main_loop() || !reach(screen, full)) {
@@ -155,7 +155,7 @@ GameRun run_game(Screen screen, bool full, const Spec& spec) {
     r.pacing.copied -= before.copied;
     r.pacing.unseen -= before.unseen;
     r.software = kit::drawing_in_software();
-    if (spec.read_back) r.pixels = read_back_screen();
+    if (run_case.read_back) r.pixels = read_back_screen();
     GetWindowClientSize(&r.client_w, &r.client_h);
     DxLib_End();
     return r;

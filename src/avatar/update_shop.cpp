@@ -5,6 +5,7 @@
 #include "avatar/shop.h"
 #include "avatar/avatar.h"
 #include "quiz/panel.h"
+#include "quiz/hub_pieces.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/codes.h"
@@ -127,7 +128,7 @@ int update_shop() {
         core::block_input();
         if (a.shop_slide > 0) --a.shop_slide;
     } else {
-        quiz::state.next_page_marker = 1;
+        quiz::set_next_page_marker(1);
         core::block_input();
         slide.open_step(a.shop_delay, a.shop_slide);
     }

@@ -2,6 +2,7 @@
 // the media folders are listed with their play modes until a key or a click
 // outside the lists.
 #include "quiz/panel.h"
+#include "quiz/hub_pieces.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/hit_regions.h"
@@ -53,7 +54,7 @@ int media_screen() {
         if (m.screen_level <= 1) return close_screen();
         --m.screen_level;
     } else {
-        quiz::state.next_page_marker = 1;
+        quiz::set_next_page_marker(1);
         slide.open_step(m.screen_delay, m.screen_level);
     }
     if (m.screen_level > 0) core::cover_stage();

@@ -3,6 +3,7 @@
 #include "options/options_screen.h"
 
 #include "quiz/panel.h"
+#include "quiz/hub_pieces.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/hit_regions.h"
@@ -46,11 +47,11 @@ void open_or_close() {
     options::State& o = options::state;
     core::block_input();
     if (o.options_state == 0) {
-        quiz::state.next_page_marker = 1;
+        quiz::set_next_page_marker(1);
         slide.open_step(o.options_delay, o.options_slide);
         o.hub_media_view = 0;
     } else {
-        quiz::state.next_page_marker = 0;
+        quiz::set_next_page_marker(0);
         o.hub_media_view = 1;
         --o.options_slide;
     }

@@ -25,4 +25,6 @@ void draw_next_page_marker() {
     DrawGraph(marker_x, core::screen.y_offset + marker_y, core::assets.kaigyouwakutuki[picture], TRUE);
 }
 
+void set_next_page_marker(int shown) { quiz::state.next_page_marker = shown; }
+
 }  // namespace quiz

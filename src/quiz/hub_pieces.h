@@ -14,6 +14,8 @@ constexpr int in = 1;
 void menu_pad(int dir);
 // Draws the marker while a screen waits for a key (next_page_marker).
 void draw_next_page_marker();
+// Other screens show or hide the marker while they wait for a key.
+void set_next_page_marker(int shown);
 // "Press any key" beside that marker, where a game's result waits.
 void draw_key_hint();
 // Black curtain i (0 or 1): dir 0 lifts a step, 1 lowers a step, other holds;
