@@ -4,7 +4,9 @@
 // the kit shuts every player down.
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "kit_media/media_test_support.h"
 
@@ -44,6 +46,18 @@ protected:
     static int thread_count() {
         int n = 0;
         for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+        return n;
+    }
+
+    // A joined thread's entry leaves /proc/self/task a moment after the join
+    // returns (the kernel reaps it on its own), so a loaded machine can still
+    // list it; a thread that really lives on stays past the wait.
+    static int thread_count_settled(int expected) {
+        int n = thread_count();
+        for (int tries = 0; n > expected && tries < 400; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            n = thread_count();
+        }
         return n;
     }
 };
@@ -102,7 +116,8 @@ TEST_F(LivePlay, EndingTheKitShutsEveryPlayerDown) {
     std::string sound = make_sound(mp3);
     start_live();
     DxLib_End();
-    int before = thread_count();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let the first ending's threads be reaped
+    const int before = thread_count();
     for (int round = 0; round < 3; ++round) {
         start_live();
         SetCreateSoundDataType(DX_SOUNDDATATYPE_MEMPRESS);
@@ -116,7 +131,7 @@ TEST_F(LivePlay, EndingTheKitShutsEveryPlayerDown) {
         ScreenFlip();
         EXPECT_GT(thread_count(), before) << "players run";
         DxLib_End();
-        EXPECT_EQ(thread_count(), before) << "round " << round;
+        EXPECT_EQ(thread_count_settled(before), before) << "round " << round;
     }
 }
 
