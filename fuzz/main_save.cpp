@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/avatar_state.h"
-#include "core/options_state.h"
+#include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/slot_state.h"

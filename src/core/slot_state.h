@@ -82,6 +82,7 @@ struct State {
     int riichi_level[pay_rows] = {0, -5, -10};
     int miss_shake_counter = 0;
     int reel_area_offset = 0;      // 0 in place, down to -1200 out of view
+    int hub_media_view = 1;        // the hub may slide the reels away for the media
     int black_mat_level = 0;
     int black_mat_flash_index = 0; // 1..4 while the avatar's special move flashes
     int back_panel_counter = 0;    // 0 in place .. 12 moved out

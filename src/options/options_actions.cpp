@@ -1,7 +1,7 @@
 // What each arrow of the options screen does when it is let go.
 #include "core/assets.h"
-#include "core/media_state.h"
-#include "core/options_state.h"
+#include "media/media_state.h"
+#include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/slot_state.h"

@@ -2,8 +2,8 @@
 // the text-style sample.
 #include "core/stage_layout.h"
 #include "core/assets.h"
-#include "core/media_state.h"
-#include "core/options_state.h"
+#include "media/media_state.h"
+#include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/screen.h"

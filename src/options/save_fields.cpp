@@ -4,8 +4,8 @@
 
 #include "core/assets.h"
 #include "core/avatar_state.h"
-#include "core/media_state.h"
-#include "core/options_state.h"
+#include "media/media_state.h"
+#include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/window_form.h"

@@ -2,7 +2,7 @@
 // in from the right over its first 12 frames, and the window's anchor offsets.
 #include "core/avatar_rig.h"
 #include "core/avatar_state.h"
-#include "core/options_state.h"
+#include "options/options_state.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 #include "options/exit_screen.h"

@@ -5,7 +5,6 @@
 
 #include "core/background_load.h"
 #include "kit/kit.h"
-#include "core/media_state.h"
 #include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
 #include "core/quiz_state.h"

@@ -4,7 +4,6 @@
 
 #include "core/stage_layout.h"
 #include "kit/kit.h"
-#include "core/options_state.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
 #include "core/quiz_state.h"
@@ -49,7 +48,7 @@ double zoom(int frame) {
 void medium_ready() {
     question_bank::State& b = question_bank::state;
     if (b.media_kind == sound_question) {
-        const int volume = std::min(static_cast<int>(options::state.effect_volume * question_sound_gain), max_volume);
+        const int volume = std::min(static_cast<int>(core::assets.effect_volume * question_sound_gain), max_volume);
         ChangeVolumeSoundMem(volume, b.question_sound);
         PlaySoundMem(b.question_sound, DX_PLAYTYPE_BACK, TRUE);
     } else if (b.media_kind != 0 && b.question_image != -1) {

@@ -26,8 +26,9 @@ int curtain(int i, int dir);
 void title_picture(int dir);
 // Menu screen 88: hides the interface until a key; 1 once closed.
 int run_view_toggle();
-// Hub side button k (0..4): show 1 slides it in, 0 out.
-void side_button(int k, int show);
+// Hub side button k (0..4): show 1 slides it in, 0 out; button 4 shows the
+// play face, or the paused one while the player's track is paused.
+void side_button(int k, int show, int paused);
 enum class PanelMove { slide_out = 0, slide_in = 1, hold = 2 };
 
 // The coin panel slides in, out or holds; then the pay-out panel.

@@ -1,9 +1,9 @@
 #include "shell/game_reset.h"
 
 #include "core/avatar_state.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "core/notices.h"
-#include "core/options_state.h"
+#include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/assets.h"

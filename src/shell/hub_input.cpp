@@ -1,6 +1,6 @@
 // The hub's keys and regions (menu screen 0, input not blocked): the first
 // matching row applies.
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "kit/page_keys.h"
 #include "core/hit_regions.h"
 #include "core/avatar_state.h"

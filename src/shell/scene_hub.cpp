@@ -2,7 +2,7 @@
 #include "avatar/avatar.h"
 #include "avatar/celebration.h"
 #include "kit/kit.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "media/player.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/question_screen.h"
@@ -64,7 +64,7 @@ SceneEnd hub_scene() {
         media::draw_picture_view();
         media::draw_movie_view(1);
     }
-    for (int k = 0; k < side_button_count; ++k) quiz::side_button(k, side_button_wanted(k) && !hidden ? 1 : 0);
+    for (int k = 0; k < side_button_count; ++k) quiz::side_button(k, side_button_wanted(k) && !hidden ? 1 : 0, media::state.paused);
     quiz::coin_panel(hidden ? quiz::PanelMove::slide_out : quiz::PanelMove::slide_in);
     slot::update_slide(hub_reel, slot::state.assist);
     slot::answer_time_badge();

@@ -4,7 +4,7 @@
 #include "avatar/celebration.h"
 #include "kit/kit.h"
 #include "core/stage_layout.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "media/player.h"
 #include "question_bank/question_bank.h"
 #include "quiz/hub_pieces.h"
@@ -97,7 +97,7 @@ void question_scene() {
     avatar::update_celebration(avatar::Celebration::double_speed, 0);
     if (k >= 1 && m.reel_offset[k - 1] == 0 && m.reel_speed[k - 1] == 0) m.settled_guard = 1;
     slot::draw_hud(slot::Hud::shown);
-    for (int b = 0; b < side_button_count; ++b) quiz::side_button(b, 0);
+    for (int b = 0; b < side_button_count; ++b) quiz::side_button(b, 0, media::state.paused);
     quiz::coin_panel(quiz::PanelMove::slide_in);
     slot::update_slide(k - 1, m.assist);
     slot::answer_time_badge();

@@ -14,7 +14,7 @@
 #include "media/player.h"
 #include "options/exit_screen.h"
 #include "options/options_screen.h"
-#include "core/options_state.h"
+#include "options/options_state.h"
 #include "options/save_file.h"
 #include "options/set_weight_names.h"
 #include "platform/platform.h"
@@ -189,7 +189,8 @@ int start_up() {
     question_bank::load_question_bank();
     options::apply_set_weight_names();
     if (question_bank::state.bank.set_count == 0) core::set_menu_screen(menu::no_questions);
-    set_effect_volume(options::state.effect_volume);
+    // The effects loaded above take the volume the save file set.
+    set_effect_volume(core::assets.effect_volume);
     return 0;
 }
 

@@ -1,5 +1,5 @@
 #include "kit/kit.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "core/assets.h"
 #include "core/input.h"
 #include "core/screen.h"

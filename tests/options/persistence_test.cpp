@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/background_load.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/screen.h"

@@ -6,7 +6,7 @@
 #include "core/avatar_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "quiz/hub_pieces.h"
 #include "core/quiz_state.h"
 #include "quiz_test_support.h"
@@ -178,17 +178,17 @@ TEST_F(HubPieces, MilestonePictureDropsInAndRaisesTheNextMilestone) {
 
 TEST_F(HubPieces, SideButtonsSlideInFromTheRight) {
     frames(20, [] {
-        for (int k = 0; k < 5; ++k) quiz::side_button(k, 1);
+        for (int k = 0; k < 5; ++k) quiz::side_button(k, 1, media::state.paused);
     });
     for (int k = 0; k < 4; ++k)
         EXPECT_GE(count_trace("DrawGraph", {"897\t" + std::to_string(154 + 48 * k) + "\tsystem/extbutton.png#" + std::to_string(k)}), 5);
     EXPECT_GE(count_trace("DrawGraph", {"897\t346\tsystem/extbutton.png#5"}), 5);
     media::state.paused = 1;
     kit::clear_trace();
-    quiz::side_button(4, 1);
+    quiz::side_button(4, 1, media::state.paused);
     EXPECT_EQ(count_trace("DrawGraph", {"897\t346\tsystem/extbutton.png#4"}), 1);
     kit::clear_trace();
-    frames(15, [] { quiz::side_button(4, 0); });
+    frames(15, [] { quiz::side_button(4, 0, media::state.paused); });
     EXPECT_EQ(count_trace("DrawGraph"), 14);
     EXPECT_EQ(quiz::state.side_button_counter[4], 0);
 }

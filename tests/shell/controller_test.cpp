@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/codes.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/frame_input.h"

@@ -4,7 +4,7 @@
 
 #include "core/avatar_state.h"
 #include "kit/kit_run.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "shell/game_reset.h"

@@ -4,7 +4,7 @@
 
 #include "core/avatar_state.h"
 #include "kit/kit.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "core/quiz_state.h"
 #include "scenario_support.h"
 #include "core/frame_input.h"

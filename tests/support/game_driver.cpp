@@ -2,7 +2,7 @@
 
 #include "core/background_load.h"
 #include "core/codes.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "question_bank/question_bank_state.h"
 #include "core/quiz_state.h"
 #include "core/frame_input.h"
