@@ -9,7 +9,7 @@
 #include "core/avatar_state.h"
 #include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/slot_state.h"
 #include "options/save_record.h"
 

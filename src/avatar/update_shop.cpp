@@ -16,7 +16,7 @@
 #include "core/panel_slide.h"
 #include "core/value_helpers.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/frame_input.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"

@@ -173,10 +173,11 @@ void reset_assets();
 
 }  // namespace core
 
-// Colours and fonts, then pictures (tips included), then sound effects.
-void load_assets();
+// Colours and fonts, then pictures (tips included), then sound effects. The
+// answer faces take the size of the answer-size option `text_style` (0..3).
+void load_assets(int text_style);
 void load_colours();
-void load_fonts();
+void load_fonts(int text_style);
 void load_pictures();
 void load_sound_effects();
 
@@ -195,6 +196,6 @@ int register_sound(const char16_t* path);
 // played later; negative does nothing.
 void set_effect_volume(int volume);
 // text_font[5] and plain_font[5] again, after the answer-size option changed.
-void remake_answer_fonts();
+void remake_answer_fonts(int text_style);
 // Text in face k (3, 4 or 5) over a two-step near-black shadow.
 void draw_shadowed_text(int x, int y, const char16_t* text, int k);

@@ -56,6 +56,10 @@ void cover_stage() { stage_cover.panel_open = 1; }
 
 void uncover_stage() { stage_cover.panel_open = 0; }
 
+void hide_interface() { stage_cover.ui_hidden = 1; }
+
+void show_interface() { stage_cover.ui_hidden = 0; }
+
 void reset_shared_records() {
     screen = Screen{};
     frame_input = FrameInput{};

@@ -5,7 +5,7 @@
 #include "media/media_state.h"
 #include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/screen.h"
 #include "core/slot_state.h"
 #include "core/value_helpers.h"

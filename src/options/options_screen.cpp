@@ -12,7 +12,7 @@
 #include "core/panel_slide.h"
 #include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/frame_input.h"
 #include "kit/kit.h"
 #include "options/options_panel.h"

@@ -1,7 +1,7 @@
 // The balance at the top right, and below it the pay-out of a winning game.
 #include "kit/kit.h"
 #include "quiz/hub_pieces.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/motion.h"
 #include "core/slot_state.h"

@@ -9,7 +9,7 @@
 #include "kit/text16.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/screen.h"
 #include "core/slot_state.h"

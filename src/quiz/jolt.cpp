@@ -1,7 +1,7 @@
 // The jolt of the wind gag: the menu pad and the stage shake in steps of
 // three frames, dying down, for 30 frames.
 #include "quiz/hub_pieces.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/slot_state.h"
 
 namespace quiz {

@@ -3,7 +3,7 @@
 #include "core/stage_layout.h"
 #include "kit/kit.h"
 #include "quiz/hub_pieces.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/input.h"
 #include "core/motion.h"

@@ -3,7 +3,7 @@
 // past-question window and the page number.
 #include "core/assets.h"
 #include "core/motion.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/screen.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"

@@ -4,7 +4,7 @@
 
 #include "core/assets.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/screen.h"
 #include "core/value_helpers.h"
 #include "kit/kit.h"

@@ -8,7 +8,7 @@
 #include "core/input.h"
 #include "core/panel_slide.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/screen.h"
 #include "core/frame_input.h"
 #include "kit/kit.h"

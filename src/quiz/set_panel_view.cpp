@@ -4,7 +4,7 @@
 #include "core/avatar_state.h"
 #include "core/motion.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/screen.h"
 #include "kit/kit.h"
 

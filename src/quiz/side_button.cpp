@@ -2,7 +2,7 @@
 // function is available.
 #include "kit/kit.h"
 #include "quiz/hub_pieces.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/motion.h"
 

@@ -5,7 +5,7 @@
 #include "kit/kit.h"
 #include "question_bank/question_bank.h"
 #include "quiz/question_screen.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/input.h"
 #include "shell/scenes.h"
 #include "core/frame_input.h"

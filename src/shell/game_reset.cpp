@@ -5,7 +5,7 @@
 #include "core/notices.h"
 #include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "shell/shell_state.h"
 #include "core/slot_state.h"

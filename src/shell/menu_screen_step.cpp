@@ -9,7 +9,7 @@
 #include "options/exit_screen.h"
 #include "options/options_screen.h"
 #include "quiz/hub_pieces.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "quiz/results_screen.h"
 #include "quiz/set_panel.h"
 #include "shell/scenes.h"

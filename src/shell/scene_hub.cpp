@@ -6,7 +6,7 @@
 #include "media/player.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/question_screen.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/input.h"
 #include "shell/scenes.h"
@@ -18,6 +18,7 @@
 #include "slot/reels.h"
 #include "slot/reward_events.h"
 #include "core/slot_state.h"
+#include "core/stage_cover.h"
 
 namespace shell {
 
@@ -38,7 +39,7 @@ bool side_button_wanted(int k) {
 }  // namespace
 
 void draw_close_button() {
-    if (!quiz::state.ui_hidden && core::window_form.window_mode > 0)
+    if (!core::stage_cover.ui_hidden && core::window_form.window_mode > 0)
         DrawGraph(940, 0, core::assets.close, TRUE);
 }
 
@@ -50,7 +51,7 @@ void draw_hover_highlight() {
 bool positive_multiple(int value, int of) { return value > 0 && value % of == 0; }
 
 SceneEnd hub_scene() {
-    const bool hidden = quiz::state.ui_hidden != 0;
+    const bool hidden = core::stage_cover.ui_hidden != 0;
     if (!hidden) {
         media::draw_picture_view();
         media::draw_movie_view(0);

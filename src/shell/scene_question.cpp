@@ -9,7 +9,7 @@
 #include "question_bank/question_bank.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/question_screen.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/input.h"
 #include "shell/scenes.h"
@@ -22,6 +22,7 @@
 #include "slot/reels.h"
 #include "slot/reward_events.h"
 #include "core/slot_state.h"
+#include "quiz/scene_entry.h"
 
 namespace shell {
 
@@ -36,7 +37,7 @@ constexpr int hover_min_right = 100;
 constexpr int hover_min_bottom = 15;
 
 void start_question() {
-    question_bank::prepare_question();
+    if (question_bank::prepare_question()) quiz::clear_answer_marks();
     quiz::state.panel_slide = 0;
     core::set_answer_pending(0);
     quiz::state.reveal_frame = reveal_anew;

@@ -6,7 +6,7 @@
 #include "media/player.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/question_screen.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/input.h"
 #include "shell/scenes.h"
 #include "core/frame_input.h"

@@ -19,7 +19,7 @@
 #include "options/set_weight_names.h"
 #include "platform/platform.h"
 #include "question_bank/question_bank.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
@@ -180,7 +180,7 @@ int start_up() {
     question_bank::clear_review_queue();
 
     register_hit_screens();
-    load_assets();
+    load_assets(quiz::state.text_style);
     options::fit_save_to_assets();
     SetCreateSoundDataType(DX_SOUNDDATATYPE_MEMPRESS);
     media::build_track_library();

@@ -2,7 +2,7 @@
 // the coin panel ("1.3 s"), stays for a while and slides back.
 #include "core/assets.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/screen.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"

@@ -1,6 +1,6 @@
 #include "kit/kit.h"
 #include "media/media_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/screen.h"
 #include "core/scene_state.h"

@@ -3,7 +3,7 @@
 #include "kit/kit.h"
 #include "media/player.h"
 #include "quiz/question_screen.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/screen.h"

@@ -4,7 +4,7 @@
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/input.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/screen.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"

@@ -6,7 +6,7 @@
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/scene_state.h"
 #include "core/slot_state.h"
 #include "slot/reels.h"

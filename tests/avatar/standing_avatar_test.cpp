@@ -9,7 +9,7 @@
 #include "avatar_support.h"
 #include "core/avatar_rig.h"
 #include "core/avatar_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 

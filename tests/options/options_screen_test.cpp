@@ -9,7 +9,7 @@
 #include "media/media_state.h"
 #include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
 #include "core/slot_state.h"

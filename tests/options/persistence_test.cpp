@@ -8,7 +8,7 @@
 #include "core/background_load.h"
 #include "media/media_state.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/screen.h"
 #include "core/scene_state.h"
 #include "core/window_form.h"

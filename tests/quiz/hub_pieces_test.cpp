@@ -8,7 +8,7 @@
 #include "kit/kit_run.h"
 #include "media/media_state.h"
 #include "quiz/hub_pieces.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "quiz_test_support.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
@@ -106,7 +106,7 @@ TEST_F(HubPieces, ViewToggleIgnoresKeysForTwelveFrames) {
     int frame = 0;
     for (; frame < 12; ++frame) {
         EXPECT_EQ(quiz::run_view_toggle(), 0);
-        EXPECT_EQ(quiz::state.ui_hidden, 1);
+        EXPECT_EQ(core::stage_cover.ui_hidden, 1);
         EXPECT_EQ(core::stage_cover.panel_open, 1);
         EXPECT_EQ(quiz::state.view_toggle_closing, frame == 11 ? 1 : 0);
     }
@@ -114,7 +114,7 @@ TEST_F(HubPieces, ViewToggleIgnoresKeysForTwelveFrames) {
     int result = 0;
     while (result == 0 && frame < 100) {
         result = quiz::run_view_toggle();
-        EXPECT_EQ(quiz::state.ui_hidden, 0);
+        EXPECT_EQ(core::stage_cover.ui_hidden, 0);
         ++frame;
     }
     EXPECT_EQ(result, 1);

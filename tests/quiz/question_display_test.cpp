@@ -9,7 +9,7 @@
 #include "media/media_state.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "quiz_test_support.h"
 #include "core/assets.h"
 #include "core/slot_state.h"

@@ -5,7 +5,7 @@
 
 #include "core/assets.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/screen.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"

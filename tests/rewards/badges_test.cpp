@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/slot_state.h"
 #include "kit/kit.h"
 #include "rewards_support.h"

@@ -7,7 +7,7 @@
 #include "core/avatar_state.h"
 #include "core/codes.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/scene_state.h"
 #include "core/slot_state.h"
 #include "quiz/set_panel.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/avatar_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/frame_input.h"
 #include "shell/shell_state.h"
 #include "core/slot_state.h"

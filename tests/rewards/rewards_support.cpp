@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/screen.h"
 #include "core/scene_state.h"
 #include "core/window_form.h"

@@ -5,7 +5,7 @@
 
 #include "core/assets.h"
 #include "core/avatar_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/scene_state.h"
 #include "core/slot_state.h"
 #include "rewards_support.h"

@@ -5,7 +5,7 @@
 #include "core/avatar_state.h"
 #include "kit/kit.h"
 #include "media/media_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "scenario_support.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"

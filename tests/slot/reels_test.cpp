@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "shell/game_reset.h"
 #include "core/scene_state.h"
 #include "core/sys_settings.h"

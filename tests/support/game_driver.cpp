@@ -4,7 +4,7 @@
 #include "core/codes.h"
 #include "media/media_state.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "shell/shell_state.h"

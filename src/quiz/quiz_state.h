@@ -69,7 +69,6 @@ struct State {
     int title_picture_counter = 0; // 0..17; 17 = arrived
     int view_toggle_counter = 0;   // 0..20
     int view_toggle_closing = 0;
-    int ui_hidden = 0;             // the view toggle hides the interface
     int side_button_counter[side_buttons] = {};  // -5..15
     int coin_panel_counter = 0;    // 0..18
     int payout_panel_width = 0;    // 0..170
