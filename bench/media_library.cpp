@@ -30,7 +30,7 @@
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "media/media_library.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "media/player.h"
 #include "shell/game_reset.h"
 #include "shell/main_loop.h"

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "kit/text16.h"
 #include "media/player.h"
 #include "scratch_file.h"

@@ -52,6 +52,7 @@ int register_sound(const char16_t* path) {
 
 void set_effect_volume(int volume) {
     if (volume < 0) return;
-    const core::Assets& a = core::assets;
+    core::Assets& a = core::assets;
+    a.effect_volume = volume;
     for (int i = 0; i < a.effect_sound_count; ++i) ChangeVolumeSoundMem(volume, a.effect_sounds[i]);
 }

@@ -10,9 +10,9 @@ void reset_assets() { assets = Assets{}; }
 
 }  // namespace core
 
-void load_assets() {
+void load_assets(int text_style) {
     load_colours();
-    load_fonts();
+    load_fonts(text_style);
     load_pictures();
     load_sound_effects();
 }

@@ -144,6 +144,7 @@ struct Assets {
     // ---- Sound effects ----
     std::array<int, max_effect_sounds> effect_sounds = no_handles<max_effect_sounds>();  // every effect sound, for the effect volume
     int effect_sound_count = 0;
+    int effect_volume = 135;  // what every effect plays at, 0..255, as the options set it
     int gun_wav = -1;  // plain shot
     int gun2_wav = -1;  // jump shot
     int gun3_wav = -1;  // somersault shot
@@ -172,10 +173,11 @@ void reset_assets();
 
 }  // namespace core
 
-// Colours and fonts, then pictures (tips included), then sound effects.
-void load_assets();
+// Colours and fonts, then pictures (tips included), then sound effects. The
+// answer faces take the size of the answer-size option `text_style` (0..3).
+void load_assets(int text_style);
 void load_colours();
-void load_fonts();
+void load_fonts(int text_style);
 void load_pictures();
 void load_sound_effects();
 
@@ -190,9 +192,10 @@ void load_tips();
 // Loads a sound effect with three play buffers and registers it for the
 // effect volume; 0 without loading once 200 are registered.
 int register_sound(const char16_t* path);
-// The volume (0..255) of every registered effect; negative does nothing.
+// The volume (0..255) of every registered effect, kept for the effects
+// played later; negative does nothing.
 void set_effect_volume(int volume);
 // text_font[5] and plain_font[5] again, after the answer-size option changed.
-void remake_answer_fonts();
+void remake_answer_fonts(int text_style);
 // Text in face k (3, 4 or 5) over a two-step near-black shadow.
 void draw_shadowed_text(int x, int y, const char16_t* text, int k);

@@ -1,7 +1,6 @@
 // The fonts, in their creation order: the Georgia Bold faces by size, the
 // faces of system/sys.txt, one Mincho face, then the two answer faces.
 #include "kit/kit.h"
-#include "core/quiz_state.h"
 #include "core/assets.h"
 #include "core/sys_settings.h"
 
@@ -34,7 +33,7 @@ int settings_font(int size, int type) {
 
 }  // namespace
 
-void load_fonts() {
+void load_fonts(int text_style) {
     core::Assets& a = core::assets;
     for (const GeorgiaFace& g : georgia_faces)
         a.*g.font = CreateFontToHandle(georgia, g.size, g.thickness, DX_FONTTYPE_ANTIALIASING,
@@ -52,14 +51,14 @@ void load_fonts() {
     a.plain_font[4] = settings_font(34, DX_FONTTYPE_NORMAL);
     a.mincho_24 = CreateFontToHandle(mincho, 24, 8, DX_FONTTYPE_ANTIALIASING, DX_CHARSET_DEFAULT,
                                      -1, FALSE, -1);
-    remake_answer_fonts();
+    remake_answer_fonts(text_style);
 }
 
-void remake_answer_fonts() {
+void remake_answer_fonts(int text_style) {
     core::Assets& a = core::assets;
     DeleteFontToHandle(a.text_font[5]);
     DeleteFontToHandle(a.plain_font[5]);
-    const int size = quiz::state.text_style < small_answer_style ? 29 : 26;
+    const int size = text_style < small_answer_style ? 29 : 26;
     a.text_font[5] = settings_font(size, DX_FONTTYPE_ANTIALIASING);
     a.plain_font[5] = settings_font(size, DX_FONTTYPE_NORMAL);
 }

@@ -6,7 +6,7 @@
 
 #include "core/hit_regions.h"
 #include "core/input.h"
-#include "core/quiz_state.h"
+#include "core/stage_cover.h"
 #include "core/screen.h"
 #include "core/frame_input.h"
 #include "core/window_form.h"
@@ -61,7 +61,7 @@ bool build_regions(int screen) {
     }
     // Every screen ends with the close corner of the full-screen form.
     const int top = screen == hit_screen::results ? core::screen.y_offset : 0;
-    add(940, 960, top, top + 14, !quiz::state.ui_hidden && full_screen(), 0,
+    add(940, 960, top, top + 14, !core::stage_cover.ui_hidden && full_screen(), 0,
         {940, top, 960, top + 14}, Action::close);
     return true;
 }

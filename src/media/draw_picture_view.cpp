@@ -4,11 +4,11 @@
 #include "core/stage_layout.h"
 #include "core/assets.h"
 #include "core/input.h"
-#include "core/quiz_state.h"
 #include "core/screen.h"
 #include "kit/kit.h"
 #include "media/backdrop_zoom.h"
 #include "media/player.h"
+#include "core/stage_cover.h"
 
 namespace media {
 
@@ -66,7 +66,7 @@ void draw_picture_view() {
             m.transition = 0;
         }
     }
-    step_zoom(m.picture_zoom, quiz::state.ui_hidden != 0);
+    step_zoom(m.picture_zoom, core::stage_cover.ui_hidden != 0);
     const int z = m.picture_zoom;
     const double scale = zoom_scale(z);
     const int t = m.transition;

@@ -2,7 +2,7 @@
 // the play modes of their folders, and the media screen that edits them.
 #pragma once
 
-#include "core/media_state.h"
+#include "media/media_state.h"
 
 namespace media {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "media/player.h"
 #include "core/save_trouble.h"
 #include "platform/platform.h"

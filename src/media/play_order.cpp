@@ -1,6 +1,6 @@
 #include "media/play_order.h"
 
-#include "core/media_state.h"
+#include "media/media_state.h"
 
 namespace media {
 

@@ -2,7 +2,7 @@
 // media settings file that keeps its options between runs.
 #pragma once
 
-#include "core/media_state.h"
+#include "media/media_state.h"
 
 namespace media {
 

@@ -1,5 +1,5 @@
 #include "core/assets.h"
-#include "core/options_state.h"
+#include "options/options_state.h"
 #include "options/options_screen.h"
 
 namespace options {
@@ -15,7 +15,7 @@ void look_up_effect_volume() {
     options::State& o = options::state;
     // A level outside the table keeps the volume it had.
     if (o.effect_volume_level < 0 || o.effect_volume_level > max_level) return;
-    o.effect_volume = effect_volume_table[o.effect_volume_level];
+    set_effect_volume(effect_volume_table[o.effect_volume_level]);
 }
 
 void volume_step(int direction) {
@@ -23,7 +23,6 @@ void volume_step(int direction) {
     if (direction == 0 && o.effect_volume_level > 0) --o.effect_volume_level;
     if (direction == 1 && o.effect_volume_level < max_level) ++o.effect_volume_level;
     look_up_effect_volume();
-    set_effect_volume(o.effect_volume);
 }
 
 }  // namespace options

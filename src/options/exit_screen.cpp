@@ -6,9 +6,9 @@
 
 #include "core/assets.h"
 #include "core/codes.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "core/notices.h"
-#include "core/options_state.h"
+#include "options/options_state.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "kit/kit.h"

@@ -2,7 +2,7 @@
 // while the avatar beside it talks, and its lines appear one after another.
 #include "core/assets.h"
 #include "core/motion.h"
-#include "core/options_state.h"
+#include "options/options_state.h"
 #include "core/screen.h"
 #include "kit/kit.h"
 #include "options/exit_screen.h"

@@ -1,7 +1,7 @@
 // Menu screen -1: no usable question file was found; the avatar says so for
 // 249 frames and the program ends without saving.
 #include "core/assets.h"
-#include "core/options_state.h"
+#include "options/options_state.h"
 #include "core/frame_input.h"
 #include "options/exit_screen.h"
 

@@ -1,10 +1,10 @@
 // What each arrow of the options screen does when it is let go.
 #include "core/assets.h"
-#include "core/media_state.h"
-#include "core/options_state.h"
+#include "media/media_state.h"
+#include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
-#include "core/slot_state.h"
+#include "quiz/quiz_state.h"
+#include "slot/slot_state.h"
 #include "media/player.h"
 #include "options/options_panel.h"
 #include "options/options_screen.h"
@@ -22,7 +22,7 @@ int step_up(int value) { return value < max_step ? value + 1 : max_step; }
 
 void change_text_style(int direction) {
     quiz::set_text_style(step_in_list(quiz::state.text_style, direction, text_style_steps));
-    remake_answer_fonts();
+    remake_answer_fonts(quiz::state.text_style);
     options::state.style_preview = 1;
 }
 

@@ -5,17 +5,18 @@
 #include "quiz/panel.h"
 #include "quiz/hub_pieces.h"
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
 #include "core/motion.h"
 #include "core/panel_slide.h"
-#include "core/options_state.h"
+#include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/frame_input.h"
 #include "kit/kit.h"
 #include "options/options_panel.h"
+#include "slot/hud.h"
 
 namespace options {
 
@@ -49,10 +50,10 @@ void open_or_close() {
     if (o.options_state == 0) {
         quiz::set_next_page_marker(1);
         slide.open_step(o.options_delay, o.options_slide);
-        o.hub_media_view = 0;
+        slot::set_hub_media_view(0);
     } else {
         quiz::set_next_page_marker(0);
-        o.hub_media_view = 1;
+        slot::set_hub_media_view(1);
         --o.options_slide;
     }
 }

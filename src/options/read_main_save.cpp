@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "core/options_state.h"
+#include "options/options_state.h"
 #include "options/options_screen.h"
 #include "options/save_file.h"
 #include "core/save_trouble.h"

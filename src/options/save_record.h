@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/options_state.h"
+#include "options/options_state.h"
 
 namespace options {
 

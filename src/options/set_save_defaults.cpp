@@ -1,4 +1,4 @@
-#include "core/options_state.h"
+#include "options/options_state.h"
 #include "options/save_file.h"
 #include "options/save_record.h"
 

@@ -5,10 +5,8 @@
 
 #include "core/background_load.h"
 #include "kit/kit.h"
-#include "core/media_state.h"
 #include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
-#include "core/quiz_state.h"
 #include "core/assets.h"
 #include "core/scene_state.h"
 #include "core/value_helpers.h"
@@ -164,14 +162,11 @@ int draw_number(int n, int* history, int h) {
     return x;
 }
 
-void prepare_question() {
+bool prepare_question() {
     State& s = state;
-    if (s.bank.set_count < 1) return;
+    if (s.bank.set_count < 1) return false;
     core::set_scene_frames(0);
     core::set_answer_result(0);
-    quiz::state.correct_shown = 0;
-    quiz::state.no_score = 0;
-    quiz::state.elapsed_ms = 0;
     s.question_start_time = GetNowCount();
     s.picture_loading = s.sound_loading = false;
 
@@ -216,6 +211,7 @@ void prepare_question() {
     s.quick_limit = static_cast<int>((s.quick_base + quick_extra_ms) + s.question_width * quick_per_question_px +
                                      s.choices_width * quick_per_choice_px);
     log_question();
+    return true;
 }
 
 }  // namespace question_bank

@@ -80,8 +80,8 @@ int load_question_sound(const char16_t* path);
 // ---- Selection and scheduling (each question) ----
 
 // Fills the current question: source, set, row, media, layout, choices,
-// quick limit, past log.
-void prepare_question();
+// quick limit, past log. False, with nothing changed, when no set is loaded.
+bool prepare_question();
 void decide_question_source();
 int pick_set();
 // 1..n, never one of history[0..h-1]; records it as history[0]. 0 when

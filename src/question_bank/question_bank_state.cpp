@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/background_load.h"
 #include "kit/kit.h"
 
 namespace question_bank {
@@ -17,6 +18,19 @@ void reset() {
 }
 
 void restart_question_clock() { state.question_start_time = GetNowCount(); }
+
+void end_question_media_load() {
+    state.picture_loading = false;
+    state.sound_loading = false;
+    core::end_loading();
+}
+
+void drop_question_media() {
+    DeleteGraph(state.question_image);
+    DeleteSoundMem(state.question_sound);
+    state.question_image = -1;
+    state.question_sound = -1;
+}
 
 void set_quick_base(int value) { state.quick_base = value; }
 

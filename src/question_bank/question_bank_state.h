@@ -137,6 +137,11 @@ void reset();
 // Answer time counts from now: a new question, or the learner back from a
 // panel (time spent in a panel is not answer time).
 void restart_question_clock();
+// The question's picture or sound has finished loading (or the load was
+// given up): the lane of background loading is free again.
+void end_question_media_load();
+// The question's picture and sound are let go: the question area stays empty.
+void drop_question_media();
 // The review and weak marks of the last question are spent once its result shows.
 void clear_review_marks();
 // The settings the options screen changes and the save keeps: the quick-answer

@@ -2,7 +2,7 @@
 // lighter frames of the black-mat strip until the screen is clear.
 #include "kit/kit.h"
 #include "quiz/hub_pieces.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/screen.h"
 

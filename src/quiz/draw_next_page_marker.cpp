@@ -1,7 +1,7 @@
 // The blinking marker at the bottom right while a screen waits for a key.
 #include "kit/kit.h"
 #include "quiz/hub_pieces.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/screen.h"
 

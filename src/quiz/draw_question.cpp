@@ -4,13 +4,12 @@
 
 #include "core/stage_layout.h"
 #include "kit/kit.h"
-#include "core/options_state.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/screen.h"
-#include "core/slot_state.h"
+#include "core/stage_shake.h"
 
 namespace quiz {
 
@@ -49,7 +48,7 @@ double zoom(int frame) {
 void medium_ready() {
     question_bank::State& b = question_bank::state;
     if (b.media_kind == sound_question) {
-        const int volume = std::min(static_cast<int>(options::state.effect_volume * question_sound_gain), max_volume);
+        const int volume = std::min(static_cast<int>(core::assets.effect_volume * question_sound_gain), max_volume);
         ChangeVolumeSoundMem(volume, b.question_sound);
         PlaySoundMem(b.question_sound, DX_PLAYTYPE_BACK, TRUE);
     } else if (b.media_kind != 0 && b.question_image != -1) {
@@ -86,9 +85,8 @@ void draw_text(int dx, int dy) {
 void draw_revealed() {
     const quiz::State& q = quiz::state;
     const question_bank::State& b = question_bank::state;
-    const slot::State& m = slot::state;
-    const int dx = 2 * m.shake_x;
-    const int dy = core::screen.y_offset + 2 * m.shake_y;
+    const int dx = 2 * core::stage_shake.shake_x;
+    const int dy = core::screen.y_offset + 2 * core::stage_shake.shake_y;
     const double z = zoom(q.reveal_frame);
     if (b.media_kind == 0) {
         draw_text(dx, dy);

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/assets.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/screen.h"
 #include "core/value_helpers.h"
 #include "history/history.h"

@@ -1,6 +1,6 @@
 // What the study history keeps of an answer: the question as it was asked,
 // the row chosen and how it was judged.
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/scene_state.h"
 #include "history/history.h"
 #include "question_bank/question_bank_state.h"

@@ -1,6 +1,6 @@
 #include "quiz/panel.h"
 
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/stage_cover.h"
 #include "question_bank/question_bank_state.h"
 

@@ -2,10 +2,10 @@
 // height the learner clicked.
 #include <algorithm>
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "kit/kit.h"
 #include "quiz/hub_pieces.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/motion.h"
 #include "core/screen.h"

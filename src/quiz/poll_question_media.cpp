@@ -1,11 +1,9 @@
 // The background load of a question's picture or sound: the display waits at
 // reveal_frame 26 until it finishes, fails or runs too long.
-#include "core/background_load.h"
 #include "kit/kit.h"
-#include "core/media_state.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 
 namespace quiz {
 
@@ -18,7 +16,7 @@ constexpr int last_reveal_frame = 40;
 enum class Load { none, running, finished, abandoned };
 
 Load load_state() {
-    question_bank::State& b = question_bank::state;
+    const question_bank::State& b = question_bank::state;
     if (!b.picture_loading && !b.sound_loading) return Load::none;
     const int handle = b.picture_loading ? b.question_image : b.question_sound;
     const int status = CheckHandleASyncLoad(handle);
@@ -27,30 +25,17 @@ Load load_state() {
     return Load::running;
 }
 
-void end_load() {
-    question_bank::State& b = question_bank::state;
-    b.picture_loading = false;
-    b.sound_loading = false;
-    core::end_loading();
-}
-
-// The question area stays empty; the choices still work.
-void abandon_media() {
-    question_bank::State& b = question_bank::state;
-    DeleteGraph(b.question_image);
-    DeleteSoundMem(b.question_sound);
-    b.question_image = -1;
-    b.question_sound = -1;
-    end_load();
-}
-
 }  // namespace
 
 void poll_question_media() {
     quiz::State& q = quiz::state;
     const Load load = load_state();
-    if (load == Load::finished) end_load();
-    if (load == Load::abandoned) abandon_media();
+    if (load == Load::finished) question_bank::end_question_media_load();
+    // The question area stays empty; the choices still work.
+    if (load == Load::abandoned) {
+        question_bank::drop_question_media();
+        question_bank::end_question_media_load();
+    }
     if (load == Load::running && q.reveal_frame >= wait_for_media) return;
     if (q.reveal_frame < last_reveal_frame) ++q.reveal_frame;
 }

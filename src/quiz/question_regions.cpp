@@ -4,7 +4,7 @@
 #include "core/codes.h"
 #include "core/hit_regions.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/screen.h"
 #include "core/stage_layout.h"
 #include "quiz/question_screen.h"

@@ -15,6 +15,9 @@ void keep_in_history(int result);
 void record_answer(int right);
 // The answer-size option, 0..3, chosen on the options screen.
 void set_text_style(int style);
+// How long the answer press has been held, in ms (the slot's answer timer
+// measures it); the answer time ends at the press.
+void set_hold_ms(int ms);
 
 // Pieces of the question display.
 // Renders the question's line(s) into text_image (reveal_frame 23).

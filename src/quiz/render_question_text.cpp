@@ -6,7 +6,7 @@
 #include "kit/kit.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 
 namespace quiz {

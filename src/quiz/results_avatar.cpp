@@ -1,6 +1,6 @@
 // The avatar rises into view at the right of the results screen and sways
 // there; its pet rises beside it and sinks again as the screen closes.
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "quiz/results_parts.h"
 
 namespace quiz {

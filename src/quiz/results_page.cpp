@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "core/assets.h"
-#include "core/options_state.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/screen.h"
 #include "core/value_helpers.h"
 #include "kit/kit.h"
@@ -67,7 +66,7 @@ void load_page_media(int kind, const char16_t* path) {
     }
     DeleteSoundMem(r.page_sound);
     r.page_sound = question_bank::load_question_sound(path);
-    const int volume = std::min(static_cast<int>(options::state.effect_volume * page_sound_gain), max_volume);
+    const int volume = std::min(static_cast<int>(core::assets.effect_volume * page_sound_gain), max_volume);
     ChangeVolumeSoundMem(volume, r.page_sound);
     PlaySoundMem(r.page_sound, DX_PLAYTYPE_BACK, TRUE);
 }

@@ -1,8 +1,8 @@
 // Menu screen 88: the interface slides away so the learner can watch the
 // video or picture behind it, until a key or a click.
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "quiz/hub_pieces.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/input.h"
 #include "core/frame_input.h"
 #include "core/stage_cover.h"
@@ -21,7 +21,7 @@ int run_view_toggle() {
     quiz::State& q = quiz::state;
     core::block_input();
     if (!q.view_toggle_closing) {
-        q.ui_hidden = 1;
+        core::hide_interface();
         if (q.view_toggle_counter < fully_hidden) ++q.view_toggle_counter;
         if (q.view_toggle_counter > 0) core::cover_stage();
         hit_test(hit_screen::plain);
@@ -31,7 +31,7 @@ int run_view_toggle() {
         }
         return 0;
     }
-    q.ui_hidden = 0;
+    core::show_interface();
     if (--q.view_toggle_counter > 1) return 0;
     q.next_page_marker = 0;
     q.view_toggle_counter = 0;

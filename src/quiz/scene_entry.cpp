@@ -1,6 +1,6 @@
 #include "quiz/scene_entry.h"
 
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 
 namespace quiz {
 
@@ -11,10 +11,15 @@ constexpr int reveal_start_frame = 23;
 void open_question_screen() {
     quiz::State& q = quiz::state;
     q.question_state = 1;
-    q.correct_shown = 0;
     q.panel_slide = 0;
-    q.elapsed_ms = 0;
+    clear_answer_marks();
+}
+
+void clear_answer_marks() {
+    quiz::State& q = quiz::state;
+    q.correct_shown = 0;
     q.no_score = 0;
+    q.elapsed_ms = 0;
 }
 
 void start_answer_reveal() { quiz::state.reveal_frame = reveal_start_frame; }

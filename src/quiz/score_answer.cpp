@@ -2,7 +2,7 @@
 // the statistics and streaks, and the review queue.
 #include "question_bank/question_bank.h"
 #include "quiz/question_screen.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/scene_state.h"
 
 namespace quiz {
@@ -28,6 +28,8 @@ bool worth_reviewing(bool right, int answer_time) {
 }
 
 }  // namespace
+
+void set_hold_ms(int ms) { quiz::state.hold_ms = ms; }
 
 void record_answer(int right) {
     quiz::State& q = quiz::state;

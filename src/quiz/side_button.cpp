@@ -1,9 +1,8 @@
 // The hub's five side buttons slide in from the right edge when their
 // function is available.
 #include "kit/kit.h"
-#include "core/media_state.h"
 #include "quiz/hub_pieces.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/motion.h"
 
@@ -26,7 +25,7 @@ constexpr int paused_frame = 4;
 
 }  // namespace
 
-void side_button(int k, int show) {
+void side_button(int k, int show, int paused) {
     int& s = quiz::state.side_button_counter[k];
     if (show == 1) {
         if (s < shown) ++s;
@@ -36,7 +35,7 @@ void side_button(int k, int show) {
     if (s <= 0) return;
     const int x = button_x + slide_int(s, 1, shown, slide_from, slide_to);
     if (k == play_button) {
-        const int frame = media::state.paused ? paused_frame : play_frame;
+        const int frame = paused ? paused_frame : play_frame;
         DrawGraph(x, play_button_y, core::assets.extbutton[frame], TRUE);
     } else {
         DrawGraph(x, first_y + row_step * k, core::assets.extbutton[k], TRUE);

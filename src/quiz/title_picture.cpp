@@ -1,9 +1,9 @@
 // The title's avatar picture drops in from above and waits for a key.
 #include "kit/kit.h"
 #include "quiz/hub_pieces.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
-#include "core/avatar_rig.h"
+#include "avatar/avatar_rig.h"
 #include "core/motion.h"
 #include "core/screen.h"
 

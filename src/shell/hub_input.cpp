@@ -1,9 +1,9 @@
 // The hub's keys and regions (menu screen 0, input not blocked): the first
 // matching row applies.
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "kit/page_keys.h"
 #include "core/hit_regions.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "core/input.h"
 #include "shell/scenes.h"
 #include "core/screen.h"

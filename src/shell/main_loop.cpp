@@ -6,7 +6,7 @@
 #include "slot/coins.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "media/player.h"
 #include "options/exit_screen.h"
 #include "platform/platform.h"
@@ -22,7 +22,7 @@
 #include "core/window_form.h"
 #include "shell/shell_state.h"
 #include "shell/window.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace shell {
 

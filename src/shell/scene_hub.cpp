@@ -2,11 +2,11 @@
 #include "avatar/avatar.h"
 #include "avatar/celebration.h"
 #include "kit/kit.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "media/player.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/question_screen.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/input.h"
 #include "shell/scenes.h"
@@ -17,7 +17,10 @@
 #include "slot/payout.h"
 #include "slot/reels.h"
 #include "slot/reward_events.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
+#include "core/stage_cover.h"
+#include "slot/coins.h"
+#include "slot/avatar_cues.h"
 
 namespace shell {
 
@@ -38,7 +41,7 @@ bool side_button_wanted(int k) {
 }  // namespace
 
 void draw_close_button() {
-    if (!quiz::state.ui_hidden && core::window_form.window_mode > 0)
+    if (!core::stage_cover.ui_hidden && core::window_form.window_mode > 0)
         DrawGraph(940, 0, core::assets.close, TRUE);
 }
 
@@ -50,7 +53,7 @@ void draw_hover_highlight() {
 bool positive_multiple(int value, int of) { return value > 0 && value % of == 0; }
 
 SceneEnd hub_scene() {
-    const bool hidden = quiz::state.ui_hidden != 0;
+    const bool hidden = core::stage_cover.ui_hidden != 0;
     if (!hidden) {
         media::draw_picture_view();
         media::draw_movie_view(0);
@@ -64,11 +67,11 @@ SceneEnd hub_scene() {
         media::draw_picture_view();
         media::draw_movie_view(1);
     }
-    for (int k = 0; k < side_button_count; ++k) quiz::side_button(k, side_button_wanted(k) && !hidden ? 1 : 0);
-    quiz::coin_panel(hidden ? quiz::PanelMove::slide_out : quiz::PanelMove::slide_in);
+    for (int k = 0; k < side_button_count; ++k) quiz::side_button(k, side_button_wanted(k) && !hidden ? 1 : 0, media::state.paused);
+    quiz::coin_panel(hidden ? quiz::PanelMove::slide_out : quiz::PanelMove::slide_in, slot::coin_figures());
     slot::update_slide(hub_reel, slot::state.assist);
     slot::answer_time_badge();
-    avatar::update_avatar();
+    if (avatar::update_avatar(slot::avatar_cues())) slot::spend_assist();
     quiz::draw_choices(0);
     slot::review_banner();
     slot::weak_banner();

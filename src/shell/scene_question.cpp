@@ -4,12 +4,12 @@
 #include "avatar/celebration.h"
 #include "kit/kit.h"
 #include "core/stage_layout.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "media/player.h"
 #include "question_bank/question_bank.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/question_screen.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/input.h"
 #include "shell/scenes.h"
@@ -21,7 +21,10 @@
 #include "slot/hud.h"
 #include "slot/reels.h"
 #include "slot/reward_events.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
+#include "quiz/scene_entry.h"
+#include "slot/coins.h"
+#include "slot/avatar_cues.h"
 
 namespace shell {
 
@@ -36,7 +39,7 @@ constexpr int hover_min_right = 100;
 constexpr int hover_min_bottom = 15;
 
 void start_question() {
-    question_bank::prepare_question();
+    if (question_bank::prepare_question()) quiz::clear_answer_marks();
     quiz::state.panel_slide = 0;
     core::set_answer_pending(0);
     quiz::state.reveal_frame = reveal_anew;
@@ -97,11 +100,11 @@ void question_scene() {
     avatar::update_celebration(avatar::Celebration::double_speed, 0);
     if (k >= 1 && m.reel_offset[k - 1] == 0 && m.reel_speed[k - 1] == 0) m.settled_guard = 1;
     slot::draw_hud(slot::Hud::shown);
-    for (int b = 0; b < side_button_count; ++b) quiz::side_button(b, 0);
-    quiz::coin_panel(quiz::PanelMove::slide_in);
+    for (int b = 0; b < side_button_count; ++b) quiz::side_button(b, 0, media::state.paused);
+    quiz::coin_panel(quiz::PanelMove::slide_in, slot::coin_figures());
     slot::update_slide(k - 1, m.assist);
     slot::answer_time_badge();
-    avatar::update_avatar();
+    if (avatar::update_avatar(slot::avatar_cues())) slot::spend_assist();
     quiz::draw_choices(q.question_state == 2 ? 1 : 0);
     slot::review_banner();
     slot::weak_banner();

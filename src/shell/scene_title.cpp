@@ -4,7 +4,7 @@
 #include "media/player.h"
 #include "question_bank/question_bank.h"
 #include "quiz/hub_pieces.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/input.h"
 #include "shell/scenes.h"

@@ -14,12 +14,12 @@
 #include "media/player.h"
 #include "options/exit_screen.h"
 #include "options/options_screen.h"
-#include "core/options_state.h"
+#include "options/options_state.h"
 #include "options/save_file.h"
 #include "options/set_weight_names.h"
 #include "platform/platform.h"
 #include "question_bank/question_bank.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
@@ -180,7 +180,7 @@ int start_up() {
     question_bank::clear_review_queue();
 
     register_hit_screens();
-    load_assets();
+    load_assets(quiz::state.text_style);
     options::fit_save_to_assets();
     SetCreateSoundDataType(DX_SOUNDDATATYPE_MEMPRESS);
     media::build_track_library();
@@ -189,7 +189,8 @@ int start_up() {
     question_bank::load_question_bank();
     options::apply_set_weight_names();
     if (question_bank::state.bank.set_count == 0) core::set_menu_screen(menu::no_questions);
-    set_effect_volume(options::state.effect_volume);
+    // The effects loaded above take the volume the save file set.
+    set_effect_volume(core::assets.effect_volume);
     return 0;
 }
 

@@ -1,9 +1,9 @@
 // How long the current answer press has been held: the answer time ends at
 // the press, not at the release.
 #include "kit/kit.h"
-#include "core/quiz_state.h"
+#include "quiz/question_screen.h"
 #include "slot/reward_events.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace slot {
 
@@ -18,12 +18,12 @@ void answer_timer(int pressing) {
     const int now = GetNowCount();
     if (pressing) {
         m.free_frames = 0;
-        quiz::state.hold_ms = now - m.last_free_ms;
+        quiz::set_hold_ms(now - m.last_free_ms);
         return;
     }
     m.last_free_ms = now;
     // The release frame keeps the hold for the answer being judged on it.
-    if (m.free_frames > 0) quiz::state.hold_ms = 0;
+    if (m.free_frames > 0) quiz::set_hold_ms(0);
     if (m.free_frames < free_frames_cap) ++m.free_frames;
 }
 

@@ -1,11 +1,11 @@
 #include "kit/kit.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "core/assets.h"
 #include "core/input.h"
 #include "core/screen.h"
 #include "core/scene_state.h"
 #include "slot/hud.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace slot {
 

@@ -17,6 +17,9 @@ void miss_shake();
 void black_mat(int active);
 // Moves the reels out of the hub while media play behind it.
 void reel_area_slide();
+// 1 lets the hub slide the reels away for the media (the options screen
+// takes it back while it is open), 0 keeps them.
+void set_hub_media_view(int on);
 // Stop buttons, power meter and pay-line lamps; they blink while paid.
 void lamp_banks();
 // The eight LEDs around the cabinet; mode 0 off, 1 slow, 2 a game, 3 a pay-out.

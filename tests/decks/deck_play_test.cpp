@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "question_bank/question_bank_state.h"
 #include "core/scene_state.h"
 #include "deck_fixture.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <thread>
 
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/scene_state.h"
 #include "core/screen.h"
 #include "history/history.h"

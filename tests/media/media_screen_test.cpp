@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/screen.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/scene_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"

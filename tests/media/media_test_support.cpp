@@ -1,6 +1,6 @@
 #include "media_test_support.h"
 
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "kit/kit_run.h"
 #include "media/player.h"
 #include "shell/main_loop.h"

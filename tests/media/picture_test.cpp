@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "core/background_load.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/screen.h"
 #include "core/scene_state.h"
 #include "media/media_library.h"
 #include "media/player.h"
 #include "media_test_support.h"
+#include "core/stage_cover.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST_F(Picture, HidingTheInterfaceGrowsThePictureToTheStage) {
         EXPECT_EQ(count_on_frame("DrawBox", box, from + f.z - 1), 1) << "z " << f.z;
     }
     EXPECT_EQ(count_trace("PlaySoundMem", {"system/cca.wav"}, from), 1) << "the chime as it starts to grow";
-    EXPECT_EQ(quiz::state.ui_hidden, 1);
+    EXPECT_EQ(core::stage_cover.ui_hidden, 1);
 }
 
 // The video view, fed directly: its fit scale times the zoom, over a black

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/options_state.h"
-#include "core/quiz_state.h"
+#include "options/options_state.h"
+#include "quiz/quiz_state.h"
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
 #include "kit/kit_run.h"

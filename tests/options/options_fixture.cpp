@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "kit/kit_run.h"
 
 namespace fs = std::filesystem;

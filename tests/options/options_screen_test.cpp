@@ -6,13 +6,13 @@
 #include <string>
 
 #include "core/assets.h"
-#include "core/media_state.h"
-#include "core/options_state.h"
+#include "media/media_state.h"
+#include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "kit/kit.h"
 #include "options/options_screen.h"
 #include "options_fixture.h"
@@ -103,7 +103,7 @@ TEST_F(OptionsScreen, EachArrowActsWhenLetGo) {
         {"row 7 left at style 0 gives style 1", 7, false, [] { quiz::state.text_style = 0; },
          [] { return quiz::state.text_style; }, 1},
         {"row 0 left lowers the effect level", 0, false, [] { options::state.effect_volume_level = 7; },
-         [] { return options::state.effect_volume; }, 120},
+         [] { return core::assets.effect_volume; }, 120},
         {"row 0 right at 10 stays", 0, true, [] { options::state.effect_volume_level = 10; },
          [] { return options::state.effect_volume_level; }, 10},
         {"row 1 right raises the music step", 1, true, [&] { m.music_step = 4; }, [&] { return m.music_step; }, 5},
@@ -225,7 +225,7 @@ TEST_F(OptionsScreen, PanelDropsInThenAnyKeyClosesIt) {
     ASSERT_EQ(core::scene_state.menu_screen, 44);
     ASSERT_TRUE(run_frames(5));
     EXPECT_EQ(options::state.options_slide, 0) << "five frames of delay first";
-    EXPECT_EQ(options::state.hub_media_view, 0);
+    EXPECT_EQ(slot::state.hub_media_view, 0);
     ASSERT_TRUE(run_frames(16));
     EXPECT_EQ(options::state.options_slide, 16);
     EXPECT_EQ(count_trace("DrawGraph", {"5\t-30\tsystem/menupad03.png#0"}, shell::state.frame_count - 1), 1);
@@ -234,7 +234,7 @@ TEST_F(OptionsScreen, PanelDropsInThenAnyKeyClosesIt) {
     tap("SPACE");
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(options::state.options_state, 1);
-    EXPECT_EQ(options::state.hub_media_view, 1);
+    EXPECT_EQ(slot::state.hub_media_view, 1);
     ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == 0; }, 20));
     EXPECT_EQ(options::state.options_slide, 0);
     EXPECT_EQ(options::state.options_state, 0);

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "core/background_load.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/screen.h"
 #include "core/scene_state.h"
 #include "core/window_form.h"
 #include "shell/shell_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "kit/text16.h"
 #include "options_fixture.h"
 

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "core/assets.h"
-#include "core/avatar_state.h"
-#include "core/media_state.h"
-#include "core/options_state.h"
+#include "avatar/avatar_state.h"
+#include "media/media_state.h"
+#include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/window_form.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "kit/text16.h"
 #include "options/save_file.h"
 #include "options_fixture.h"
@@ -146,7 +146,7 @@ TEST_F(SaveRecord, DefaultsReachTheirOwners) {
     EXPECT_EQ(question_bank::state.review_threshold, 7000);
     EXPECT_EQ(media::state.movie_step, 70);
     EXPECT_EQ(options::state.effect_volume_level, 7);
-    EXPECT_EQ(options::state.effect_volume, 135);
+    EXPECT_EQ(core::assets.effect_volume, 135);
     for (int set = 0; set < 25; ++set) EXPECT_EQ(question_bank::state.set_weight[set], 1);
     for (int kind = 0; kind < 11; ++kind) {
         EXPECT_EQ(avatar::state.owned[kind][0], 1);
@@ -270,7 +270,7 @@ TEST_F(SaveRecord, EffectLevelOutOfRangeGivesTheVolumeOfItsBound) {
     set_int_at(b, 196, 99);
     write_file(save_file, b);
     load();
-    EXPECT_EQ(options::state.effect_volume, 230);
+    EXPECT_EQ(core::assets.effect_volume, 230);
 }
 
 TEST_F(SaveRecord, WeakTextWithoutItsEndStopsAtTheLastUnitOfItsSlot) {

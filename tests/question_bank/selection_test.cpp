@@ -8,7 +8,7 @@
 #include "bank_fixture.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "core/scene_state.h"
 
 namespace {

@@ -3,17 +3,18 @@
 // milestone picture, side buttons, pitch indicator, jolt, and the title.
 #include <string>
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "quiz/hub_pieces.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "quiz_test_support.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "core/stage_cover.h"
+#include "slot/coins.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(HubPieces, ViewToggleIgnoresKeysForTwelveFrames) {
     int frame = 0;
     for (; frame < 12; ++frame) {
         EXPECT_EQ(quiz::run_view_toggle(), 0);
-        EXPECT_EQ(quiz::state.ui_hidden, 1);
+        EXPECT_EQ(core::stage_cover.ui_hidden, 1);
         EXPECT_EQ(core::stage_cover.panel_open, 1);
         EXPECT_EQ(quiz::state.view_toggle_closing, frame == 11 ? 1 : 0);
     }
@@ -114,7 +115,7 @@ TEST_F(HubPieces, ViewToggleIgnoresKeysForTwelveFrames) {
     int result = 0;
     while (result == 0 && frame < 100) {
         result = quiz::run_view_toggle();
-        EXPECT_EQ(quiz::state.ui_hidden, 0);
+        EXPECT_EQ(core::stage_cover.ui_hidden, 0);
         ++frame;
     }
     EXPECT_EQ(result, 1);
@@ -126,19 +127,19 @@ TEST_F(HubPieces, ViewToggleIgnoresKeysForTwelveFrames) {
 
 TEST_F(HubPieces, PayoutPanelOnlyAfterAWinAndTwentyFiveFramesMore) {
     slot::state.coins = 123;
-    frames(60, [] { quiz::coin_panel(quiz::PanelMove::slide_in); });
+    frames(60, [] { quiz::coin_panel(quiz::PanelMove::slide_in, slot::coin_figures()); });
     EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 0);
     EXPECT_GE(count_trace("DrawFormatStringToHandle", {"20\t255,255,255", "123"}), 1);
 
     slot::state.payout = 40;
     slot::state.score = 10;
     kit::clear_trace();
-    frames(10, [] { quiz::coin_panel(quiz::PanelMove::slide_in); });
+    frames(10, [] { quiz::coin_panel(quiz::PanelMove::slide_in, slot::coin_figures()); });
     EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 10);
     EXPECT_EQ(count_trace("DrawFormatStringToHandle", {"100\t255,255,255", "40"}), 10);
     slot::state.score = 0;
     kit::clear_trace();
-    frames(60, [] { quiz::coin_panel(quiz::PanelMove::slide_in); });
+    frames(60, [] { quiz::coin_panel(quiz::PanelMove::slide_in, slot::coin_figures()); });
     // 25 frames at full width, then 150, 130, ... 10.
     EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 25 + 8);
     EXPECT_EQ(quiz::state.payout_panel_width, 0);
@@ -146,7 +147,7 @@ TEST_F(HubPieces, PayoutPanelOnlyAfterAWinAndTwentyFiveFramesMore) {
     // Sliding out: once the coin panel is gone the pay-out panel is not updated.
     slot::state.score = 10;
     kit::clear_trace();
-    frames(20, [] { quiz::coin_panel(quiz::PanelMove::slide_out); });
+    frames(20, [] { quiz::coin_panel(quiz::PanelMove::slide_out, slot::coin_figures()); });
     EXPECT_EQ(quiz::state.coin_panel_counter, 0);
     EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 18);
 }
@@ -166,11 +167,11 @@ TEST_F(HubPieces, MilestonePictureDropsInAndRaisesTheNextMilestone) {
     EXPECT_EQ(count_trace("DrawRotaGraph2", {"480\t-242\t340\t170\t1\t0\tsystem/yattane.png#1"}), 1);
     EXPECT_GE(count_trace("DrawRotaGraph2", {"480\t302\t340\t170\t1\t0\tsystem/yattane.png#1"}), 13);
     EXPECT_EQ(quiz::state.milestone_counter, 18);
-    EXPECT_EQ(slot::state.milestone_level, 1);
+    EXPECT_EQ(quiz::state.milestone_level, 1);
     frames(17, [] { quiz::milestone_picture(0); });
-    EXPECT_EQ(slot::state.milestone_level, 1);
+    EXPECT_EQ(quiz::state.milestone_level, 1);
     quiz::milestone_picture(0);
-    EXPECT_EQ(slot::state.milestone_level, 3);
+    EXPECT_EQ(quiz::state.milestone_level, 3);
     kit::clear_trace();
     quiz::milestone_picture(0);
     EXPECT_EQ(count_trace("DrawRotaGraph2"), 0);
@@ -178,17 +179,17 @@ TEST_F(HubPieces, MilestonePictureDropsInAndRaisesTheNextMilestone) {
 
 TEST_F(HubPieces, SideButtonsSlideInFromTheRight) {
     frames(20, [] {
-        for (int k = 0; k < 5; ++k) quiz::side_button(k, 1);
+        for (int k = 0; k < 5; ++k) quiz::side_button(k, 1, media::state.paused);
     });
     for (int k = 0; k < 4; ++k)
         EXPECT_GE(count_trace("DrawGraph", {"897\t" + std::to_string(154 + 48 * k) + "\tsystem/extbutton.png#" + std::to_string(k)}), 5);
     EXPECT_GE(count_trace("DrawGraph", {"897\t346\tsystem/extbutton.png#5"}), 5);
     media::state.paused = 1;
     kit::clear_trace();
-    quiz::side_button(4, 1);
+    quiz::side_button(4, 1, media::state.paused);
     EXPECT_EQ(count_trace("DrawGraph", {"897\t346\tsystem/extbutton.png#4"}), 1);
     kit::clear_trace();
-    frames(15, [] { quiz::side_button(4, 0); });
+    frames(15, [] { quiz::side_button(4, 0, media::state.paused); });
     EXPECT_EQ(count_trace("DrawGraph"), 14);
     EXPECT_EQ(quiz::state.side_button_counter[4], 0);
 }

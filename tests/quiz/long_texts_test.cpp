@@ -9,7 +9,7 @@
 #include "kit/kit.h"
 #include "kit/text16.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "quiz_test_support.h"
 #include "core/assets.h"
 

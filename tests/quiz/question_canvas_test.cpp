@@ -8,7 +8,7 @@
 #include "kit/kit_run.h"
 #include "core/assets.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "quiz/question_screen.h"
 #include "quiz_test_support.h"
 #include "support/screen_pixels.h"
@@ -70,7 +70,7 @@ protected:
 TEST_P(QuestionCanvas, SecondLineKeepsItsDescendersAndAccents) {
     const StyleCase& c = GetParam();
     quiz::state.text_style = c.style;
-    remake_answer_fonts();
+    remake_answer_fonts(quiz::state.text_style);
     const char16_t* line = u"Hgjpqy ÅÉ 日本語";
     question_bank::state.media_kind = 0;
     question_bank::state.question_line1.set(line);
@@ -114,7 +114,7 @@ class QuestionTextEdge : public QuestionCanvas {};
 TEST_P(QuestionTextEdge, EveryStrokeIsEdgedInDark) {
     const StyleCase& c = GetParam();
     quiz::state.text_style = c.style;
-    remake_answer_fonts();
+    remake_answer_fonts(quiz::state.text_style);
     const struct {
         const char* name;
         int r, g, b;

@@ -6,13 +6,13 @@
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "kit/text16.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "quiz_test_support.h"
 #include "core/assets.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "core/background_load.h"
 #include "kit/kit_run.h"
 #include "kit/text16.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "quiz_test_support.h"
 #include "core/scene_state.h"
 

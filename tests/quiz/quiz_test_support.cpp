@@ -2,7 +2,7 @@
 
 #include "kit/kit.h"
 #include "kit/kit_run.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/scene_state.h"
 #include "core/window_form.h"
 #include "slot/payout.h"

@@ -4,7 +4,7 @@
 
 #include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "shell/game_reset.h"
 #include "core/scene_state.h"
 #include "core/sys_settings.h"

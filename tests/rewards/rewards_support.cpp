@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/screen.h"
 #include "core/scene_state.h"
 #include "core/window_form.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "kit/kit_run.h"
 #include "slot/reels.h"
 

@@ -4,12 +4,12 @@
 
 #include "kit/kit_run.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "scenario_support.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace {
 

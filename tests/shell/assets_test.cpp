@@ -4,7 +4,7 @@
 
 #include "kit/kit.h"
 #include "kit/kit_run.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/sys_settings.h"
 #include "support/game_test_support.h"
@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(Fonts, CreationOrderSizesAndTypes) {
-    load_fonts();
+    load_fonts(quiz::state.text_style);
     const char* expected[] = {
         "Georgia Bold\t32\t4\t2\t0", "Georgia Bold\t60\t4\t2\t0", "Georgia Bold\t38\t6\t2\t0",
         "Georgia Bold\t36\t5\t2\t0", "Georgia Bold\t34\t4\t2\t0", "Georgia Bold\t28\t4\t2\t0",
@@ -113,17 +113,17 @@ TEST_F(Fonts, CreationOrderSizesAndTypes) {
 
 TEST_F(Fonts, PlainSettingMakesTheSettingsFacesPlain) {
     core::settings.font_plain = 1;
-    load_fonts();
+    load_fonts(quiz::state.text_style);
     EXPECT_EQ(count_trace("CreateFontToHandle", "IPAGothic\t30\t4\t0\t1"), 3);  // text_font[3], [4], plain_font[3]
     EXPECT_EQ(count_trace("CreateFontToHandle", "IPAGothic\t34\t4\t0\t1"), 1);  // plain_font[4]
     EXPECT_EQ(count_trace("CreateFontToHandle", "IPAGothic\t34\t4\t2\t1"), 0);
 }
 
 TEST_F(Fonts, AnswerSizeOptionRebuildsTheAnswerFaces) {
-    load_fonts();
+    load_fonts(quiz::state.text_style);
     kit::clear_trace();
     quiz::state.text_style = 2;
-    remake_answer_fonts();
+    remake_answer_fonts(quiz::state.text_style);
     EXPECT_EQ(count_trace("CreateFontToHandle", "IPAGothic\t26\t4\t2\t1"), 1);
     EXPECT_EQ(count_trace("CreateFontToHandle", "IPAGothic\t26\t4\t0\t1"), 1);
 }

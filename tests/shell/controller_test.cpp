@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/codes.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "kit/kit.h"

@@ -2,17 +2,18 @@
 
 #include <string>
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "kit/kit_run.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "shell/game_reset.h"
 #include "core/input.h"
 #include "core/screen.h"
 #include "core/frame_input.h"
 #include "core/window_form.h"
 #include "support/game_test_support.h"
+#include "core/stage_cover.h"
 
 namespace {
 
@@ -126,10 +127,10 @@ TEST_F(HitTest, CloseCornerQuitsOnlyInFullScreen) {
     EXPECT_EQ(press(0, 950, 10), 0);
     EXPECT_EQ(core::window_form.quit_requested, 1);
     core::window_form.quit_requested = 0;
-    quiz::state.ui_hidden = 1;
+    core::stage_cover.ui_hidden = 1;
     EXPECT_EQ(press(2, 950, 10), 1);
     EXPECT_EQ(core::window_form.quit_requested, 0);
-    quiz::state.ui_hidden = 0;
+    core::stage_cover.ui_hidden = 0;
     core::screen.y_offset = 60;
     EXPECT_EQ(press(3, 950, 10), 1);  // the results screen's corner moves down with y_offset
     EXPECT_EQ(press(3, 950, 70), 0);

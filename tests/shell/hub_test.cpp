@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "kit/kit.h"
-#include "core/media_state.h"
-#include "core/quiz_state.h"
+#include "media/media_state.h"
+#include "quiz/quiz_state.h"
 #include "scenario_support.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "core/window_form.h"
 #include "shell/shell_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "scenario_support.h"
 
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 
 void Scenario::start(const std::string& settings, int display_w, int display_h) {
     folder.write("system/sys.txt", settings);

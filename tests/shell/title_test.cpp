@@ -3,7 +3,7 @@
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "kit/text16.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "scenario_support.h"
 #include "core/assets.h"
 #include "core/scene_state.h"

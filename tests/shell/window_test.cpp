@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/kit.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "scenario_support.h"
 #include "core/screen.h"
 #include "core/scene_state.h"

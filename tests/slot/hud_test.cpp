@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/media_state.h"
-#include "core/options_state.h"
+#include "media/media_state.h"
 #include "shell/game_reset.h"
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
 #include "slot/hud.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "slot_support.h"
 
 namespace {
@@ -92,7 +91,7 @@ TEST(ReelArea, SlidesOutOfTheHubOnlyWithMedia) {
         shell::reset_game();
         media::state.track_enabled_total = c.tracks;
         media::state.picture_enabled_total = c.pictures;
-        options::state.hub_media_view = c.view;
+        slot::state.hub_media_view = c.view;
         core::scene_state.scene = 5;
         for (int frame = 0; frame < 19; ++frame) slot::reel_area_slide();
         EXPECT_EQ(slot::state.reel_area_offset, c.leaves ? -1140 : 0);

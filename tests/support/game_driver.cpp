@@ -2,13 +2,13 @@
 
 #include "core/background_load.h"
 #include "core/codes.h"
-#include "core/media_state.h"
+#include "media/media_state.h"
 #include "question_bank/question_bank_state.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "kit/kit_run.h"
 
 void GameDriver::tap(const std::string& key, int hold) {

@@ -1,5 +1,5 @@
 #include "media/player.h"
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 #include "core/stage_layout.h"
 #include "support/game_test_support.h"
 

@@ -69,7 +69,6 @@ struct State {
     int title_picture_counter = 0; // 0..17; 17 = arrived
     int view_toggle_counter = 0;   // 0..20
     int view_toggle_closing = 0;
-    int ui_hidden = 0;             // the view toggle hides the interface
     int side_button_counter[side_buttons] = {};  // -5..15
     int coin_panel_counter = 0;    // 0..18
     int payout_panel_width = 0;    // 0..170
@@ -80,6 +79,7 @@ struct State {
     int milestone_index = 0;       // frame 0..4 of the milestone picture
     int milestone_w = 0;
     int milestone_h = 0;
+    int milestone_level = 1;       // the next picture shows at 500 x this many net coins
     int jolt_mode = 0;             // 0 still, 1 or 2 started by the wind gag
     int jolt_counter = 0;          // 0..30
 

@@ -1,4 +1,4 @@
-#include "core/media_state.h"
+#include "media/media_state.h"
 
 #include "core/background_load.h"
 

@@ -1,4 +1,4 @@
-#include "core/quiz_state.h"
+#include "quiz/quiz_state.h"
 
 namespace quiz {
 

@@ -30,9 +30,7 @@ struct State {
     // Out of line on purpose: keeps the large record out of the program file.
     State();
 
-    int effect_volume_level = 7;   // 0..10
-    int effect_volume = 135;       // 0..255, given to every sound effect
-    int hub_media_view = 1;        // the hub may slide the reels away for the media
+    int effect_volume_level = 7;   // 0..10, looked up into the effects' volume
 
     // ---- Main save file ----
     // The image read at start-up; fields the game does not use ride along in it
