@@ -6,7 +6,7 @@
 #include "core/background_load.h"
 #include "kit/kit.h"
 #include "core/media_state.h"
-#include "question_bank/bounded_text.h"
+#include "question_bank/text_buffers.h"
 #include "question_bank/question_bank.h"
 #include "core/quiz_state.h"
 #include "core/assets.h"
