@@ -47,12 +47,21 @@ constexpr int media = menu::media;
 
 // Hit codes with a meaning of their own.
 namespace hit {
+constexpr int none = 0;               // nothing pressed this frame
 constexpr int outside = 1;            // a press on no region
 constexpr int question_outside = 50;  // the same on the question screen
 constexpr int replay = 5;
 constexpr int weak_list = 6;
 constexpr int exit = 12;
 constexpr int pitch_strip = 501;
+// The hub's side buttons; those that open a sub-screen carry its code.
+constexpr int leave_full = 9;
+constexpr int view_toggle = menu::view_toggle;
+constexpr int previous_track = menu::previous_track;
+constexpr int next_track = menu::next_track;
+constexpr int media_back = 888;     // 30 s back
+constexpr int media_forward = 889;  // 30 s forward
+constexpr int media_pause = 890;    // pause or play
 }  // namespace hit
 
 // What the current question shows besides its text (`media_kind`).

@@ -1,7 +1,7 @@
 // The frame and its screens: the back screen (a render-target texture of the
 // logical size, so its content survives the flip), canvases and clearing.
-// Showing the back screen in the window is the pacer's (pacing.cpp:
-// present()), which counts how each frame was shown.
+// Showing the back screen in the window is present.cpp's; the pacer
+// (pacing.cpp) decides which frames are shown and counts how.
 #include "kit/kit_core.h"
 
 namespace kit {

@@ -98,6 +98,9 @@ void worker_stop();                    // drops queued jobs, waits for the runni
 bool screens_create();                 // the back screen of logical size
 void screens_destroy();
 void target_draw_screen();             // points the renderer at the current draw screen
+// Shows the back screen in the window (present.cpp); true when it went
+// there by the whole-scale copy of window_copy.h.
+bool present();
 SDL_Texture* draw_screen_texture();    // the current draw screen's texture
 void blend_probe();                    // finds out whether premultiplied blending works
 Paint box_paint(KitColor color);       // blend mode and colour for DrawBox

@@ -9,8 +9,6 @@
 #include <string_view>
 
 #include "kit/kit_core.h"
-#include "kit/stage_fit.h"
-#include "kit/window_copy.h"
 
 namespace kit {
 
@@ -52,41 +50,6 @@ void wait_us(double us) {
         pacer.virtual_us += us;
     else
         SDL_Delay(static_cast<Uint32>(us / 1000));
-}
-
-// The back screen stretched over the whole window (so nothing needs
-// clearing first): at a whole-number scale every logical pixel becomes a
-// sharp square block, as crisp as the picture was drawn and cheaper than
-// filtering; at any other scale filtering keeps the pixels evenly wide.
-// A software rasteriser's blocks are copied straight into the window.
-void present() {
-    Core& c = core();
-    if (run_options().present_by_copy && present_by_copy(c.window, c.renderer, c.back)) {
-        ++pacer.stats.copied;
-        target_draw_screen();
-        return;
-    }
-    SDL_SetRenderTarget(c.renderer, nullptr);
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(c.renderer, &w, &h);
-    // A window of another shape than the stage shows it between black bands.
-    const SDL_Rect to = stage_rect(w, h, c.logical_w, c.logical_h);
-    const bool banded = to.w != w || to.h != h;
-    if (banded) {
-        SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(c.renderer);
-    }
-    w = to.w;
-    h = to.h;
-    const bool whole_scale = w % c.logical_w == 0 && h % c.logical_h == 0 && w / c.logical_w == h / c.logical_h;
-    SDL_SetTextureScaleMode(c.back, whole_scale ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(c.back, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(c.back, 255, 255, 255);
-    SDL_SetTextureAlphaMod(c.back, 255);
-    SDL_RenderCopy(c.renderer, c.back, nullptr, banded ? &to : nullptr);
-    SDL_RenderPresent(c.renderer);
-    target_draw_screen();
 }
 
 // A headless frame is never presented, and presenting is where GL hands a
@@ -144,7 +107,7 @@ void frame_end() {
         const bool shot = shot_wanted(current_frame());
         if (shot || (drawn && !o.draw_on_demand)) list_flush();
         if (shot) take_shots(current_frame());
-        if (drawn && !o.headless) present();
+        if (drawn && !o.headless && present()) ++pacer.stats.copied;
         if (drawn && o.headless && !o.draw_on_demand) finish_unshown_frame(c.renderer);
     }
     if (drawn && o.slow_frame_ms > 0) wait_us(o.slow_frame_ms * 1000.0);

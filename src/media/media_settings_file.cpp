@@ -9,7 +9,7 @@
 #include "media/player.h"
 #include "core/save_trouble.h"
 #include "platform/platform.h"
-#include "question_bank/bounded_text.h"
+#include "question_bank/text_buffers.h"
 #include "question_bank/question_bank.h"
 
 namespace media {

@@ -25,7 +25,7 @@ void player_control(int command, int amount);
 void draw_picture_view();
 // The playing video; grow 1 fills the stage over the hidden hub.
 void draw_movie_view(int grow);
-// Hub hit codes 888, 889, 890.
+// The hub's media buttons (hit::media_back, media_forward, media_pause).
 void media_keys();
 // Menu screens 8 (direction 1) and 877 (2): the screen code for 20 frames, then 0.
 int track_step(int direction);

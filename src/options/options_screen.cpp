@@ -28,9 +28,20 @@ constexpr int panel_x = 5;
 constexpr int panel_lift = 30;        // the panel picture starts above the first row
 constexpr int hidden_panel_y = -360;
 constexpr int sample_from_slide = 5;
+// Row r (from 0) has a left and a right arrow, coded 10 x (r + 1) + 1 and
+// + 2; the repeat row's left arrow has a code of its own, and the weak-list
+// row (which only clears) has no right arrow.
+constexpr int rows = 10;
+constexpr int left_arrow = 1;
+constexpr int right_arrow = 2;
+constexpr int arrow_code(int row, int arrow) { return 10 * (row + 1) + arrow; }
+constexpr int repeat_row = 9;
+constexpr int repeat_code = 95;
+constexpr int weak_list_row = 5;
+constexpr int resume_row = 8;
 constexpr int first_arrow_code = 10;
 constexpr int last_arrow_code = 99;
-constexpr int silent_code = 92;
+constexpr int silent_code = arrow_code(resume_row, right_arrow);  // does nothing, so no click
 // The two dead right arrows of rows 8 and 9 lie right of this and below the next.
 constexpr int highlight_right_limit = 350;
 constexpr int highlight_bottom_limit = 400;
@@ -105,10 +116,10 @@ int options_screen() {
 
 void options_regions() {
     using namespace hit_regions;
-    for (int i = 0; i < 10; ++i) {
-        const int f = 24 + 50 * i;
-        add_button(241, f - 14, true, i == 9 ? 95 : 11 + 10 * i);
-        add_button(371, f - 14, i != 5, 12 + 10 * i);
+    for (int row = 0; row < rows; ++row) {
+        const int f = 24 + 50 * row;
+        add_button(241, f - 14, true, row == repeat_row ? repeat_code : arrow_code(row, left_arrow));
+        add_button(371, f - 14, row != weak_list_row, arrow_code(row, right_arrow));
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "kit/encoding.h"
 #include "kit/text16.h"
-#include "question_bank/bounded_text.h"
+#include "question_bank/text_buffers.h"
 
 namespace question_bank {
 

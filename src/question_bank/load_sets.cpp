@@ -5,7 +5,7 @@
 
 #include "core/notices.h"
 #include "platform/platform.h"
-#include "question_bank/bounded_text.h"
+#include "question_bank/text_buffers.h"
 #include "question_bank/question_bank.h"
 #include "core/sys_settings.h"
 

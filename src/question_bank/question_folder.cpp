@@ -1,6 +1,6 @@
 // Finding the question folder, listing its files and naming the text sets.
 #include "platform/platform.h"
-#include "question_bank/bounded_text.h"
+#include "question_bank/text_buffers.h"
 #include "question_bank/question_bank.h"
 #include "core/assets.h"
 

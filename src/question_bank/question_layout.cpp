@@ -5,7 +5,7 @@
 #include "core/assets.h"
 #include "core/value_helpers.h"
 #include "kit/encoding.h"
-#include "question_bank/bounded_text.h"
+#include "question_bank/text_buffers.h"
 #include "question_bank/question_bank.h"
 
 namespace question_bank {

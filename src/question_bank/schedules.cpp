@@ -1,7 +1,6 @@
 // The review queue, the weak list, the set weights and the past-question log.
 #include <cstdlib>
 
-#include "question_bank/bounded_text.h"
 #include "question_bank/question_bank.h"
 #include "core/value_helpers.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "question_bank/bounded_text.h"
+#include "question_bank/text_buffers.h"
 #include "question_bank/question_bank.h"
 
 namespace question_bank {

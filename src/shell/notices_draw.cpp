@@ -2,9 +2,9 @@
 // band across the top of the stage, each notice in one or two lines, for a
 // while after the last one came.
 #include "core/assets.h"
+#include "core/notice.h"
 #include "core/notices.h"
 #include "core/screen.h"
-#include "kit/kit.h"
 #include "shell/scenes.h"
 
 namespace shell {
@@ -25,22 +25,25 @@ void draw_notices() {
     notices::State& n = notices::state;
     if (n.frames_left <= 0 || n.count == 0) return;
     --n.frames_left;
-    const core::Assets& a = core::assets;
-    const int font = a.text_font[0];
-    int lines = 0;
-    for (int i = 0; i < n.count; ++i) lines += n.list[i].line2[0] ? 2 : 1;
-    const int top = core::screen.y_offset + band_top;
-    SetDrawBlendMode(DX_BLENDMODE_PMA_ALPHA, band_blend);
-    DrawBox(band_left, top, band_right, top + lines * line_height + 2 * band_padding, a.near_black, TRUE);
-    SetDrawBlendMode(DX_BLENDMODE_PMA_ALPHA, 255);
-    int y = top + band_padding;
+    // The band keeps a line for each notice's first line, even an empty one.
+    int band_lines = 0;
+    const char16_t* lines[2 * notices::max_notices];
+    int shown = 0;
     for (int i = 0; i < n.count; ++i) {
-        for (const char16_t* line : {n.list[i].line1, n.list[i].line2}) {
-            if (!line[0]) continue;
-            DrawStringToHandle(text_left, y, line, a.white, font);
-            y += line_height;
-        }
+        band_lines += n.list[i].line2[0] ? 2 : 1;
+        for (const char16_t* line : {n.list[i].line1, n.list[i].line2})
+            if (line[0]) lines[shown++] = line;
     }
+    const int top = core::screen.y_offset + band_top;
+    const NoticeLayout band{.box_x1 = band_left,
+                            .box_y1 = top,
+                            .box_x2 = band_right,
+                            .box_y2 = top + band_lines * line_height + 2 * band_padding,
+                            .box_alpha = band_blend,
+                            .text_x = text_left,
+                            .text_y = top + band_padding,
+                            .line_height = line_height};
+    draw_notice(band, lines, shown, core::assets.text_font[0]);
 }
 
 }  // namespace shell

@@ -11,6 +11,7 @@
 #include "core/assets.h"
 #include "avatar/avatar_state.h"
 #include "question_bank/question_bank_state.h"
+#include "core/codes.h"
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
 #include "slot/slot_state.h"
@@ -120,7 +121,7 @@ TEST_F(Animation, EveryQuickRightAnswerSlidesItsReelTheLastOneToo) {
             ASSERT_TRUE(question_ready());
         }
     }
-    EXPECT_EQ(core::scene_state.scene, 3);
+    EXPECT_EQ(core::scene_state.scene, scene_code::result);
 }
 
 TEST_F(Animation, AShotWithoutItsHitMomentFiresNoFlashAndStillEnds) {

@@ -7,6 +7,7 @@
 #include "kit/kit_run.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "core/scene_state.h"
 #include "slot/slot_state.h"
 #include "slot/reels.h"
@@ -39,8 +40,8 @@ void AvatarGame::SetUp() {
     }
     start_game_headless();
     slot::state.coins = 100;  // no free coins drop in: their clinks are the burst's sound too
-    core::scene_state.scene = 5;
-    slot::enter_scene(5);
+    core::scene_state.scene = scene_code::hub;
+    slot::enter_scene(scene_code::hub);
     ASSERT_TRUE(settle_hub());
 }
 

@@ -11,6 +11,7 @@
 #include "avatar/avatar_state.h"
 #include "shell/shell_state.h"
 #include "slot/slot_state.h"
+#include "core/codes.h"
 #include "core/stage_cover.h"
 
 namespace {
@@ -55,9 +56,9 @@ protected:
             answer(false, false);
             ASSERT_TRUE(question_ready());
         }
-        for (int scene = 0; scene < 3; ++scene) {
+        for (int scene = scene_code::first_question; scene <= scene_code::third_question; ++scene) {
             answer(true, false);
-            if (scene < 2) {
+            if (scene < scene_code::third_question) {
                 ASSERT_TRUE(question_ready());
             }
         }

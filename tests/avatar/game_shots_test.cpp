@@ -13,6 +13,7 @@
 #include "avatar_support.h"
 #include "avatar/avatar_state.h"
 #include "question_bank/question_bank_state.h"
+#include "core/codes.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
@@ -114,7 +115,7 @@ TEST_F(GameShots, TheThreeShotsOverBigAndSmallReels) {
                 ASSERT_TRUE(question_ready());
             }
         }
-        ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 3 && !core::frame_input.input_blocked; }, 300));
+        ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == scene_code::result && !core::frame_input.input_blocked; }, 300));
         tap("SPACE");
         ASSERT_TRUE(settle_hub());
         // The won game's celebration has the stage until it comes to rest.

@@ -17,6 +17,8 @@
 #include "core/assets.h"
 #include "avatar/avatar_rig.h"
 #include "avatar/avatar_state.h"
+#include "core/avatar_rig.h"
+#include "core/codes.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "core/sys_settings.h"
@@ -61,20 +63,20 @@ const std::vector<PoseScenario>& pose_scenarios() {
         {"cheering", 300, 32, [](int f) { set_signal(f, 0, avatar::state.correct_cheer, 1); }},
         {"shot", 400, 34,
          [](int f) {
-             core::set_scene(1);
+             core::set_scene(scene_code::second_question);
              set_signal(f, 0, slot::state.assist, 1);
              set_signal(f, 4, avatar::state.hit_moment, 1);
          }},
         {"jump shot", 200, 34,
          [](int f) {
-             core::set_scene(2);
+             core::set_scene(scene_code::third_question);
              slot::state.slide4_allowed = 1;
              set_signal(f, 0, slot::state.assist, 1);
              set_signal(f, 4, avatar::state.hit_moment, 1);
          }},
         {"somersault shot", 200, 34,
          [](int f) {
-             core::set_scene(3);
+             core::set_scene(scene_code::result);
              slot::state.score = 1;
              set_signal(f, 0, slot::state.assist, 1);
              set_signal(f, 4, avatar::state.hit_moment, 1);
@@ -152,7 +154,7 @@ protected:
     // A fresh stage avatar in the costume set, at rest on the ground.
     void fresh_avatar(double x, int facing) {
         slot::reset();
-        core::set_scene(5);
+        core::set_scene(scene_code::hub);
         avatar::reset();
         avatar::State& a = avatar::state;
         for (int kind = 0; kind < avatar::kind_count; ++kind) a.worn[kind] = worn[kind];

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "media/media_state.h"
+#include "core/codes.h"
 #include "question_bank/question_bank_state.h"
 #include "core/scene_state.h"
 #include "deck_fixture.h"
@@ -20,7 +21,7 @@ protected:
         folder.write("system/sys.txt", sys_txt(7, 0));
         start_headless_kit();
         start_game_headless();
-        core::set_scene(5);
+        core::set_scene(scene_code::hub);
         slot::start_game();
         ASSERT_TRUE(question_ready());
     }
@@ -49,7 +50,7 @@ TEST_F(DeckPlay, APackagesPicturesAreShownFromThePackage) {
     for (int question = 0; question < 2; ++question) {
         SCOPED_TRACE(question);
         const std::string answer = text(state.correct_answer.c_str());
-        EXPECT_NE(state.media_kind, 0) << text(state.question_text.c_str());
+        EXPECT_NE(state.media_kind, media_kind::none) << text(state.question_text.c_str());
         EXPECT_NE(state.question_image, -1);
         EXPECT_EQ(choices(), (std::vector<std::string>{"cat", "dog", "fox", "owl"}));
         const int from = frame();
@@ -72,13 +73,13 @@ TEST_F(DeckPlay, APackagesPictureOnTheWeakListKeepsItsWholeReference) {
                                 {"<img src=\"cat " + tail + "\">", "cat"}, {"<img src=\"dog " + tail + "\">", "dog"}},
                                {{"owl " + tail, png}, {"fox " + tail, png}, {"cat " + tail, png}, {"dog " + tail, png}}});
     play_to_first_question();
-    ASSERT_EQ(state.media_kind, 2);
+    ASSERT_EQ(state.media_kind, media_kind::bmp_or_jpeg);
     ASSERT_FALSE(state.question_line2.empty());
     script_from_next_frame("0 move " + weak_button_point() + "\n0 press\n3 release\n");
     ASSERT_TRUE(run_frames(6));
     ASSERT_EQ(state.weak_count, 1);
     EXPECT_EQ(text(state.weak_list[0].question.c_str()), text(state.question_text.c_str()));
-    EXPECT_EQ(question_bank::question_media_kind(state.weak_list[0].question.c_str()), 2);
+    EXPECT_EQ(question_bank::question_media_kind(state.weak_list[0].question.c_str()), media_kind::bmp_or_jpeg);
 }
 
 TEST_F(DeckPlay, APackagesSoundsArePlayedFromThePackage) {
@@ -88,7 +89,7 @@ TEST_F(DeckPlay, APackagesSoundsArePlayedFromThePackage) {
                                   {"[sound:c.wav]", "bell"}, {"[sound:d.wav]", "horn"}},
                                  {{"a.wav", wav}, {"b.wav", wav}, {"c.wav", wav}, {"d.wav", wav}}});
     play_to_first_question();
-    EXPECT_EQ(state.media_kind, 3);
+    EXPECT_EQ(state.media_kind, media_kind::sound);
     EXPECT_NE(state.question_sound, -1);
     ASSERT_TRUE(run_frames(10));
     EXPECT_EQ(count_trace("LoadSoundMemByMemImage", {std::to_string(wav.size())}), 1);
@@ -102,12 +103,12 @@ TEST_F(DeckPlay, AMediumMissingFromThePackageShowsItsNameInstead) {
                                 {"<img src=\"cat.png\">", "cat"}, {"<img src=\"dog.png\">", "dog"}},
                                {}});
     play_to_first_question();
-    EXPECT_EQ(state.media_kind, 0);
+    EXPECT_EQ(state.media_kind, media_kind::none);
     // As a picture of a media folder that cannot be loaded: its two parts on two lines.
     EXPECT_EQ(text(state.question_line1.c_str()), "Zoo.apkg");
     EXPECT_EQ(text(state.question_line2.c_str()), text(state.correct_answer.c_str()) + ".png");
     answer_right();
-    EXPECT_EQ(core::scene_state.scene, 1);
+    EXPECT_EQ(core::scene_state.scene, scene_code::second_question);
 }
 
 TEST_F(DeckPlay, TextCardsOfAPackageAndAJapaneseCsvAreAskedWithTheirChoices) {
@@ -135,7 +136,7 @@ TEST_F(DeckPlay, TextCardsOfAPackageAndAJapaneseCsvAreAskedWithTheirChoices) {
         EXPECT_EQ(choices(), (std::vector<std::string>{"inu", "neko", "sakana", "tori"}));
         EXPECT_GE(count_trace("DrawStringToHandle", {question}), 1);
         answer_right();
-        EXPECT_EQ(core::scene_state.scene, 1);
+        EXPECT_EQ(core::scene_state.scene, scene_code::second_question);
     }
 }
 

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "core/scene_state.h"
 #include "core/screen.h"
 #include "history/history.h"
@@ -93,7 +94,7 @@ protected:
     void play_game() {
         start_game_by_key();
         bool first = true;
-        while (core::scene_state.scene <= 2) {
+        while (core::scene_state.scene <= scene_code::third_question) {
             const question_bank::State& b = question_bank::state;
             const std::string set = kit::to_utf8(b.listed_names[b.current_set - 1].c_str());
             const bool right = !first && set != weak_file;
@@ -101,7 +102,7 @@ protected:
             ++(right ? rights : wrongs);
             ++asked[set.substr(0, set.size() - 4)];
             first = false;
-            if (core::scene_state.scene <= 2) {
+            if (core::scene_state.scene <= scene_code::third_question) {
                 ASSERT_TRUE(question_ready());
             }
             ASSERT_LT(rights + wrongs, 60);

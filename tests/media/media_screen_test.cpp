@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/codes.h"
 #include "core/screen.h"
 #include "avatar/avatar_state.h"
 #include "question_bank/question_bank_state.h"
@@ -26,7 +27,7 @@ protected:
         folder.write_picture("system/blackmatflashx3.png", 960, 136);
         start_playing();
         reach_hub();
-        core::set_menu_screen(333);
+        core::set_menu_screen(menu::media);
         ASSERT_TRUE(run_frames_until([] { return media::state.screen_level == 20; }, 40));
     }
     // A press of `frames` frames on row k of the track list at x.
@@ -36,7 +37,7 @@ protected:
     }
     void close_screen() {
         script_from_next_frame("0 down RETURN\n3 up RETURN\n");
-        ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == 0; }, 40));
+        ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == menu::hub; }, 40));
     }
     static int track_mode() { return media::state.libraries[media::track_kind].play_modes[0]; }
     static constexpr int left = 290;
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(MediaScreen, OpensOverTheMatAfterFiveFrames) {
     close_screen();
-    core::set_menu_screen(333);
+    core::set_menu_screen(menu::media);
     const int from = frame() + 1;
     ASSERT_TRUE(run_frames(30));
     std::string frames;
@@ -72,7 +73,7 @@ TEST_F(MediaScreen, PressingRightCyclesOnThroughEveryFileAndOn) {
     press_row(left, 0);
     ASSERT_TRUE(run_frames(12));
     EXPECT_EQ(track_mode(), 3);
-    EXPECT_EQ(core::scene_state.menu_screen, 333);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::media);
 }
 
 TEST_F(MediaScreen, TheNameTogglesTheFolderOffAndOn) {
@@ -102,11 +103,11 @@ TEST_F(MediaScreen, AKeyClosesTheScreen) {
     // The clock as the closing frame starts: the virtual clock moves 16 or
     // 17 ms a frame, so it is read rather than reckoned back.
     int closing_frame_time = 0;
-    for (int i = 0; i < 30 && core::scene_state.menu_screen != 0; ++i) {
+    for (int i = 0; i < 30 && core::scene_state.menu_screen != menu::hub; ++i) {
         closing_frame_time = GetNowCount();
         ASSERT_TRUE(run_frames(1));
     }
-    ASSERT_EQ(core::scene_state.menu_screen, 0);
+    ASSERT_EQ(core::scene_state.menu_screen, menu::hub);
     EXPECT_EQ(core::stage_cover.panel_open, 0);
     EXPECT_EQ(quiz::state.next_page_marker, 0);
     EXPECT_EQ(media::state.screen_level, 0);

@@ -8,6 +8,7 @@
 
 #include "core/background_load.h"
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "core/screen.h"
 #include "core/scene_state.h"
 #include "media/media_library.h"
@@ -126,7 +127,7 @@ TEST_F(Picture, HidingTheInterfaceGrowsThePictureToTheStage) {
     ASSERT_TRUE(run_frames_until([] { return media::state.picture_load_state == 0 && media::state.picture_shown; }, 60));
     script_from_next_frame("0 move 930 230\n0 press\n2 release\n");
     ASSERT_TRUE(run_frames(1));
-    ASSERT_EQ(core::scene_state.menu_screen, 88);
+    ASSERT_EQ(core::scene_state.menu_screen, menu::view_toggle);
     const int from = frame() + 2;  // the toggle hides the interface in the frame after the press
     ASSERT_TRUE(run_frames(12));
     EXPECT_EQ(scales_of(from), (std::vector<std::string>{"0.77", "0.75", "0.8", "0.85", "0.9", "0.95", "1", "1.02",

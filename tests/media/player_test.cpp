@@ -9,6 +9,7 @@
 
 #include "core/background_load.h"
 #include "kit/kit.h"
+#include "core/codes.h"
 #include "core/frame_input.h"
 #include "kit/kit_run.h"
 #include "media/media_library.h"
@@ -359,10 +360,10 @@ TEST_F(Control, VolumeStepsFollowTheirTables) {
 }
 
 TEST_F(Control, MediaKeysWaitBetweenPresses) {
-    core::set_hit_code(890);
+    core::set_hit_code(hit::media_pause);
     for (int k = 0; k < 25; ++k) media::media_keys();
     EXPECT_EQ(media::state.paused, 1) << "one pause in 25 frames of a held key";
-    core::set_hit_code(889);
+    core::set_hit_code(hit::media_forward);
     int moves = 0;
     for (int k = 0; k < 12; ++k) {
         const int before = media::state.position;

@@ -9,6 +9,7 @@
 
 #include "options/options_state.h"
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
 #include "kit/kit_run.h"
@@ -48,7 +49,7 @@ protected:
     int choose_exit() {
         click(100, 280);
         EXPECT_TRUE(run_frames(1));
-        EXPECT_EQ(core::scene_state.menu_screen, 10);
+        EXPECT_EQ(core::scene_state.menu_screen, menu::exit);
         return shell::state.frame_count;
     }
     static int run_to_end(int limit) {
@@ -170,10 +171,10 @@ TEST_F(ExitScreens, TalkingAvatarOpensItsMouthOnTheSyllables) {
 TEST_F(ExitScreens, NoQuestionFilesEndTheProgramWithoutSaving) {
     write_game_files(sys_txt(), false);
     start();
-    EXPECT_EQ(core::scene_state.menu_screen, -1);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::no_questions);
     ASSERT_TRUE(run_frames_until([] { return quiz::state.title_picture_counter >= 17; }, 400));
     tap("RETURN");
-    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 5; }, 40));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == scene_code::hub; }, 40));
     const int first = shell::state.frame_count;
     ASSERT_GT(run_to_end(400), 0);
     EXPECT_EQ(window_scales(first).size(), 250u);

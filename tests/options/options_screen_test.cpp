@@ -8,6 +8,7 @@
 #include "core/assets.h"
 #include "media/media_state.h"
 #include "options/options_state.h"
+#include "core/codes.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
 #include "core/scene_state.h"
@@ -164,7 +165,7 @@ TEST_F(OptionsScreen, OnlyTheLeftArrowEmptiesTheWeakList) {
     EXPECT_EQ(bank.weak_count, 3);
     EXPECT_EQ(options::state.options_state, 1);
 
-    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == 0; }, 40));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == menu::hub; }, 40));
     ASSERT_TRUE(settle_hub());
     open_options();
     press_arrow(5, false);
@@ -222,7 +223,7 @@ TEST_F(OptionsScreen, ValuesAreDrawnCentredInTheirRows) {
 TEST_F(OptionsScreen, PanelDropsInThenAnyKeyClosesIt) {
     tap("5");
     ASSERT_TRUE(run_frames(1));
-    ASSERT_EQ(core::scene_state.menu_screen, 44);
+    ASSERT_EQ(core::scene_state.menu_screen, menu::options);
     ASSERT_TRUE(run_frames(5));
     EXPECT_EQ(options::state.options_slide, 0) << "five frames of delay first";
     EXPECT_EQ(slot::state.hub_media_view, 0);
@@ -235,7 +236,7 @@ TEST_F(OptionsScreen, PanelDropsInThenAnyKeyClosesIt) {
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(options::state.options_state, 1);
     EXPECT_EQ(slot::state.hub_media_view, 1);
-    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == 0; }, 20));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == menu::hub; }, 20));
     EXPECT_EQ(options::state.options_slide, 0);
     EXPECT_EQ(options::state.options_state, 0);
     EXPECT_NE(question_bank::state.question_start_time, -1) << "the question clock restarts";

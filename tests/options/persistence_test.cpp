@@ -7,6 +7,7 @@
 
 #include "core/background_load.h"
 #include "media/media_state.h"
+#include "core/codes.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
 #include "core/screen.h"
@@ -34,7 +35,7 @@ class Persistence : public OptionsTest, public ::testing::WithParamInterface<Lea
 protected:
     static bool question_ready() {
         const shell::State& s = shell::state;
-        return core::scene_state.scene <= 2 && quiz::state.question_state == 2 && core::scene_state.scene_frames >= 25 &&
+        return core::scene_state.scene <= scene_code::third_question && quiz::state.question_state == 2 && core::scene_state.scene_frames >= 25 &&
                !core::background_load.media_loading && s.wrong_wait == 0 && !core::scene_state.answer_pending;
     }
     // A game in which the first question goes on the weak list through its
@@ -44,17 +45,17 @@ protected:
         ASSERT_TRUE(run_frames_until(question_ready, 200));
         click(50, core::screen.y_offset + 70);
         ASSERT_TRUE(run_frames_until([] { return question_bank::state.weak_count == 1; }, 10));
-        for (int answers = 0; core::scene_state.scene <= 2 && answers < 6; ++answers) {
-            ASSERT_TRUE(run_frames_until([] { return question_ready() || core::scene_state.scene == 3; }, 200));
-            if (core::scene_state.scene == 3) break;
+        for (int answers = 0; core::scene_state.scene <= scene_code::third_question && answers < 6; ++answers) {
+            ASSERT_TRUE(run_frames_until([] { return question_ready() || core::scene_state.scene == scene_code::result; }, 200));
+            if (core::scene_state.scene == scene_code::result) break;
             tap(std::to_string(question_bank::state.correct_choice));
             ASSERT_TRUE(run_frames(4));
         }
         ASSERT_TRUE(run_frames_until(
-            [] { return core::scene_state.scene == 3 && core::scene_state.scene_frames >= 25 && quiz::state.panel_slide <= 0; },
+            [] { return core::scene_state.scene == scene_code::result && core::scene_state.scene_frames >= 25 && quiz::state.panel_slide <= 0; },
             300));
         tap("SPACE");
-        ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 5; }, 20));
+        ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == scene_code::hub; }, 20));
         ASSERT_TRUE(settle_hub());
     }
     void leave(Ending ending) {
@@ -71,7 +72,7 @@ protected:
             break;
         }
         case Ending::close_corner:
-            ASSERT_GT(core::window_form.window_mode, 0);
+            ASSERT_GT(core::window_form.window_mode, window_mode::windowed);
             click(950, 5);
             ASSERT_TRUE(runs_to_end(2));
             break;
@@ -87,7 +88,7 @@ TEST_P(Persistence, ProgressIsBackAfterARestart) {
     ASSERT_GE(slot::state.coins, 100000);
     if (c.windowed) {
         click(930, 180);  // the side button that leaves full screen
-        ASSERT_TRUE(run_frames_until([] { return core::window_form.saved_window_mode == 0; }, 10));
+        ASSERT_TRUE(run_frames_until([] { return core::window_form.saved_window_mode == window_mode::windowed; }, 10));
         ASSERT_TRUE(settle_hub());
     }
     play_a_game_marking_a_weak_question();
@@ -107,9 +108,9 @@ TEST_P(Persistence, ProgressIsBackAfterARestart) {
     ASSERT_EQ(question_bank::state.weak_count, 1);
     EXPECT_EQ(kit::to_utf8(question_bank::state.weak_list[0].question.c_str()), weak_question);
     EXPECT_EQ(kit::to_utf8(question_bank::state.weak_list[0].answer.c_str()), weak_answer);
-    EXPECT_EQ(core::window_form.saved_window_mode, c.windowed ? 0 : 1);
+    EXPECT_EQ(core::window_form.saved_window_mode, c.windowed ? window_mode::windowed : window_mode::wanted_full);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(core::window_form.window_mode, c.windowed ? 0 : 3);
+    EXPECT_EQ(core::window_form.window_mode, c.windowed ? window_mode::windowed : window_mode::full);
 }
 
 INSTANTIATE_TEST_SUITE_P(

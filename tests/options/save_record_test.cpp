@@ -13,6 +13,7 @@
 #include "avatar/avatar_state.h"
 #include "media/media_state.h"
 #include "options/options_state.h"
+#include "core/codes.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
 #include "core/window_form.h"
@@ -141,7 +142,7 @@ TEST_F(SaveRecord, DefaultsReachTheirOwners) {
     load();
     EXPECT_EQ(slot::state.coins, 0);
     EXPECT_EQ(slot::state.reel_scale, 1.0);
-    EXPECT_EQ(core::window_form.saved_window_mode, 1);
+    EXPECT_EQ(core::window_form.saved_window_mode, window_mode::wanted_full);
     EXPECT_EQ(question_bank::state.quick_base, 600);
     EXPECT_EQ(question_bank::state.review_threshold, 7000);
     EXPECT_EQ(media::state.movie_step, 70);
@@ -326,7 +327,7 @@ TEST_F(SaveRecord, FileOfTheWrongSizeIsKeptAsideAndNeverReplaced) {
 
         load();
         EXPECT_EQ(slot::state.coins, 0);
-        EXPECT_EQ(core::window_form.saved_window_mode, 1);
+        EXPECT_EQ(core::window_form.saved_window_mode, window_mode::wanted_full);
         EXPECT_EQ(question_bank::state.set_weight[0], 1);
         EXPECT_FALSE(exists(save_file));
         ASSERT_EQ(kept_aside(), std::vector<std::string>{"save_rwz.dat.bad-1"});

@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -106,6 +107,22 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     fs::path trace_path() const { return out() / "trace.tsv"; }
+    // Own copies in place of the links into the build and of the program's
+    // second name, for a user who cannot reach the checkout (one in a
+    // private folder) and so that nothing done to the run reaches the build.
+    void copy_built_files() const {
+        std::vector<fs::path> links;
+        for (const fs::directory_entry& e : fs::directory_iterator(run() / "system"))
+            if (e.is_symlink()) links.push_back(e.path());
+        for (const fs::path& link : links) {
+            const fs::path built = fs::read_symlink(link);
+            fs::remove(link);
+            fs::copy(built, link, fs::copy_options::recursive);
+        }
+        const fs::path program = run() / "reelwise";
+        fs::remove(program);
+        fs::copy_file(fs::path(REELWISE_RUN_DIR) / "reelwise", program);
+    }
     bool trace_holds(const std::string& text) const {
         return read_bytes(trace_path()).find(text) != std::string::npos;
     }
@@ -377,6 +394,7 @@ TEST_P(UnreadableSave, IsLeftAsItWasAndNamedOnScreen) {
     write_bytes(program.run() / "system/save_gk.dat", std::string(244, '\0'));
     const fs::path file = program.run() / "system" / c.file;
     const std::string before = read_bytes(file);
+    program.copy_built_files();
     ASSERT_EQ(std::system(("chown -R " + std::string(learner) + " '" + program.run().parent_path().string() + "'").c_str()), 0);
     fs::permissions(file, fs::perms::none);
     const int status = program.start("runuser -u " + std::string(learner) + " -- " +

@@ -9,6 +9,7 @@
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "media/media_state.h"
+#include "core/codes.h"
 #include "core/scene_state.h"
 
 namespace {
@@ -227,7 +228,7 @@ TEST_F(Selection, MediaReferencesThatCannotLoadAreShownAsText) {
     state.bank.set(1).rows[1].question.set(u"birds/missing.jpg");
     for (int i = 0; i < 6; ++i) {
         question_bank::prepare_question();
-        EXPECT_EQ(state.media_kind, 0);
+        EXPECT_EQ(state.media_kind, media_kind::none);
         EXPECT_EQ(state.picture_loading, state.question_index == 1);
     }
 }
@@ -245,7 +246,7 @@ TEST_F(Selection, APictureQuestionLoadsInTheBackgroundAndStaysOneLine) {
     state.bank.set(1).rows[0].question.set(u"pics/dot.png");
     core::end_loading();
     question_bank::prepare_question();
-    EXPECT_EQ(state.media_kind, 1);
+    EXPECT_EQ(state.media_kind, media_kind::png);
     EXPECT_TRUE(state.picture_loading);
     EXPECT_NE(state.question_image, -1);
     EXPECT_EQ(core::background_load.media_loading, 1);

@@ -5,6 +5,7 @@
 #include "kit/kit.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "quiz_test_support.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
@@ -68,7 +69,7 @@ TEST_F(AnswerJudging, EachInputIsJudgedOnItsRelease) {
         // Held: registered with a click sound, nothing judged yet.
         ASSERT_TRUE(run_frames(20));
         EXPECT_EQ(core::scene_state.answer_pending, 1);
-        EXPECT_EQ(core::scene_state.scene, 0);
+        EXPECT_EQ(core::scene_state.scene, scene_code::first_question);
         EXPECT_EQ(quiz::state.answered_count, 0);
         EXPECT_EQ(slot::state.power, 4);
         EXPECT_GE(count_trace("PlaySoundMem", {"system/key1.wav"}) + count_trace("PlaySoundMem", {"system/key2.wav"}) +
@@ -80,7 +81,7 @@ TEST_F(AnswerJudging, EachInputIsJudgedOnItsRelease) {
         EXPECT_EQ(core::scene_state.answer_pending, 0);
         EXPECT_EQ(quiz::state.answered_count, 1);
         EXPECT_EQ(quiz::state.correct_count, c.right ? 1 : 0);
-        EXPECT_EQ(core::scene_state.scene, c.right ? 1 : 0);
+        EXPECT_EQ(core::scene_state.scene, c.right ? scene_code::second_question : scene_code::first_question);
         EXPECT_EQ(slot::state.power, c.right ? 4 : 3);
         EXPECT_EQ(quiz::state.correct_streak, c.right ? 1 : 0);
         EXPECT_EQ(quiz::state.wrong_streak, c.right ? 0 : 1);
@@ -108,7 +109,7 @@ TEST_F(AnswerJudging, WrongAnswerMarksTheCorrectRowThenANewQuestionFollows) {
         ASSERT_TRUE(run_frames(c.marked_frames + 5));
         EXPECT_EQ(marks_from(after, right_row), c.marked_frames);
         // The same scene asks a new question.
-        EXPECT_EQ(core::scene_state.scene, 0);
+        EXPECT_EQ(core::scene_state.scene, scene_code::first_question);
         EXPECT_EQ(quiz::state.question_state, 2);
         EXPECT_NE(question_bank::state.question_start_time, first_start);
         TearDown();
@@ -179,7 +180,7 @@ TEST_F(AnswerJudging, KeyFiveOnATextQuestionDoesNothing) {
     ASSERT_TRUE(run_frames(15));
     EXPECT_EQ(core::scene_state.answer_pending, 0);
     EXPECT_EQ(quiz::state.answered_count, 0);
-    EXPECT_EQ(core::scene_state.scene, 0);
+    EXPECT_EQ(core::scene_state.scene, scene_code::first_question);
     EXPECT_GE(quiz::state.reveal_frame, reveal);
     EXPECT_EQ(count_trace("PlaySoundMem", {"system/key1.wav"}, from) + count_trace("PlaySoundMem", {"system/key2.wav"}, from) +
                   count_trace("PlaySoundMem", {"system/key3.wav"}, from),
@@ -198,7 +199,7 @@ TEST_F(AnswerJudging, WeakListButtonSkipsTheQuestionWithoutPenalty) {
     EXPECT_EQ(slot::state.power, 4);
     EXPECT_EQ(quiz::state.answered_count, 0);
     EXPECT_EQ(quiz::state.wrong_streak, 0);
-    EXPECT_EQ(core::scene_state.scene, 0);
+    EXPECT_EQ(core::scene_state.scene, scene_code::first_question);
     ASSERT_TRUE(run_frames(10));
     EXPECT_EQ(marks_from(after, right_row), 7);
     EXPECT_EQ(quiz::state.question_state, 2);
@@ -208,14 +209,14 @@ TEST_F(AnswerJudging, ClickOutsideEveryRegionShakesAndJudgesNothing) {
     start_text_quiz();
     script_from_next_frame("0 move 300 100\n0 press\n5 release\n");
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(core::frame_input.hit_code, 50);
+    EXPECT_EQ(core::frame_input.hit_code, hit::question_outside);
     EXPECT_EQ(core::frame_input.shot_x, 300);
     EXPECT_EQ(slot::state.shot_request, 1);
     EXPECT_EQ(core::scene_state.answer_pending, 0);
     ASSERT_TRUE(run_frames(10));
     EXPECT_EQ(quiz::state.answered_count, 0);
     EXPECT_EQ(slot::state.power, 4);
-    EXPECT_EQ(core::scene_state.scene, 0);
+    EXPECT_EQ(core::scene_state.scene, scene_code::first_question);
     EXPECT_EQ(shell::state.wrong_wait, 0);
 }
 

@@ -7,6 +7,7 @@
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "media/media_state.h"
+#include "core/codes.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/quiz_state.h"
 #include "quiz_test_support.h"
@@ -241,7 +242,7 @@ TEST_F(HubPieces, JoltShakesInStepsOfThreeFrames) {
 
 TEST_F(HubPieces, TitleWaitsForAKeyUnderItsPictureThenOpensTheHub) {
     ASSERT_TRUE(run_frames(200));
-    EXPECT_EQ(core::scene_state.scene, 4);
+    EXPECT_EQ(core::scene_state.scene, scene_code::title);
     EXPECT_EQ(quiz::state.next_page_marker, 1);
     // Arrived: the picture covers the screen from its top.
     EXPECT_GE(count_trace("DrawGraph", {"0\t30\tsystem/osekkai01.png#0"}), 1);
@@ -249,7 +250,7 @@ TEST_F(HubPieces, TitleWaitsForAKeyUnderItsPictureThenOpensTheHub) {
     script_from_next_frame("0 down RETURN\n2 up RETURN\n");
     ASSERT_TRUE(run_frames(20));
     EXPECT_EQ(quiz::state.next_page_marker, 0);
-    EXPECT_EQ(core::scene_state.scene, 5);
+    EXPECT_EQ(core::scene_state.scene, scene_code::hub);
     // Slid out again: the counter jumps back to 6 and runs down.
     EXPECT_EQ(quiz::state.title_picture_counter, 0);
 }

@@ -10,6 +10,7 @@
 #include "kit/text16.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "quiz_test_support.h"
 #include "core/assets.h"
 
@@ -67,7 +68,7 @@ TEST_P(QuestionBreaks, OnTheScreen) {
     EXPECT_EQ(utf8(b.question_line1), c.line1);
     EXPECT_EQ(utf8(b.question_line2), c.line2);
     // Both lines are what the learner sees.
-    if (b.media_kind == 0) {
+    if (b.media_kind == media_kind::none) {
         const std::vector<std::string> drawn = white_texts();
         EXPECT_EQ(count_of(drawn, c.line1), 1);
         EXPECT_EQ(count_of(drawn, c.line2), 1);

@@ -9,6 +9,7 @@
 #include "core/assets.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "quiz/question_screen.h"
 #include "quiz_test_support.h"
 #include "support/screen_pixels.h"
@@ -72,7 +73,7 @@ TEST_P(QuestionCanvas, SecondLineKeepsItsDescendersAndAccents) {
     quiz::state.text_style = c.style;
     remake_answer_fonts(quiz::state.text_style);
     const char16_t* line = u"Hgjpqy ÅÉ 日本語";
-    question_bank::state.media_kind = 0;
+    question_bank::state.media_kind = media_kind::none;
     question_bank::state.question_line1.set(line);
     question_bank::state.question_line2.set(line);
     quiz::render_question_text();

@@ -7,6 +7,7 @@
 #include "kit/kit_run.h"
 #include "kit/text16.h"
 #include "media/media_state.h"
+#include "core/codes.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/question_screen.h"
 #include "quiz/quiz_state.h"
@@ -31,7 +32,7 @@ protected:
     // The question display through its reveal, from a fresh render.
     static void show_text(int style, const std::u16string& line1, const std::u16string& line2) {
         question_bank::State& b = question_bank::state;
-        b.media_kind = 0;
+        b.media_kind = media_kind::none;
         b.question_line1.set(line1.c_str());
         b.question_line2.set(line2.c_str());
         quiz::state.text_style = style;

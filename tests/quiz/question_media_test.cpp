@@ -6,6 +6,7 @@
 #include "kit/kit_run.h"
 #include "kit/text16.h"
 #include "media/media_state.h"
+#include "core/codes.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
 #include "quiz_test_support.h"
@@ -38,7 +39,7 @@ protected:
 
 TEST_F(QuestionMedia, AWidePictureIsScaledToTheStageWidth) {
     start_media_quiz(big_pictures);
-    EXPECT_EQ(question_bank::state.media_kind, 1);
+    EXPECT_EQ(question_bank::state.media_kind, media_kind::png);
     ASSERT_TRUE(run_frames(10));
     EXPECT_DOUBLE_EQ(quiz::state.picture_scale, 0.32);
     const std::string label = "questions/pictures/" + answer() + ".png#0";
@@ -59,7 +60,7 @@ TEST_F(QuestionMedia, APictureThatCannotBeLoadedLeavesTheAreaEmpty) {
     const std::string key = std::to_string(question_bank::state.correct_choice);
     script_from_next_frame("0 down " + key + "\n2 up " + key + "\n");
     ASSERT_TRUE(run_frames(3));
-    EXPECT_EQ(core::scene_state.scene, 1);
+    EXPECT_EQ(core::scene_state.scene, scene_code::second_question);
 }
 
 TEST_F(QuestionMedia, ASoundQuestionPlaysOnceAndAgainOnRequest) {
@@ -74,7 +75,7 @@ TEST_F(QuestionMedia, ASoundQuestionPlaysOnceAndAgainOnRequest) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         start_media_quiz(sounds);
-        EXPECT_EQ(question_bank::state.media_kind, 3);
+        EXPECT_EQ(question_bank::state.media_kind, media_kind::sound);
         ASSERT_TRUE(run_frames(10));
         // A little louder than the effects (135 x 1.3).
         EXPECT_EQ(sound_calls("ChangeVolumeSoundMem", "175"), 1);
@@ -89,7 +90,7 @@ TEST_F(QuestionMedia, ASoundQuestionPlaysOnceAndAgainOnRequest) {
         EXPECT_EQ(count_trace("DrawRotaGraph2", {"480\t302\t110\t40\t0.125\t0\tsystem/repeat.png#1"}, from), 1);
         EXPECT_EQ(core::scene_state.answer_pending, 0);
         EXPECT_EQ(quiz::state.answered_count, 0);
-        EXPECT_EQ(core::scene_state.scene, 0);
+        EXPECT_EQ(core::scene_state.scene, scene_code::first_question);
         TearDown();
         SetUp();
     }

@@ -3,6 +3,7 @@
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "core/scene_state.h"
 #include "core/window_form.h"
 #include "slot/payout.h"
@@ -30,11 +31,11 @@ void QuizTest::write_quiz_assets() const {
 void QuizTest::start(int display_w, int display_h) {
     start_headless_kit(display_w, display_h);
     start_game_headless();
-    core::window_form.window_mode = 0;
+    core::window_form.window_mode = window_mode::windowed;
 }
 
 void QuizTest::to_question() {
-    core::scene_state.scene = 5;
+    core::scene_state.scene = scene_code::hub;
     slot::start_game();
     ASSERT_TRUE(question_ready());
 }

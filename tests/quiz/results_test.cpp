@@ -6,6 +6,7 @@
 #include "core/assets.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "core/screen.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
@@ -32,7 +33,7 @@ protected:
         script_from_next_frame("0 down RETURN\n2 up RETURN\n");
         ASSERT_TRUE(run_frames_until(
             [] {
-                return core::scene_state.scene == 5 && core::scene_state.menu_screen == 0 && core::scene_state.scene_frames >= 25 && !core::frame_input.input_blocked;
+                return core::scene_state.scene == scene_code::hub && core::scene_state.menu_screen == menu::hub && core::scene_state.scene_frames >= 25 && !core::frame_input.input_blocked;
             },
             300));
     }
@@ -40,7 +41,7 @@ protected:
     void open_results() {
         script_from_next_frame("0 down 2\n2 up 2\n");
         ASSERT_TRUE(run_frames(1));
-        ASSERT_EQ(core::scene_state.menu_screen, 4);
+        ASSERT_EQ(core::scene_state.menu_screen, menu::results);
         ASSERT_TRUE(run_frames_until([] { return quiz::state.results.page_reveal == 20; }, 40));
     }
     void turn_page() {
@@ -177,7 +178,7 @@ TEST_F(Results, AnyOtherKeyClosesAndTheNextVisitStartsAtPageOne) {
     script_from_next_frame("0 down SPACE\n2 up SPACE\n");
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(quiz::state.results.closing, 1);
-    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == 0; }, 30));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == menu::hub; }, 30));
     EXPECT_EQ(quiz::state.results.page, 0);
     EXPECT_EQ(quiz::state.results.open_progress, 0);
     EXPECT_EQ(quiz::state.next_page_marker, 0);

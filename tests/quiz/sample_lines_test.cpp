@@ -7,6 +7,7 @@
 #include <string>
 
 #include "question_bank/question_bank_state.h"
+#include "core/codes.h"
 #include "kit/text16.h"
 #include "question_bank/question_bank.h"
 #include "quiz_test_support.h"
@@ -51,7 +52,7 @@ TEST_F(SampleLines, EverySampleLineReadsAsWritten) {
             for (const char16_t* text : {s.rows[row].question.c_str(), s.rows[row].answer.c_str()}) {
                 const std::string line = utf8(text);
                 b.question_text.set(text);
-                b.media_kind = 0;
+                b.media_kind = media_kind::none;
                 question_bank::lay_out_question();
                 EXPECT_EQ(joined(line), line) << utf8(b.listed_names[set - 1]) << " row " << row;
                 EXPECT_FALSE(slash_inside_number(line))

@@ -50,7 +50,7 @@ TEST_F(CapsuleJourney, WonCoinsBuyACapsuleThatTheSetPanelReveals) {
     ASSERT_EQ(avatar::state.present_tier, 1);
     EXPECT_EQ(slot::state.coins, coins - 100);
     const int kind = avatar::state.prize_kind;
-    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == 0; }, 300));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == menu::hub; }, 300));
     ASSERT_TRUE(run_frames_until([] { return avatar::state.last_prize > 1000; }, 200));
     ASSERT_TRUE(settle_hub());
 

@@ -7,6 +7,7 @@
 #include "avatar/avatar_state.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "core/scene_state.h"
 #include "slot/slot_state.h"
 #include "rewards_support.h"
@@ -55,8 +56,8 @@ TEST_F(Celebration, AWrongAnswerStartsTheCountAgain) {
 
 TEST_F(Celebration, WaitsForTheAssistShotToEnd) {
     answer_many(4, true);
-    if (core::scene_state.scene == 3) leave_result();
-    if (core::scene_state.scene == 5) start_game_by_key();
+    if (core::scene_state.scene == scene_code::result) leave_result();
+    if (core::scene_state.scene == scene_code::hub) start_game_by_key();
     ASSERT_TRUE(question_ready());
     // The fifth answer is quick: the avatar shoots, and the celebration waits.
     question_bank::state.quick_limit = 1000000;

@@ -4,6 +4,7 @@
 
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "core/screen.h"
 #include "core/scene_state.h"
 #include "core/window_form.h"
@@ -33,16 +34,16 @@ void Rewards::start(int sets, int tips, const std::string& settings) {
     start_headless_kit(1920, 1200);
     start_game_headless();
     yo = core::screen.y_offset;
-    core::window_form.window_mode = 0;
-    core::scene_state.scene = 5;
-    slot::enter_scene(5);
+    core::window_form.window_mode = window_mode::windowed;
+    core::scene_state.scene = scene_code::hub;
+    slot::enter_scene(scene_code::hub);
     ASSERT_TRUE(settle_hub());
 }
 
 void Rewards::answer_many(int n, bool right) {
     for (int i = 0; i < n; ++i) {
-        if (core::scene_state.scene == 3) leave_result();
-        if (core::scene_state.scene == 5) start_game_by_key();
+        if (core::scene_state.scene == scene_code::result) leave_result();
+        if (core::scene_state.scene == scene_code::hub) start_game_by_key();
         ASSERT_TRUE(question_ready());
         answer(right);
     }

@@ -9,6 +9,7 @@
 #include "avatar/avatar_state.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "core/scene_state.h"
 #include "core/window_form.h"
 #include "kit/kit.h"
@@ -114,7 +115,7 @@ TEST_F(SetPanel, AnAnswerKeyClosesItOnceOpenTwelveFrames) {
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(quiz::state.set_panel_closing, 1);
     EXPECT_EQ(core::stage_cover.panel_open, 1);
-    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen != 33; }, 30));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen != menu::set_panel; }, 30));
     EXPECT_EQ(quiz::state.open_progress, 0);
     EXPECT_EQ(quiz::state.set_panel_closing, 0);
     EXPECT_LE(GetNowCount() - question_bank::state.question_start_time, 20);
@@ -192,14 +193,14 @@ TEST_F(SetPanel, ClosingEndsARevealThatHasNotRunItsCourse) {
     tap("4");
     ASSERT_TRUE(run_frames_until([] { return quiz::state.open_progress == 12; }, 30));
     tap("RETURN");
-    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen != 33; }, 40));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen != menu::set_panel; }, 40));
     EXPECT_EQ(avatar::state.last_prize, 0);
     EXPECT_EQ(quiz::state.reveal_counter, 0);
 }
 
 TEST_F(SetPanel, TwentyFiveSetsFitTheHitRegions) {
     open_panel(25);
-    core::window_form.window_mode = 3;
+    core::window_form.window_mode = window_mode::full;
     press_weight(24, true);
     EXPECT_EQ(weight(25), 2);
     click(888, yo + 442);

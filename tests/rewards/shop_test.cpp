@@ -10,6 +10,7 @@
 #include "avatar/avatar_state.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "slot/slot_state.h"
@@ -56,7 +57,7 @@ protected:
     // A press on price row r (0..3) of the open shop, let go `hold` frames later.
     void press_row(int r, int hold = 2) { click(150, 80 + 50 * r, hold); }
     bool shop_done() {
-        return run_frames_until([] { return core::scene_state.menu_screen == 0; }, 300);
+        return run_frames_until([] { return core::scene_state.menu_screen == menu::hub; }, 300);
     }
     static int owned_count() {
         int n = 0;
@@ -158,7 +159,7 @@ TEST_F(Shop, ExactCoinsBuyOnReleaseAndThePresentIsHandedOver) {
 
     // The shop slides out and waits while the celebration presents the capsule.
     ASSERT_TRUE(run_frames(30));
-    EXPECT_EQ(core::scene_state.menu_screen, 77);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::shop);
     EXPECT_EQ(avatar::state.shop_slide, 0);
     EXPECT_TRUE(core::frame_input.input_blocked);
     ASSERT_TRUE(shop_done());

@@ -6,6 +6,7 @@
 #include "core/assets.h"
 #include "avatar/avatar_state.h"
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "core/scene_state.h"
 #include "slot/slot_state.h"
 #include "rewards_support.h"
@@ -29,13 +30,13 @@ TEST_F(TipCard, FromTheHubAndBackWithNoneOneOrManyCards) {
         ASSERT_EQ(core::assets.tip_count, tips);
         tap("6");
         ASSERT_TRUE(run_frames(20));
-        EXPECT_EQ(core::scene_state.menu_screen, 6);
+        EXPECT_EQ(core::scene_state.menu_screen, menu::tip);
         EXPECT_EQ(avatar::state.menu_walk_request, 1);
         EXPECT_EQ(quiz::state.hub_slide, 0) << "the menu pad has slid away";
         // The avatar walks out and offers the tip.
         ASSERT_TRUE(run_frames_until([] { return avatar::state.tip_offer == 1; }, 400));
         const int from = frame();
-        ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == 0; }, 20));
+        ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == menu::hub; }, 20));
         EXPECT_EQ(frame() - from, 7) << "the hub is back on the card's eighth frame";
         EXPECT_EQ(core::scene_state.tip_active, 0);
         EXPECT_EQ(count_trace("PlaySoundMem", {"system/talkusagi.wav"}, from), 1);
@@ -71,14 +72,14 @@ TEST_F(TipCard, HubComesBackWhenTheAvatarNeverOffers) {
     start(1, 3);
     tap("6");
     ASSERT_TRUE(run_frames(20));
-    ASSERT_EQ(core::scene_state.menu_screen, 6);
-    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == 0; }, 300));
+    ASSERT_EQ(core::scene_state.menu_screen, menu::tip);
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.menu_screen == menu::hub; }, 300));
     EXPECT_EQ(core::scene_state.tip_active, 0);
     ASSERT_TRUE(settle_hub());
     // And a new request works as before.
     tap("6");
     ASSERT_TRUE(run_frames(3));
-    EXPECT_EQ(core::scene_state.menu_screen, 6);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::tip);
 }
 
 TEST_F(TipCard, AHeldKeyNeverKeepsTheHub) {
@@ -94,7 +95,7 @@ TEST_F(TipCard, AHeldKeyNeverKeepsTheHub) {
             // The avatar offers whenever a tip is requested.
             if (avatar::state.menu_walk_request && !avatar::state.tip_offer) avatar_arrives();
             ASSERT_TRUE(run_frames(1));
-            if (previous == 6 && core::scene_state.menu_screen != 6) ++returns;
+            if (previous == menu::tip && core::scene_state.menu_screen != menu::tip) ++returns;
             previous = core::scene_state.menu_screen;
         }
         EXPECT_GE(returns, 1);
@@ -102,7 +103,7 @@ TEST_F(TipCard, AHeldKeyNeverKeepsTheHub) {
         EXPECT_TRUE(run_frames_until(
             [] {
                 if (avatar::state.menu_walk_request && !avatar::state.tip_offer) avatar_arrives();
-                return core::scene_state.tip_active == 0 && core::scene_state.menu_screen != 6;
+                return core::scene_state.tip_active == 0 && core::scene_state.menu_screen != menu::tip;
             },
             60));
     }

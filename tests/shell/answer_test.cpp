@@ -5,6 +5,7 @@
 #include "kit/kit_run.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "scenario_support.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
@@ -19,7 +20,7 @@ protected:
         start();
         reach_hub();
         tap("1");
-        ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 0; }, 60));
+        ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == scene_code::first_question; }, 60));
         ASSERT_TRUE(question_ready());
     }
     // A question is shown and its input is open.
@@ -43,12 +44,12 @@ protected:
 TEST_F(Answer, ChoiceIsJudgedOnRelease) {
     tap(digit(correct()), 5);
     ASSERT_TRUE(run_frames(5));
-    EXPECT_EQ(core::scene_state.scene, 0);
+    EXPECT_EQ(core::scene_state.scene, scene_code::first_question);
     EXPECT_EQ(core::scene_state.answer_pending, 1);
     EXPECT_EQ(core::scene_state.answer_result, 1);
     EXPECT_EQ(core::scene_state.answer_held, 1);
     ASSERT_TRUE(run_frames(1));  // the release
-    EXPECT_EQ(core::scene_state.scene, 1);
+    EXPECT_EQ(core::scene_state.scene, scene_code::second_question);
     EXPECT_EQ(core::scene_state.answer_pending, 0);
     EXPECT_EQ(slot::state.power, 4);
     EXPECT_EQ(quiz::state.question_state, 1);  // the next scene asks its own question
@@ -65,7 +66,7 @@ TEST_F(Answer, WrongChoiceMarksTheCorrectRowThenAsksAgain) {
     EXPECT_EQ(slot::state.power, 3);
     ASSERT_TRUE(run_frames(10));
     EXPECT_EQ(count_trace("DrawGraph", {answer_row_mark_at(row), "system/seikaiwaku.png#0"}, frame), 7);
-    EXPECT_EQ(core::scene_state.scene, 0);
+    EXPECT_EQ(core::scene_state.scene, scene_code::first_question);
     EXPECT_EQ(shell::state.wrong_wait, 0);
     ASSERT_TRUE(question_ready());
 }
@@ -75,7 +76,7 @@ TEST_F(Answer, EnterIsAPassAndPowerNeverDropsBelowOne) {
         tap("RETURN");
         ASSERT_TRUE(run_frames(3));
         EXPECT_EQ(slot::state.power, expected_power);
-        EXPECT_EQ(core::scene_state.scene, 0);
+        EXPECT_EQ(core::scene_state.scene, scene_code::first_question);
         ASSERT_TRUE(question_ready());
     }
 }
@@ -106,7 +107,7 @@ TEST_F(Answer, HoldingFiveNeitherTogglesTheWeakListNorJudges) {
     // ...so a later pass is still judged wrong.
     tap("RETURN");
     ASSERT_TRUE(run_frames(3));
-    EXPECT_EQ(core::scene_state.scene, 0);
+    EXPECT_EQ(core::scene_state.scene, scene_code::first_question);
     EXPECT_EQ(slot::state.power, 3);
 }
 
@@ -118,7 +119,7 @@ TEST_F(Answer, FiveReplaysASoundQuestionOnly) {
     ASSERT_TRUE(run_frames(1));
     EXPECT_NE(quiz::state.reveal_frame, 23);
     ASSERT_TRUE(run_frames(2));
-    question_bank::state.media_kind = 3;
+    question_bank::state.media_kind = media_kind::sound;
     tap("NUMPAD5");
     ASSERT_TRUE(run_frames(1));
     EXPECT_EQ(quiz::state.reveal_frame, 23);
@@ -140,11 +141,11 @@ TEST_F(Answer, OutsideClickShakesAndJudgesNothing) {
 }
 
 TEST_F(Answer, ThreeCorrectAnswersReachTheResultAndAKeyReturnsToTheHub) {
-    for (int scene = 1; scene <= 3; ++scene) {
+    for (int scene = scene_code::second_question; scene <= scene_code::result; ++scene) {
         tap(digit(correct()));
         ASSERT_TRUE(run_frames(3));
         ASSERT_EQ(core::scene_state.scene, scene);
-        if (scene < 3) {
+        if (scene < scene_code::result) {
             ASSERT_TRUE(question_ready());
         }
     }
@@ -160,8 +161,8 @@ TEST_F(Answer, ThreeCorrectAnswersReachTheResultAndAKeyReturnsToTheHub) {
     EXPECT_EQ(markers_from(open_at + 1), 20);
     tap("SPACE");
     ASSERT_TRUE(run_frames(2));
-    EXPECT_EQ(core::scene_state.scene, 5);
-    EXPECT_EQ(core::scene_state.menu_screen, 0);
+    EXPECT_EQ(core::scene_state.scene, scene_code::hub);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::hub);
     // Back in the hub the marker is gone.
     const int hub_from = kit::current_frame() + 1;
     ASSERT_TRUE(run_frames(5));

@@ -102,7 +102,7 @@ TEST_F(Controller, PlaysAQuestionAndOpensHubRows) {
     press(SDL_CONTROLLER_BUTTON_START);
     ASSERT_TRUE(settle_hub());
     press(SDL_CONTROLLER_BUTTON_A);
-    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 0; }, 100));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == scene_code::first_question; }, 100));
     ASSERT_TRUE(question_ready());
 
     constexpr SDL_GameControllerButton rows[] = {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B,
@@ -111,7 +111,7 @@ TEST_F(Controller, PlaysAQuestionAndOpensHubRows) {
     ASSERT_GE(correct, 1);
     ASSERT_LE(correct, 4);
     press(rows[correct - 1]);
-    EXPECT_EQ(core::scene_state.scene, 1) << "a right answer moves on to the next reel";
+    EXPECT_EQ(core::scene_state.scene, scene_code::second_question) << "a right answer moves on to the next reel";
     EXPECT_EQ(core::scene_state.answer_pending, 0);
 }
 

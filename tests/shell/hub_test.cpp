@@ -6,6 +6,7 @@
 #include "kit/kit.h"
 #include "media/media_state.h"
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "scenario_support.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
@@ -39,7 +40,7 @@ TEST_F(Hub, KeysAndRegionsOpenTheirScreens) {
     };
     for (const auto& c : cases) {
         fresh_hub();
-        core::window_form.window_mode = 3;
+        core::window_form.window_mode = window_mode::full;
         // A picture shown (the player keeps it so while one has been readied) and two tracks.
         media::state.picture_shown = 1;
         media::state.picture_readied = 1;
@@ -64,34 +65,34 @@ TEST_F(Hub, TrackKeysNeedTwoTracks) {
     for (const char* key : {"PRIOR", "NEXT"}) {
         tap(key);
         ASSERT_TRUE(run_frames(3));
-        EXPECT_EQ(core::scene_state.menu_screen, 0) << key;
+        EXPECT_EQ(core::scene_state.menu_screen, menu::hub) << key;
     }
 }
 
 TEST_F(Hub, TipKeyWaitsForTheTipCard) {
     tap("6");
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(core::scene_state.menu_screen, 6);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::tip);
     EXPECT_EQ(core::scene_state.tip_active, 1);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(core::scene_state.menu_screen, 6);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::tip);
     EXPECT_EQ(avatar::state.menu_walk_request, 1);
     core::set_tip_active(0);  // what the tip card does when it ends
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(core::scene_state.menu_screen, 0);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::hub);
     ASSERT_TRUE(settle_hub());
     core::set_tip_active(1);  // a tip still showing: key 6 does nothing
     tap("6");
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(core::scene_state.menu_screen, 0);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::hub);
 }
 
 TEST_F(Hub, PitchStripSingsOncePerPress) {
     click(30, 400);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(core::frame_input.hit_code, 501);
+    EXPECT_EQ(core::frame_input.hit_code, hit::pitch_strip);
     EXPECT_EQ(shell::state.pitch_edge, 0);
-    EXPECT_EQ(core::scene_state.menu_screen, 0);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::hub);
     ASSERT_TRUE(run_frames(3));
     EXPECT_EQ(shell::state.pitch_edge, 1);
 }
@@ -101,8 +102,8 @@ TEST_F(Hub, KeyOneStartsAGameOnceThePadHasLeft) {
     const int net = slot::state.net_coins;
     tap("1");
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(core::scene_state.menu_screen, 1);
-    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 0; }, 40));
+    EXPECT_EQ(core::scene_state.menu_screen, menu::game);
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == scene_code::first_question; }, 40));
     EXPECT_EQ(quiz::state.hub_slide, 0);
     EXPECT_EQ(slot::state.coins, 0);
     EXPECT_EQ(slot::state.net_coins, net - 5);
@@ -113,34 +114,34 @@ TEST_F(Hub, KeyOneStartsAGameOnceThePadHasLeft) {
 TEST_F(Hub, ClickOnEmptySpaceStartsAGame) {
     click(500, 300);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(core::scene_state.menu_screen, 1);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::game);
 }
 
 TEST_F(Hub, BackspaceEndsTheProgramThroughTheExitScreen) {
     tap("BACK");
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(core::scene_state.menu_screen, 10);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::exit);
     EXPECT_TRUE(runs_to_end(2000));
     EXPECT_EQ(shell::state.loop_result, 0);
     EXPECT_EQ(DxLib_End(), 0);  // start-up's tail ends the kit a second time
 }
 
 TEST_F(Hub, LeaveFullScreenEndsItsStepAfterTwentyFrames) {
-    core::window_form.window_mode = 3;
-    core::set_menu_screen(19);
+    core::window_form.window_mode = window_mode::full;
+    core::set_menu_screen(menu::leave_full);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(core::window_form.window_mode, -1);  // applied at the next frame's start
+    EXPECT_EQ(core::window_form.window_mode, window_mode::leave_full);  // applied at the next frame's start
     EXPECT_EQ(core::frame_input.input_blocked, 1);
     ASSERT_TRUE(run_frames(18));
-    EXPECT_EQ(core::scene_state.menu_screen, 19);
-    EXPECT_EQ(core::window_form.window_mode, 0);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::leave_full);
+    EXPECT_EQ(core::window_form.window_mode, window_mode::windowed);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(core::scene_state.menu_screen, 0);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::hub);
     EXPECT_EQ(shell::state.leave_full_counter, 0);
 }
 
 TEST_F(Hub, NoQuestionSetsEndTheProgram) {
-    core::set_menu_screen(-1);
+    core::set_menu_screen(menu::no_questions);
     EXPECT_TRUE(runs_to_end(2000));
     EXPECT_EQ(shell::state.loop_result, 0);
 }

@@ -6,6 +6,7 @@
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "core/assets.h"
+#include "core/codes.h"
 #include "core/input.h"
 #include "core/screen.h"
 #include "core/frame_input.h"
@@ -44,8 +45,8 @@ TEST_F(Input, AnswerKeysAndChoices) {
     core::frame_input.hit_code = 4;
     EXPECT_EQ(choice_input(4), 1);
     EXPECT_EQ(any_answer_key(), 0);
-    core::frame_input.hit_code = 12;
-    EXPECT_EQ(choice_input(12), 1);
+    core::frame_input.hit_code = hit::exit;
+    EXPECT_EQ(choice_input(hit::exit), 1);
 }
 
 TEST_F(Input, KeyClickAtMostOnceInSixFrames) {
@@ -78,7 +79,7 @@ protected:
         Input::SetUp();
         core::window_form.os_version = 10.0;
         core::window_form.touch_lib_state = 2;
-        core::window_form.window_mode = 3;
+        core::window_form.window_mode = window_mode::full;
         core::screen.scale_x = 0.5;
         core::screen.scale_y = 0.5;
         SetHookWinProc(shell::window_hook);

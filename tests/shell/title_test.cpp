@@ -4,6 +4,7 @@
 #include "kit/kit_run.h"
 #include "kit/text16.h"
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "scenario_support.h"
 #include "core/assets.h"
 #include "core/scene_state.h"
@@ -58,9 +59,9 @@ TEST_F(Title, KeyCountsOnlyOnceThePictureHasArrived) {
     EXPECT_EQ(s.title_key_seen, 1);
     EXPECT_EQ(quiz::state.next_page_marker, 0);
     const int seen_at = s.frame_count;
-    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 5; }, 40));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == scene_code::hub; }, 40));
     EXPECT_EQ(s.frame_count - seen_at, 12);
-    EXPECT_EQ(core::scene_state.menu_screen, 0);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::hub);
 }
 
 TEST_F(Title, ClickAlsoLeavesTheTitle) {
@@ -81,7 +82,7 @@ TEST_F(Title, IncompleteSettingsEndInTheErrorScreen) {
     for (int i = 0; i < 20 && going_on; ++i) going_on = shell::main_loop_frame();
     ASSERT_FALSE(going_on);
     EXPECT_EQ(shell::state.loop_result, 1);
-    EXPECT_EQ(core::scene_state.scene, 4);
+    EXPECT_EQ(core::scene_state.scene, scene_code::title);
 
     // Drawn over the title's last frame: nothing clears the back screen first.
     const size_t before = kit::trace_lines().size();
@@ -111,7 +112,7 @@ TEST_F(Title, IncompleteSettingsEndInTheErrorScreen) {
 TEST_F(Title, CloseCornerEndsBeforeTheFrameIsShown) {
     start();
     ASSERT_TRUE(run_frames(2));
-    ASSERT_EQ(core::window_form.window_mode, 3);
+    ASSERT_EQ(core::window_form.window_mode, window_mode::full);
     script_from_next_frame("0 move 950 5\n0 press\n");
     const int last = shell::state.frame_count;
     EXPECT_FALSE(shell::main_loop_frame());

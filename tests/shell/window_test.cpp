@@ -2,6 +2,7 @@
 
 #include "kit/kit.h"
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "scenario_support.h"
 #include "core/screen.h"
 #include "core/scene_state.h"
@@ -52,13 +53,13 @@ void expect_client_size(int w, int h) {
 
 TEST_F(WindowForms, StartsFullScreenWithoutASaveFile) {
     start(sys_txt(), 1920, 1200);
-    EXPECT_EQ(core::window_form.window_mode, 2);  // the window was created wanting full screen
+    EXPECT_EQ(core::window_form.window_mode, window_mode::enter_full);  // the window was created wanting full screen
     EXPECT_DOUBLE_EQ(core::screen.scale_x, 0.5);
     EXPECT_DOUBLE_EQ(core::screen.scale_y, 0.5);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(core::window_form.window_mode, 3);
+    EXPECT_EQ(core::window_form.window_mode, window_mode::full);
     EXPECT_EQ(core::window_form.full_screen_applied, 1);
-    EXPECT_EQ(core::window_form.saved_window_mode, 1);
+    EXPECT_EQ(core::window_form.saved_window_mode, window_mode::wanted_full);
     expect_client_size(1920, 1200);
 }
 
@@ -66,41 +67,41 @@ TEST_F(WindowForms, LeaveFullScreenThenMaximise) {
     start(sys_txt(), 1920, 1200);
     reach_hub();
     const shell::State& s = shell::state;
-    ASSERT_EQ(core::window_form.window_mode, 3);
+    ASSERT_EQ(core::window_form.window_mode, window_mode::full);
     script_from_next_frame("0 move 930 180\n0 press\n2 release\n");  // side button 0
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(core::scene_state.menu_screen, 19);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::leave_full);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(core::window_form.window_mode, -1);
+    EXPECT_EQ(core::window_form.window_mode, window_mode::leave_full);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(core::window_form.window_mode, 0);
-    EXPECT_EQ(core::window_form.saved_window_mode, 0);
+    EXPECT_EQ(core::window_form.window_mode, window_mode::windowed);
+    EXPECT_EQ(core::window_form.saved_window_mode, window_mode::windowed);
     EXPECT_EQ(core::window_form.full_screen_applied, 0);
     expect_client_size(960, 600);
     EXPECT_DOUBLE_EQ(core::screen.scale_x, 1.0);  // the size message of the new window
     EXPECT_DOUBLE_EQ(core::screen.scale_y, 1.0);
     ASSERT_TRUE(run_frames(20));
-    EXPECT_EQ(core::scene_state.menu_screen, 0);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::hub);
     EXPECT_EQ(s.leave_full_counter, 0);
 
     shell::window_hook(GetMainWindowHandle(), WM_SIZE, SIZE_MAXIMIZED, 0, nullptr);
-    EXPECT_EQ(core::window_form.window_mode, 2);
+    EXPECT_EQ(core::window_form.window_mode, window_mode::enter_full);
     ASSERT_TRUE(run_frames(1));
-    EXPECT_EQ(core::window_form.window_mode, 3);
-    EXPECT_EQ(core::window_form.saved_window_mode, 1);
+    EXPECT_EQ(core::window_form.window_mode, window_mode::full);
+    EXPECT_EQ(core::window_form.saved_window_mode, window_mode::wanted_full);
 }
 
 TEST_F(WindowForms, SizeMessageKeepsScalesForATinyClientArea) {
     start();
     ASSERT_TRUE(run_frames(1));
-    ASSERT_EQ(core::window_form.window_mode, 3);
+    ASSERT_EQ(core::window_form.window_mode, window_mode::full);
     core::screen.scale_x = 0.75;
     core::screen.scale_y = 0.25;
     SetWindowSize(1, 1);
     EXPECT_DOUBLE_EQ(core::screen.scale_x, 0.75);
     EXPECT_DOUBLE_EQ(core::screen.scale_y, 0.25);
     shell::window_hook(GetMainWindowHandle(), WM_SIZE, SIZE_MAXIMIZED, 0, nullptr);
-    EXPECT_EQ(core::window_form.window_mode, 3);  // only a windowed form asks for full screen
+    EXPECT_EQ(core::window_form.window_mode, window_mode::full);  // only a windowed form asks for full screen
 }
 
 }  // namespace

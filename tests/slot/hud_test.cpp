@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "media/media_state.h"
+#include "core/codes.h"
+#include "options/options_state.h"
 #include "shell/game_reset.h"
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
@@ -44,7 +46,7 @@ TEST(Lamps, BlinkCyclesWhilePaid) {
 TEST(Lamps, NormalModeFollowsTheGame) {
     shell::reset_game();
     slot::State& m = slot::state;
-    core::scene_state.scene = 1;  // reel 0 stopped
+    core::scene_state.scene = scene_code::second_question;  // reel 0 stopped
     m.power = 2;
     m.bet_lamps = 3;
     for (int frame = 0; frame < 10; ++frame) slot::lamp_banks();
@@ -92,14 +94,14 @@ TEST(ReelArea, SlidesOutOfTheHubOnlyWithMedia) {
         media::state.track_enabled_total = c.tracks;
         media::state.picture_enabled_total = c.pictures;
         slot::state.hub_media_view = c.view;
-        core::scene_state.scene = 5;
+        core::scene_state.scene = scene_code::hub;
         for (int frame = 0; frame < 19; ++frame) slot::reel_area_slide();
         EXPECT_EQ(slot::state.reel_area_offset, c.leaves ? -1140 : 0);
         slot::reel_area_slide();
         EXPECT_EQ(slot::state.reel_area_offset, c.leaves ? -1200 : 0);
         slot::reel_area_slide();
         EXPECT_EQ(slot::state.reel_area_offset, c.leaves ? -1200 : 0);
-        core::scene_state.scene = 0;
+        core::scene_state.scene = scene_code::first_question;
         for (int frame = 0; frame < 20; ++frame) slot::reel_area_slide();
         EXPECT_EQ(slot::state.reel_area_offset, 0);
     }
@@ -135,7 +137,7 @@ TEST_F(SlotGame, RiichiBadgesFiveFramesApart) {
 
     ASSERT_TRUE(question_ready());
     answer(true, false);
-    ASSERT_EQ(core::scene_state.scene, 3);
+    ASSERT_EQ(core::scene_state.scene, scene_code::result);
     ASSERT_TRUE(run_frames(30));
     EXPECT_EQ(count_in_frame("DrawRotaGraph2", "90\t34", shell::state.frame_count - 1), 0);
     for (int lit : slot::state.row_lit) EXPECT_EQ(lit, 0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/game_reset.h"
+#include "core/codes.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
@@ -114,7 +115,7 @@ TEST_P(Win, PaysTheLinesWithThePowerMultiplier) {
     EXPECT_EQ(count_trace("DrawGraph", "32\t136\tsystem/linelightatari.png#1", first), 28);
     // back to the hub: the pay-out state is cleared
     tap("RETURN");
-    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 5; }, 10));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == scene_code::hub; }, 10));
     EXPECT_EQ(m.paid, 0);
     EXPECT_EQ(m.score, 0);
     EXPECT_EQ(m.payout_counter, 0);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "quiz/quiz_state.h"
+#include "core/codes.h"
 #include "shell/game_reset.h"
 #include "core/scene_state.h"
 #include "core/sys_settings.h"
@@ -56,7 +57,7 @@ TEST_P(ReelStop, FirstReel) {
     start_game_by_key();
     const int frame = shell::state.frame_count;
     answer(true, c.quick);
-    ASSERT_EQ(core::scene_state.scene, 1);
+    ASSERT_EQ(core::scene_state.scene, scene_code::second_question);
     slot::State& m = slot::state;
     ASSERT_TRUE(run_frames_until([&] { return m.reel_speed[0] == 0; }, 5));
     const int stopped_at = m.reel_top[0];
@@ -200,14 +201,14 @@ TEST_P(HopelessThird, SecondAnswerWithoutReach) {
     answer(true, false);
     ASSERT_TRUE(question_ready());
     answer(true, false);
-    ASSERT_EQ(core::scene_state.scene, 2);
+    ASSERT_EQ(core::scene_state.scene, scene_code::third_question);
     if (c.third_question_asked) {
         ASSERT_TRUE(question_ready());
         EXPECT_EQ(slot::state.late_stop, 0);
         EXPECT_EQ(count_trace("DrawStringToHandle", "No line possible: next game!"), 0);
         return;
     }
-    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 3; }, 10));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == scene_code::result; }, 10));
     const int result_frame = shell::state.frame_count - 1;
     EXPECT_EQ(slot::state.late_stop, 1);
     EXPECT_EQ(quiz::state.question_state, 0);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/codes.h"
 #include "core/scene_state.h"
 #include "slot/reels.h"
 #include "slot/slot_state.h"
@@ -31,7 +32,7 @@ void SlotGame::SetUp() {
     for (const char* s : sounds) copy(folder.path(), "sound.wav", std::string("system/") + s + ".wav");
     start_headless_kit();
     start_game_headless();
-    core::scene_state.scene = 5;
-    slot::enter_scene(5);
+    core::scene_state.scene = scene_code::hub;
+    slot::enter_scene(scene_code::hub);
     ASSERT_TRUE(settle_hub());
 }

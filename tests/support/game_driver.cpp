@@ -40,7 +40,7 @@ bool GameDriver::question_ready(int limit) {
     return run_frames_until(
         [] {
             const shell::State& s = shell::state;
-            return core::scene_state.scene <= 2 && quiz::state.question_state == 2 && core::scene_state.scene_frames >= 25 && !core::frame_input.input_blocked &&
+            return core::scene_state.scene <= scene_code::third_question && quiz::state.question_state == 2 && core::scene_state.scene_frames >= 25 && !core::frame_input.input_blocked &&
                    s.wrong_wait == 0 && !core::scene_state.answer_pending && !core::background_load.media_loading;
         },
         limit);
@@ -48,7 +48,7 @@ bool GameDriver::question_ready(int limit) {
 
 void GameDriver::start_game_by_key() {
     tap("1");
-    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == 0; }, 100));
+    ASSERT_TRUE(run_frames_until([] { return core::scene_state.scene == scene_code::first_question; }, 100));
     ASSERT_TRUE(question_ready());
 }
 

@@ -1,5 +1,6 @@
-// Bounded text operations used while loading and preparing questions. Every
-// result stays inside its destination and never ends in half a surrogate pair.
+// Joining, copying, cutting and searching UTF-16 text in fixed-size buffers
+// (paths, file and folder names, question lines). Every result stays inside
+// its destination and never ends in half a surrogate pair.
 #pragma once
 
 #include <cstddef>

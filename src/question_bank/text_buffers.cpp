@@ -1,4 +1,4 @@
-#include "question_bank/bounded_text.h"
+#include "question_bank/text_buffers.h"
 
 #include "kit/encoding.h"
 #include "kit/text16.h"
