@@ -66,6 +66,11 @@ void present() {
         target_draw_screen();
         return;
     }
+    if (c.software) {
+        present_through_window_surface();
+        target_draw_screen();
+        return;
+    }
     SDL_SetRenderTarget(c.renderer, nullptr);
     int w = 0;
     int h = 0;
