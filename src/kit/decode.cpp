@@ -79,8 +79,16 @@ bool is_movie_path(std::string_view path) {
 }
 
 SDL_Texture* texture_from_surface(SDL_Surface* surface) {
-    SDL_Renderer* r = core().renderer;
-    return r ? SDL_CreateTextureFromSurface(r, surface) : nullptr;
+    const Core& c = core();
+    if (!c.software) return c.renderer ? SDL_CreateTextureFromSurface(c.renderer, surface) : nullptr;
+    // Streaming, so that a turned draw can read the pixels in place (cpu_copy.cpp).
+    SDL_Texture* texture =
+        SDL_CreateTexture(c.renderer, surface->format->format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
 }
 
 }  // namespace kit

@@ -64,6 +64,9 @@ void run(const Command& c, const SDL_Vertex* vertices, const int* indices) {
     SDL_SetRenderTarget(r, c.target);
     switch (c.kind) {
     case Kind::copy:
+        if (core().software && needs_cpu_copy(c.src, c.dst, c.angle, c.flip, c.paint) &&
+            cpu_copy(c.texture, c.src, c.dst, c.angle, c.pivot, c.flip, c.paint))
+            break;
         set_texture_paint(c.texture, c.paint);
         if (c.angle == 0 && c.flip == SDL_FLIP_NONE)
             SDL_RenderCopyF(r, c.texture, &c.src, &c.dst);

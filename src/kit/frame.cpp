@@ -46,6 +46,7 @@ bool screens_create() {
 
 void screens_destroy() {
     Core& c = core();
+    cpu_copy_release();
     if (c.renderer) SDL_SetRenderTarget(c.renderer, nullptr);
     if (c.back) SDL_DestroyTexture(c.back);
     c.back = nullptr;

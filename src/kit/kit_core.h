@@ -88,10 +88,6 @@ SDL_Surface* decode_picture_bytes(const std::string& bytes, bool premultiply);
 bool surface_opaque(const SDL_Surface* surface);  // every pixel's alpha is full (ARGB8888)
 bool is_movie_path(std::string_view path);
 SDL_Texture* texture_from_surface(SDL_Surface* surface);  // null when not rasterising
-// Waits until every submitted job has finished. Headless runs call it at
-// each flip, so a load started in one frame is done by the next whatever
-// the machine's speed, and runs stay reproducible.
-void worker_drain();
 void worker_stop();                    // drops queued jobs, waits for the running one
 
 // ---- Screens and blending (frame.cpp, blend.cpp) -------------------------------
@@ -105,6 +101,21 @@ SDL_Texture* draw_screen_texture();    // the current draw screen's texture
 void blend_probe();                    // finds out whether premultiplied blending works
 Paint box_paint(KitColor color);       // blend mode and colour for DrawBox
 int max_texture_side();
+
+// ---- Draws the software renderer would misplace (cpu_copy.cpp) -------------------
+// A turned, mirrored or sub-pixel draw, which SDL's software renderer would
+// round to whole pixels and turn its own way, or a blended scaled one.
+bool needs_cpu_copy(const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_RendererFlip flip,
+                    const Paint& paint);
+// Draws it onto the renderer's target as GL would; false when it cannot (the
+// source is a canvas, or an unblended draw is not opaque) and SDL should.
+bool cpu_copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees, SDL_FPoint pivot,
+              SDL_RendererFlip flip, const Paint& paint);
+void cpu_copy_release();               // before the renderer goes
+
+// ---- Showing a software frame without the copy (surface_present.cpp) -------------
+void present_through_window_surface();
+void release_surface_present();        // before the window goes
 
 // ---- Window and messages (window.cpp, events.cpp) ------------------------------
 intptr_t send_window_message(unsigned message, uintptr_t wparam, intptr_t lparam);

@@ -37,6 +37,8 @@ constexpr int handle_index(int handle) { return handle & 0xFFFFFF; }
 struct Core {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;  // null before DxLib_Init and when not rasterising
+    bool software = false;             // the renderer is SDL's software renderer
+    SDL_Surface* render_surface = nullptr;  // the software renderer's own (unused) output
     bool initialised = false;
     int logical_w = 960;
     int logical_h = 540;
@@ -128,6 +130,10 @@ std::string font_label(int handle);           // owned by text
 // no renderer; they decode into memory the caller owns and then set a flag
 // the main thread polls.
 void worker_submit(std::function<void()> job);
+// Waits until every submitted job has finished. Headless runs call it at
+// each flip, so a load started in one frame is done by the next whatever
+// the machine's speed, and runs stay reproducible.
+void worker_drain();
 // The sound module's answer for CheckHandleASyncLoad on a sound handle.
 int sound_async_state(int handle);            // owned by sound
 

@@ -35,16 +35,18 @@ SDL_Renderer* gl_renderer(SDL_Window* window) {
     return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
 }
 
-SDL_Renderer* software_renderer(SDL_Window* window) {
-    // The window's own surface is only drawn at a scale the copy cannot
-    // show; it must never become a GL texture, which would load GL after all.
+// The software renderer draws only into the back screen and canvases; the
+// frame reaches the window by the copy, or else through the window's own
+// surface (surface_present.cpp). So it is made over a one-pixel surface of
+// its own rather than the window's, which SDL would make as large as the
+// window and keep although nothing is ever drawn into it.
+SDL_Renderer* software_renderer() {
+    // The window's surface, when it is needed, must never become a GL
+    // texture, which would load GL after all.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-        SDL_RendererInfo info;
-        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "software")
-            return SDL_CreateRenderer(window, i, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
-    return nullptr;
+    Core& c = core();
+    c.render_surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    return c.render_surface ? SDL_CreateSoftwareRenderer(c.render_surface) : nullptr;
 }
 
 // Without a device node of a graphics card, GL could only rasterise in
@@ -66,13 +68,13 @@ SDL_Renderer* make_renderer(SDL_Window* window) {
     if (path == Path::automatic && o.headless) path = Path::gl;
     if (path == Path::automatic && !graphics_card_present()) path = Path::software;
     if (path == Path::software) {
-        if (SDL_Renderer* renderer = software_renderer(window)) return renderer;
+        if (SDL_Renderer* renderer = software_renderer()) return renderer;
         path = Path::gl;
     }
     SDL_Renderer* renderer = gl_renderer(window);
     if (renderer && path == Path::automatic && drawn_on_cpu(renderer)) {
         SDL_DestroyRenderer(renderer);
-        if (SDL_Renderer* software = software_renderer(window)) return software;
+        if (SDL_Renderer* software = software_renderer()) return software;
         return gl_renderer(window);
     }
     return renderer;
@@ -96,6 +98,8 @@ bool create_window() {
     }
     c.renderer = make_renderer(c.window);
     if (!c.renderer) return false;
+    SDL_RendererInfo info;
+    c.software = SDL_GetRendererInfo(c.renderer, &info) == 0 && std::string_view(info.name) == "software";
     blend_probe();
     if (!run_options().headless) visibility_start(c.window);
     return screens_create();
@@ -120,11 +124,7 @@ bool start_video() {
 
 Core& core() { return core_state; }
 
-bool drawing_in_software() {
-    SDL_RendererInfo info;
-    const Core& c = core();
-    return c.renderer && SDL_GetRendererInfo(c.renderer, &info) == 0 && std::string_view(info.name) == "software";
-}
+bool drawing_in_software() { return core().software; }
 
 }  // namespace kit
 
@@ -178,7 +178,9 @@ int DxLib_End() {
     kit::release_window_copy();
     kit::visibility_end();
     kit::screens_destroy();
+    kit::release_surface_present();
     if (c.renderer) SDL_DestroyRenderer(c.renderer);
+    if (c.render_surface) SDL_FreeSurface(c.render_surface);
     if (c.window) SDL_DestroyWindow(c.window);
     if (kit::life.video_started) SDL_QuitSubSystem(kit::video_systems);
     kit::life = kit::Lifecycle{};

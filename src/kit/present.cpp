@@ -17,6 +17,11 @@ bool present() {
         target_draw_screen();
         return true;
     }
+    if (c.software) {
+        present_through_window_surface();
+        target_draw_screen();
+        return false;
+    }
     SDL_SetRenderTarget(c.renderer, nullptr);
     int w = 0;
     int h = 0;

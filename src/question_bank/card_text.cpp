@@ -76,8 +76,11 @@ int store_cards(const std::vector<CardPair>& cards, const char16_t* file, Questi
     for (const CardPair& card : cards) {
         if (count == max_text_pairs) break;
         QuestionRow& row = set.rows[count++];
-        copy_units(row.question.text, row_text_size, card.question.c_str(), card.question.size());
-        copy_units(row.answer.text, row_text_size, card.answer.c_str(), card.answer.size());
+        char16_t text[row_text_size];
+        copy_units(text, row_text_size, card.question.c_str(), card.question.size());
+        set_row_text(row.question, text);
+        copy_units(text, row_text_size, card.answer.c_str(), card.answer.size());
+        set_row_text(row.answer, text);
     }
     return count;
 }

@@ -1,6 +1,7 @@
 // Building the bank at start-up: the text sets in listing order, then one
 // media set per subfolder of pictures or sounds.
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "core/notices.h"
@@ -53,21 +54,29 @@ int list_media_folders() {
     return count;
 }
 
+// One list per media extension (jpg, png, wav), each up to 1001 names:
+// needed only while the media sets are filled.
+struct MediaNames {
+    FixedText<name_size> lists[3][max_media_names];
+};
+
 // Fills `set` from one media folder; returns the rows filled.
-int fill_media_set(const char16_t* folder_name, QuestionSet& set) {
+int fill_media_set(const char16_t* folder_name, QuestionSet& set, MediaNames& names) {
     char16_t dir[name_size];
     if (!join_path(dir, name_size, state.question_folder, u"/", folder_name)) return 0;
     int rows = 0;
     for (int k = 0; k < 3; ++k) {
-        const int listed = list_files(dir, media_extensions[k].ext, max_media_names, false, 0,
-                                      state.media_names[k]);
+        const int listed = list_files(dir, media_extensions[k].ext, max_media_names, false, 0, names.lists[k]);
         for (int j = 0; j < listed && rows < max_media_rows; ++j) {
-            const char16_t* name = state.media_names[k][j];
+            const char16_t* name = names.lists[k][j];
             QuestionRow& row = set.rows[rows];
+            char16_t text[row_text_size];
             // A file whose reference would not fit its row is left out.
-            if (!join_path(row.question.text, row_text_size, folder_name, u"/", name)) continue;
-            row.answer.set(name);
-            cut_at(row.answer.text, media_extensions[k].cut);
+            if (!join_path(text, row_text_size, folder_name, u"/", name)) continue;
+            set_row_text(row.question, text);
+            kit::copy16(text, row_text_size, name);
+            cut_at(text, media_extensions[k].cut);
+            set_row_text(row.answer, text);
             ++rows;
         }
     }
@@ -83,9 +92,11 @@ void fill_filler_words() {
 int load_media_sets() {
     QuestionBank& bank = state.bank;
     const int folders = list_media_folders();
+    if (folders == 0) return bank.set_count;
+    const auto names = std::make_unique<MediaNames>();
     for (int f = 0; f < folders && bank.set_count < max_sets; ++f) {
         QuestionSet& set = bank.set(bank.set_count + 1);
-        const int rows = fill_media_set(state.media_folders[f], set);
+        const int rows = fill_media_set(state.media_folders[f], set, *names);
         if (rows < 1) continue;
         set.question_count = rows;
         set.set_label = state.media_folders[f];

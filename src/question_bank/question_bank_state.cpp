@@ -4,6 +4,7 @@
 
 #include "core/background_load.h"
 #include "kit/kit.h"
+#include "kit/text16.h"
 
 namespace question_bank {
 
@@ -39,6 +40,12 @@ void set_review_threshold(int value) { state.review_threshold = value; }
 void set_weak_count(int count) { state.weak_count = count; }
 
 void set_set_weight(int number, int weight) { state.set_weight[number - 1] = weight; }
+
+void set_row_text(RowText& field, const char16_t* text) {
+    char16_t cut[row_text_size];
+    const size_t length = kit::copy16(cut, row_text_size, text ? text : u"");
+    field.text = state.row_texts.keep(cut, length);
+}
 
 void clear_weak_list() {
     state.weak_count = 0;

@@ -1,11 +1,13 @@
 // Everything the question bank remembers: the loaded sets, the weights and
 // schedules that steer the choice of questions, and the current question that
-// the question screen draws. One static instance, allocated once for the
-// largest bank (about 28 MB), so no question ever allocates.
+// the question screen draws. One static instance, sized for the largest bank;
+// only the rows' texts grow, while the bank is loaded (row_texts.h), so no
+// question ever allocates.
 #pragma once
 
 #include "kit/kit.h"
 #include "kit/text16.h"
+#include "question_bank/row_texts.h"
 
 namespace question_bank {
 
@@ -13,7 +15,6 @@ constexpr int max_sets = 25;           // set numbers 1..25
 constexpr int max_rows = 1010;         // row slots per set
 constexpr int max_text_pairs = 1001;   // pairs read from one question file
 constexpr int max_media_rows = 1000;   // files taken from one media folder
-constexpr int row_text_size = 270;     // a question or answer, with terminator
 constexpr int name_size = 260;         // a file or folder name or a folder path
 constexpr int max_listed_files = 100;  // *.txt names kept from the listing
 constexpr int max_media_folders = 30;  // subfolders looked at for media sets
@@ -27,8 +28,8 @@ constexpr int question_text_size = 810;
 constexpr int past_log_size = 31;
 
 struct QuestionRow {
-    FixedText<row_text_size> question;
-    FixedText<row_text_size> answer;
+    RowText question;
+    RowText answer;
 };
 
 struct QuestionSet {
@@ -68,13 +69,12 @@ struct State {
 
     // ---- The bank (filled once at start-up, read-only afterwards) ----
     QuestionBank bank;
+    RowTextStore row_texts;        // what the rows' texts point at
     FixedText<name_size> question_folder;
     FixedText<name_size> listed_names[max_listed_files];
     int listed_count = 0;
     int text_set_count = 0;        // sets 1..this are the listed text files, the rest media folders
     FixedText<name_size> media_folders[max_media_folders];
-    // One list per media extension (jpg, png, wav), each up to 1001 names.
-    FixedText<name_size> media_names[3][max_media_names];
     FixedText<16> filler_words[filler_count];
 
     // ---- Options (the options screen and the main save file write them) ----
@@ -152,6 +152,9 @@ void set_review_threshold(int value);
 void set_weak_count(int count);
 // The weight of set `number` (1..), as the learner's named weights keep it.
 void set_set_weight(int number, int weight);
+// Makes `text`, cut to row_text_size - 1 units, the question or answer of a
+// row of the bank.
+void set_row_text(RowText& field, const char16_t* text);
 // Empties the weak list.
 void clear_weak_list();
 

@@ -77,11 +77,12 @@ int parse_lines(const unsigned char* bytes, size_t size, bool cut, QuestionSet& 
         const size_t len = next_line_length(bytes + at, size - at, utf8);
         const size_t text_len = bytes[at + len - 1] == '\n' ? len - 1 : len;
         QuestionRow& row = set.rows[q];
-        char16_t* out = answer_line ? row.answer.text : row.question.text;
+        char16_t line[row_text_size];
         if (utf8)
-            kit::encoding::decode_utf8(bytes + at, text_len, out, row_text_size);
+            kit::encoding::decode_utf8(bytes + at, text_len, line, row_text_size);
         else
-            kit::encoding::decode_cp932(bytes + at, text_len, out, row_text_size);
+            kit::encoding::decode_cp932(bytes + at, text_len, line, row_text_size);
+        set_row_text(answer_line ? row.answer : row.question, line);
         at += len;
         if (answer_line) ++q;
         answer_line = !answer_line;
@@ -117,8 +118,13 @@ int read_utf16_pairs(const char16_t* path, QuestionSet& set) {
     if (!FileRead_eof(file)) {
         while (q < max_text_pairs) {
             QuestionRow& row = set.rows[q];
-            if (FileRead_gets(row.question.text, utf16_line_buffer, file) < 1) break;
-            if (FileRead_gets(row.answer.text, utf16_line_buffer, file) < 1) break;
+            char16_t line[utf16_line_buffer];
+            const int question_units = FileRead_gets(line, utf16_line_buffer, file);
+            set_row_text(row.question, line);
+            if (question_units < 1) break;
+            const int answer_units = FileRead_gets(line, utf16_line_buffer, file);
+            set_row_text(row.answer, line);
+            if (answer_units < 1) break;
             ++q;
             if (FileRead_eof(file)) break;
         }

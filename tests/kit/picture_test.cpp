@@ -1,5 +1,6 @@
 // Pictures on real pixels: strip cutting, the rotation rule, premultiplied
 // blending through canvases, and the asynchronous load life cycle.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -87,57 +88,148 @@ TEST_F(PictureTest, StripThatCannotBeCutGivesEveryHandleMinusOne) {
 uint32_t texel_colour(int i, int j) { return argb(40 + 50 * i, 60 + 120 * j, 250 - 30 * i - 90 * j); }
 
 TEST_F(PictureTest, RotaGraphPlacesPivotScalesTurnsAndMirrorsAboutTheCellCentre) {
-    start_drawing(80, 80);
-    constexpr int pw = 4;
-    constexpr int ph = 2;
-    std::vector<uint32_t> px;
-    for (int j = 0; j < ph; ++j)
-        for (int i = 0; i < pw; ++i) px.push_back(texel_colour(i, j));
-    int pic = LoadGraph(u16(write_png("pic.png", pw, ph, px)).c_str());
-    ASSERT_NE(pic, -1);
+    // Nearest sampling: each texel lands whole, on either drawing path.
+    for (const kit::RunOptions::DrawPath path : {kit::RunOptions::DrawPath::gl, kit::RunOptions::DrawPath::software}) {
+        SCOPED_TRACE(path == kit::RunOptions::DrawPath::gl ? "GL" : "software");
+        kit::RunOptions o;
+        o.draw_path = path;
+        start(o, 80, 80);
+        constexpr int pw = 4;
+        constexpr int ph = 2;
+        std::vector<uint32_t> px;
+        for (int j = 0; j < ph; ++j)
+            for (int i = 0; i < pw; ++i) px.push_back(texel_colour(i, j));
+        int pic = LoadGraph(u16(write_png("pic.png", pw, ph, px)).c_str());
+        ASSERT_NE(pic, -1);
 
+        struct Case {
+            float x, y, cx, cy;
+            double scale, angle;
+            int turn;
+        } cases[] = {
+            {20, 20, 0, 0, 5, 0, FALSE},
+            {40, 40, 1, 1, 5, pi / 2, FALSE},
+            {40, 40, 1, 1, 5, pi / 2, TRUE},
+            {40, 40, 3, 0.5f, 4, pi, TRUE},
+            {40, 40, 2, 1, 6, -pi / 2, TRUE},
+            {40, 40, 0.5f, 1.5f, 5, pi / 6, FALSE},
+            {40, 40, 1, 1, -5, 0, FALSE},
+        };
+        for (const Case& c : cases) {
+            ClearDrawScreen();
+            DrawRotaGraph2F(c.x, c.y, c.cx, c.cy, c.scale, c.angle, pic, TRUE, c.turn);
+            for (int j = 0; j < ph; ++j) {
+                for (int i = 0; i < pw; ++i) {
+                    // Where the texel's centre must land: mirrored inside the cell,
+                    // offset from the pivot, scaled and turned clockwise (y down).
+                    double u = (c.turn ? pw - (i + 0.5) : i + 0.5) - c.cx;
+                    double v = (j + 0.5) - c.cy;
+                    double dx = (u * std::cos(c.angle) - v * std::sin(c.angle)) * c.scale;
+                    double dy = (u * std::sin(c.angle) + v * std::cos(c.angle)) * c.scale;
+                    int sx = static_cast<int>(std::floor(c.x + dx));
+                    int sy = static_cast<int>(std::floor(c.y + dy));
+                    EXPECT_TRUE(near(pixel(sx, sy), rgba_of(texel_colour(i, j)), 0))
+                        << "texel " << i << "," << j << " at " << sx << "," << sy << " angle " << c.angle
+                        << " turn " << c.turn << " scale " << c.scale;
+                }
+            }
+        }
+
+        // Scale 0 draws nothing; the integer form follows the same rule.
+        ClearDrawScreen();
+        DrawRotaGraph2F(40, 40, 1, 1, 0.0, 0.3, pic, TRUE, FALSE);
+        std::vector<uint32_t> screen(80 * 80);
+        ASSERT_EQ(SDL_RenderReadPixels(kit::core().renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                       screen.data(), 80 * 4), 0);
+        for (uint32_t p : screen) ASSERT_EQ(p, argb(0, 0, 0)) << "scale 0 drew something";
+        DrawRotaGraph2(40, 40, 1, 1, 5, pi / 2, pic, TRUE, TRUE);
+        EXPECT_TRUE(near(pixel(42, 52), rgba_of(texel_colour(0, 0)), 0)) << "mirrored texel 0,0";
+        DxLib_End();
+    }
+}
+
+// ---- Both drawing paths ----------------------------------------------------------
+
+// A 24 x 16 picture: a transparent border, a colour ramp inside and a
+// half-transparent band, so that misplaced edges and wrongly filtered alpha
+// both show.
+std::vector<uint32_t> ramp_pixels() {
+    std::vector<uint32_t> px(24 * 16, 0);
+    for (int y = 2; y < 14; ++y)
+        for (int x = 2; x < 22; ++x) px[y * 24 + x] = argb(10 * x, 250 - 15 * y, 90, y >= 9 && y < 11 ? 120 : 255);
+    return px;
+}
+
+// The game's puppet and coins are drawn turned, mirrored, scaled and at
+// fractions of a pixel, filtered, with premultiplied blending where GL has
+// it. SDL's software renderer alone would round such draws to whole pixels
+// and turn them its own way; both paths must put them in the same place.
+TEST_F(PictureTest, TurnedScaledAndSubPixelDrawsLandAlikeOnBothPaths) {
+    using Path = kit::RunOptions::DrawPath;
+    constexpr int w = 80;
+    constexpr int h = 60;
+    const std::string file = write_png("ramp.png", 24, 16, ramp_pixels());
+    std::vector<uint32_t> opaque_pixels = ramp_pixels();
+    for (uint32_t& p : opaque_pixels) p |= 0xFF000000u;
+    const std::string opaque_file = write_png("opaque.png", 24, 16, opaque_pixels);
     struct Case {
+        const char* name;
         float x, y, cx, cy;
         double scale, angle;
         int turn;
+        int blend_param;
+        bool opaque;   // the opaque picture, drawn without blending
     } cases[] = {
-        {20, 20, 0, 0, 5, 0, FALSE},
-        {40, 40, 1, 1, 5, pi / 2, FALSE},
-        {40, 40, 1, 1, 5, pi / 2, TRUE},
-        {40, 40, 3, 0.5f, 4, pi, TRUE},
-        {40, 40, 2, 1, 6, -pi / 2, TRUE},
-        {40, 40, 0.5f, 1.5f, 5, pi / 6, FALSE},
-        {40, 40, 1, 1, -5, 0, FALSE},
+        {"a fraction of a pixel off", 30.5f, 20.25f, 12, 8, 1, 0, FALSE, 255, false},
+        {"turned a little", 40.3f, 30.7f, 12, 8, 1, 0.3, FALSE, 255, false},
+        {"turned, mirrored, enlarged", 40, 30, 12, 8, 1.5, -0.8, TRUE, 255, false},
+        {"off-centre pivot, shrunk", 35.75f, 25.5f, 3.5f, 2.25f, 0.8, pi * 0.75, TRUE, 255, false},
+        {"doubled on whole pixels", 40, 30, 12, 8, 2, 0, FALSE, 255, false},
+        {"mirrored on whole pixels", 40, 30, 12, 8, 1, 0, TRUE, 255, false},
+        {"turned, half faded", 41.2f, 29.9f, 12, 8, 1.2, 2.0, FALSE, 128, false},
+        {"opaque, enlarged on whole pixels", 40, 30, 12, 8, 2.5, 0, FALSE, 255, true},
+        {"opaque, turned", 40.5f, 30.25f, 12, 8, 1.1, 0.7, FALSE, 255, true},
     };
-    for (const Case& c : cases) {
-        ClearDrawScreen();
-        DrawRotaGraph2F(c.x, c.y, c.cx, c.cy, c.scale, c.angle, pic, TRUE, c.turn);
-        for (int j = 0; j < ph; ++j) {
-            for (int i = 0; i < pw; ++i) {
-                // Where the texel's centre must land: mirrored inside the cell,
-                // offset from the pivot, scaled and turned clockwise (y down).
-                double u = (c.turn ? pw - (i + 0.5) : i + 0.5) - c.cx;
-                double v = (j + 0.5) - c.cy;
-                double dx = (u * std::cos(c.angle) - v * std::sin(c.angle)) * c.scale;
-                double dy = (u * std::sin(c.angle) + v * std::cos(c.angle)) * c.scale;
-                int sx = static_cast<int>(std::floor(c.x + dx));
-                int sy = static_cast<int>(std::floor(c.y + dy));
-                EXPECT_TRUE(near(pixel(sx, sy), rgba_of(texel_colour(i, j)), 0))
-                    << "texel " << i << "," << j << " at " << sx << "," << sy << " angle " << c.angle
-                    << " turn " << c.turn << " scale " << c.scale;
-            }
+    std::vector<std::vector<uint32_t>> shots[2];
+    for (const Path path : {Path::gl, Path::software}) {
+        kit::RunOptions o;
+        o.draw_path = path;
+        start(o, w, h);
+        ASSERT_EQ(kit::drawing_in_software(), path == Path::software);
+        SetDrawMode(DX_DRAWMODE_BILINEAR);
+        SetUsePremulAlphaConvertLoad(TRUE);
+        const int pic = LoadGraph(u16(file).c_str());
+        const int opaque_pic = LoadGraph(u16(opaque_file).c_str());
+        ASSERT_NE(pic, -1);
+        ASSERT_NE(opaque_pic, -1);
+        for (const Case& c : cases) {
+            SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
+            DrawBox(0, 0, w, h, GetColor(70, 90, 110), TRUE);
+            SetDrawBlendMode(DX_BLENDMODE_PMA_ALPHA, c.blend_param);
+            DrawRotaGraph2F(c.x, c.y, c.cx, c.cy, c.scale, c.angle, c.opaque ? opaque_pic : pic, c.opaque ? FALSE : TRUE,
+                            c.turn);
+            std::vector<uint32_t> screen(w * h);
+            kit::list_flush();
+            ASSERT_EQ(SDL_RenderReadPixels(kit::core().renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, screen.data(),
+                                           w * 4),
+                      0);
+            shots[path == Path::software].push_back(screen);
         }
+        DxLib_End();
     }
-
-    // Scale 0 draws nothing; the integer form follows the same rule.
-    ClearDrawScreen();
-    DrawRotaGraph2F(40, 40, 1, 1, 0.0, 0.3, pic, TRUE, FALSE);
-    std::vector<uint32_t> screen(80 * 80);
-    ASSERT_EQ(SDL_RenderReadPixels(kit::core().renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                   screen.data(), 80 * 4), 0);
-    for (uint32_t p : screen) ASSERT_EQ(p, argb(0, 0, 0)) << "scale 0 drew something";
-    DrawRotaGraph2(40, 40, 1, 1, 5, pi / 2, pic, TRUE, TRUE);
-    EXPECT_TRUE(near(pixel(42, 52), rgba_of(texel_colour(0, 0)), 0)) << "mirrored texel 0,0";
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        int worst = 0;
+        for (size_t i = 0; i < shots[0][k].size(); ++i)
+            for (int shift : {0, 8, 16}) {
+                const int a = static_cast<int>((shots[0][k][i] >> shift) & 0xFF);
+                const int b = static_cast<int>((shots[1][k][i] >> shift) & 0xFF);
+                worst = std::max(worst, std::abs(a - b));
+            }
+        EXPECT_GE(kit::screen_psnr(shots[0][k], shots[1][k]), 40) << cases[k].name;
+        // Filtering and blending round a little differently; a pixel that
+        // one path covers and the other does not differs by far more.
+        EXPECT_LE(worst, 8) << cases[k].name;
+    }
 }
 
 // ---- Premultiplied blending ------------------------------------------------------

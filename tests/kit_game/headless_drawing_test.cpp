@@ -140,22 +140,18 @@ TEST_F(HeadlessDrawingTest, ASlowMachineSkipsFramesButPlaysTheSameGameInTheSameT
 }
 
 // SDL's software renderer and GL draw every screen alike: the same calls,
-// and pictures that differ only within rounding. The hub's puppet moves by
-// fractions of a pixel, which GL samples between pixels and the software
-// renderer rounds to whole ones; its outlines land up to half a pixel apart
-// (unseen, but it costs the hub's shot a few dB).
+// and pictures that differ only within rounding, the hub's puppet (turned
+// and moved by fractions of a pixel) included.
 TEST_F(HeadlessDrawingTest, BothDrawingPathsShowTheSamePictures) {
     using Path = kit::RunOptions::DrawPath;
-    // The least peak signal to noise, in dB, of each shot in shot_frames.
-    constexpr double least_db[] = {40, 40, 36, 40};
-    static_assert(std::size(least_db) == std::size(shot_frames));
+    constexpr double least_db = 40;   // peak signal to noise of each shot
     const Outcome gl = play(true, false, 0, Path::gl);
     const Outcome software = play(true, false, 0, Path::software);
     EXPECT_TRUE(gl.trace == software.trace) << "the drawing path changed the game";
     ASSERT_EQ(gl.shots.size(), software.shots.size());
     for (size_t k = 0; k < gl.shots.size(); ++k) {
         EXPECT_EQ(software.shots[k].size(), 960u * 540u) << "shot of frame " << shot_frames[k];
-        EXPECT_GE(kit::screen_psnr(gl.shots[k], software.shots[k]), least_db[k]) << "shot of frame " << shot_frames[k];
+        EXPECT_GE(kit::screen_psnr(gl.shots[k], software.shots[k]), least_db) << "shot of frame " << shot_frames[k];
     }
 }
 

@@ -127,6 +127,23 @@ TEST_F(LoadBank, TheSampleQuestionsLoadInEveryEncodingTheyUse) {
     }
 }
 
+// Rows keep only the texts their files hold: a few short files take a few
+// kilobytes, not room for the longest text in every row (27 MB for 25 sets
+// of 1010 rows), while a long line still keeps its 269 units.
+TEST_F(LoadBank, TheRowsTakeWhatTheFilesHold) {
+    write("questions/a.txt", pairs(300));
+    write("questions/b.txt", std::string(400, 'x') + "\nlong\n" + pairs(4));
+    question_bank::load_question_bank();
+
+    ASSERT_EQ(state.bank.set_count, 2);
+    EXPECT_EQ(question(1, 299), "q299");
+    EXPECT_EQ(answer(1, 299), "a299");
+    EXPECT_EQ(question(2, 0), std::string(269, 'x'));
+    EXPECT_EQ(answer(2, 4), "q3");   // the cut line's rest shifted the pairing
+    EXPECT_LE(state.row_texts.units_held() * sizeof(char16_t), 64u * 1024);
+    EXPECT_LT(sizeof(question_bank::QuestionBank), 1u << 20);
+}
+
 TEST_F(LoadBank, TheFirstBadFileEndsTheTextSetsButMediaSetsFollow) {
     write("questions/1.txt", pairs(2));
     write("questions/2.txt", "");

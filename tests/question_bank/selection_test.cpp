@@ -29,8 +29,8 @@ protected:
     static void make_set(int number, int count, const std::string& prefix = "") {
         question_bank::QuestionSet& set = state.bank.set(number);
         for (int i = 0; i < count; ++i) {
-            set.rows[i].question.set(kit::from_utf8(prefix + "q" + std::to_string(i)).c_str());
-            set.rows[i].answer.set(kit::from_utf8(prefix + "a" + std::to_string(i)).c_str());
+            set_row_text(set.rows[i].question, kit::from_utf8(prefix + "q" + std::to_string(i)).c_str());
+            set_row_text(set.rows[i].answer, kit::from_utf8(prefix + "a" + std::to_string(i)).c_str());
         }
         set.question_count = count;
         if (state.bank.set_count < number) state.bank.set_count = number;
@@ -169,12 +169,12 @@ TEST_F(Selection, LayoutOfTheQuestionText) {
     };
     make_set(1, 1);
     for (const Case& c : cases) {
-        state.bank.set(1).rows[0].question.set(c.text);
+        set_row_text(state.bank.set(1).rows[0].question, c.text);
         question_bank::prepare_question();
         EXPECT_EQ(utf8(state.question_line1), c.line1) << utf8(c.text);
         EXPECT_EQ(utf8(state.question_line2), c.line2) << utf8(c.text);
     }
-    state.bank.set(1).rows[0].question.set(kit::from_utf8(long_text).c_str());
+    set_row_text(state.bank.set(1).rows[0].question, kit::from_utf8(long_text).c_str());
     question_bank::prepare_question();
     EXPECT_EQ(utf8(state.question_line1), std::string(40, 'x'));
     EXPECT_EQ(utf8(state.question_line2), std::string(40, 'x'));
@@ -196,7 +196,7 @@ TEST_F(Selection, SplitsNeverPartACharacterOrOverrunALine) {
 
 TEST_F(Selection, QuickLimitGrowsWithTheTextsToRead) {
     make_set(1, 1);
-    state.bank.set(1).rows[0].question.set(u"問題です");  // 4 x 24 = 96 px
+    set_row_text(state.bank.set(1).rows[0].question, u"問題です");  // 4 x 24 = 96 px
     state.quick_base = 600;
     question_bank::prepare_question();
     int choices_width = 0;
@@ -224,8 +224,8 @@ TEST_F(Selection, PrepareResetsTheQuestionScreenAndLogsTheQuestion) {
 
 TEST_F(Selection, MediaReferencesThatCannotLoadAreShownAsText) {
     make_set(1, 2);
-    state.bank.set(1).rows[0].question.set(u"birds/Swan.PNG");
-    state.bank.set(1).rows[1].question.set(u"birds/missing.jpg");
+    set_row_text(state.bank.set(1).rows[0].question, u"birds/Swan.PNG");
+    set_row_text(state.bank.set(1).rows[1].question, u"birds/missing.jpg");
     for (int i = 0; i < 6; ++i) {
         question_bank::prepare_question();
         EXPECT_EQ(state.media_kind, media_kind::none);
@@ -243,7 +243,7 @@ TEST_F(Selection, APictureQuestionLoadsInTheBackgroundAndStaysOneLine) {
     fs::copy_file(REELWISE_FIXTURES "/question_bank/dot.png", "questions/pics/dot.png");
     state.question_folder.set(u"questions");
     make_set(1, 1);
-    state.bank.set(1).rows[0].question.set(u"pics/dot.png");
+    set_row_text(state.bank.set(1).rows[0].question, u"pics/dot.png");
     core::end_loading();
     question_bank::prepare_question();
     EXPECT_EQ(state.media_kind, media_kind::png);
