@@ -95,7 +95,7 @@ void record_to_owners(const SaveRecord& r) {
     slot::set_reel_scale(known_reel_scale(get_double(r, reel_scale)));
     quiz::set_text_style(std::clamp(get_int(r, text_style), 0, max_text_style));
     slot::restore_coins(std::clamp(get_int(r, coins), 0, max_coins));
-    core::window_form.saved_window_mode = get_int(r, saved_window_mode);
+    core::restore_saved_window_form(get_int(r, saved_window_mode));
 }
 
 void owners_to_record(SaveRecord& r) {

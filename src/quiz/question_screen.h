@@ -16,6 +16,10 @@ void record_answer(int right);
 // The answer-size option, 0..3, chosen on the options screen.
 void set_text_style(int style);
 
+// Start-up, once the kit runs: the canvases of the question text
+// (text_image) and of the answer rows (panel_image).
+void make_question_canvases();
+
 // Pieces of the question display.
 // Renders the question's line(s) into text_image (reveal_frame 23).
 void render_question_text();

@@ -75,7 +75,8 @@ SceneEnd menu_screen_step() {
     if (core::scene_state.menu_screen == menu::leave_full) {
         quiz::menu_pad(quiz::pad::in);
         core::block_input();
-        if (s.leave_full_counter == 0 && core::window_form.window_mode > 0) core::window_form.window_mode = -1;
+        if (s.leave_full_counter == 0 && core::window_form.window_mode > 0)
+            core::request_window_form(window_mode::leave_full);
         if (++s.leave_full_counter >= leave_full_frames) {
             s.leave_full_counter = 0;
             core::set_menu_screen(menu::hub);
