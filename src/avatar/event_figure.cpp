@@ -1,4 +1,4 @@
-// The avatar as a reward event or the set panel poses it, drawn by the rig.
+// The avatar as a caller, a reward event or the set panel poses it, drawn by the rig.
 #include "avatar/avatar.h"
 #include "core/avatar_rig.h"
 #include "core/avatar_state.h"
@@ -6,9 +6,13 @@
 
 namespace avatar {
 
-void draw_event_figure_pose(const slot::EventPose& pose, int with_pet) {
+void draw_avatar_in_pose(const AvatarPose& pose) {
     avatar::state.avatar_pose = pose;
     draw_avatar();
+}
+
+void draw_event_figure_pose(const slot::EventPose& pose, int with_pet) {
+    draw_avatar_in_pose(pose);
     if (with_pet) update_pet();
 }
 

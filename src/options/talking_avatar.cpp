@@ -1,6 +1,6 @@
 // The large avatar beside the speech window: a slow bob on both axes, a glide
 // in from the right over its first 12 frames, and the window's anchor offsets.
-#include "core/avatar_rig.h"
+#include "avatar/avatar.h"
 #include "core/avatar_state.h"
 #include "core/options_state.h"
 #include "core/slot_state.h"
@@ -68,8 +68,7 @@ void pose_talking_avatar(int face, double x, int bob_y) {
 // The talking pose becomes the avatar's for this frame and the rig draws it.
 void draw_talking_avatar() {
     const options::TalkPose& t = options::state.talk_pose;
-    avatar::AvatarPose& p = avatar::state.avatar_pose;
-    p = avatar::AvatarPose{};
+    avatar::AvatarPose p;
     p.face_frame = t.face_frame;
     p.body_angle = t.body_angle;
     p.hip_drop = t.hip_drop;
@@ -81,7 +80,7 @@ void draw_talking_avatar() {
     p.origin_x = t.origin_x;
     p.origin_y = t.origin_y;
     p.scale = t.scale;
-    draw_avatar();
+    avatar::draw_avatar_in_pose(p);
 }
 
 }  // namespace

@@ -26,9 +26,19 @@ void set_weak_count(int count) { state.weak_count = count; }
 
 void set_set_weight(int number, int weight) { state.set_weight[number - 1] = weight; }
 
+void restore_weak_entry(int slot, const WeakEntry& entry) { state.weak_list[slot] = entry; }
+
 void clear_weak_list() {
     state.weak_count = 0;
     for (WeakEntry& entry : state.weak_list) entry = WeakEntry{};
+}
+
+void clear_question_text() {
+    state.question_text.clear();
+    state.question_line1.clear();
+    state.question_line2.clear();
+    state.correct_answer.clear();
+    for (auto& choice : state.choices) choice.clear();
 }
 
 void clear_review_marks() {

@@ -1,7 +1,7 @@
 // The hub's sub-screens, checked in this order each frame; a screen that
 // ends its step skips the checks after it. Every screen but 0 blocks the
 // hub's input while it runs.
-#include "core/avatar_state.h"
+#include "avatar/avatar.h"
 #include "avatar/shop.h"
 #include "kit/kit.h"
 #include "media/media_library.h"
@@ -58,7 +58,7 @@ SceneEnd menu_screen_step() {
     if (core::scene_state.menu_screen == menu::tip) {
         quiz::menu_pad(quiz::pad::out);
         core::block_input();
-        avatar::state.menu_walk_request = 1;
+        avatar::request_menu_walk();
         if (core::scene_state.tip_active == 0) core::set_menu_screen(menu::hub);
         return SceneEnd::none;
     }

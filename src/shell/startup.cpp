@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "avatar/avatar.h"
 #include "history/history.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
@@ -173,7 +174,7 @@ int start_up() {
 
     register_hit_screens();
     load_assets();
-    options::fit_save_to_assets();
+    avatar::fit_wardrobe_to_assets();
     SetCreateSoundDataType(DX_SOUNDDATATYPE_MEMPRESS);
     media::build_track_library();
     media::build_picture_library();
