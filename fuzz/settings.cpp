@@ -8,10 +8,8 @@
 #include <cstdlib>
 
 #include "core/sys_settings.h"
-#include "shell/shell_state.h"
 #include "kit/kit.h"
 #include "scratch_file.h"
-#include "shell/settings.h"
 
 namespace {
 
@@ -33,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!entered) std::abort();
     if (fuzz::write_scratch("system/sys.txt", data, size).empty()) return 0;
     core::settings = core::Settings{};
-    shell::read_settings();
+    core::read_settings();
 
     if (!terminated(core::settings.title_text) || !terminated(core::settings.version_suffix) || !terminated(core::settings.web_address) ||
         !terminated(core::settings.font_name))

@@ -3,20 +3,20 @@
 // Showing the avatar elsewhere: every screen sits above the avatar and draws
 // it through the rig (avatar/avatar_rig.h):
 //   - a screen with a pose of its own (the reward events, the exit screen's
-//     talking avatar) fills avatar::state.avatar_pose and calls draw_avatar();
+//     talking avatar) hands it to draw_avatar_in_pose(pose);
 //   - a screen that shows the avatar standing beside it (the title picture,
 //     the results screen, the set panel) calls, once per frame,
 //     draw_standing_avatar(x, y, facing), and draw_standing_pet(x, y, facing)
 //     or draw_pet(face, facing, x, y) for the pet.
 // The costume buttons call next_owned_variant(kind) (avatar/wardrobe.h).
 //
-// What other screens set to make the stage avatar react (avatar::state,
-// avatar/avatar_state.h): correct_cheer, menu_walk_request, tip_one_shot,
-// restart_action(), start_sing_bob() (the head-bob of a note), and the
-// ducking flags gag_running, celebration_showing and talk_sink; gag_blow
-// makes the pet scatter. The slot, above it, hands it its cues each frame
-// (assist, the miss shake, the reels) and reach_hit_moment(); it reads
-// shot_x.
+// What other screens ask of the stage avatar through its routines below
+// (correct_cheer, menu_walk_request, tip_offer, tip_one_shot), and what they
+// still set in avatar::state (avatar/avatar_state.h): restart_action(),
+// start_sing_bob() (the head-bob of a note), and the ducking flags
+// gag_running, celebration_showing and talk_sink; gag_blow makes the pet
+// scatter. The slot, above it, hands it its cues each frame (assist, the miss
+// shake, the reels) and reach_hit_moment(); it reads shot_x.
 // What it offers: tip_offer, tip_index with the card's size tip_w x tip_h,
 // avatar_x and ground_y.
 #pragma once
@@ -65,6 +65,28 @@ void start_sing_bob();
 // The current action starts its counters afresh (the tip card comes up).
 void restart_action();
 
+// Requests of other screens. A correct answer: the avatar cheers once.
+void cheer_correct_answer();
+// The hub's tip screen, every frame it runs: the avatar walks out and holds
+// up a tip card.
+void request_menu_walk();
+// The hub opens a screen: the walk-out and the tip offer end.
+void end_menu_walk();
+// A new tip is asked for: the tip index advances once for it.
+void start_tip_request();
+
+// The main save file's part, at start-up: which variants of `kind` the
+// learner owns (1; variant 0 always is) and the one worn; the tip card shown
+// last.
+void restore_wardrobe_kind(int kind, const OwnedPlaces& owned, int worn);
+void restore_tip_index(int index);
+// Once the pictures are loaded, a worn variant past its strip and a tip card
+// past the last one fall back to the first.
+void fit_wardrobe_to_assets();
+
+// The avatar drawn in a pose of the caller's (joints, shadow, body); the
+// stage avatar takes that pose for the frame.
+void draw_avatar_in_pose(const AvatarPose& pose);
 // The avatar in a reward event's pose; with_pet 1 also runs
 // the pet's frame.
 void draw_event_figure_pose(const AvatarPose& pose, int with_pet, const SlotCues& cues);

@@ -15,7 +15,8 @@ constexpr int pet_kind = 10;
 constexpr int owned_places = 100;                 // owned entries per kind
 constexpr int burst_slots = 60;
 
-using OwnedTable = std::array<std::array<int, owned_places>, kind_count>;
+using OwnedPlaces = std::array<int, owned_places>;
+using OwnedTable = std::array<OwnedPlaces, kind_count>;
 
 // A new learner owns variant 0 of every kind and nothing else.
 constexpr OwnedTable starting_wardrobe() {

@@ -1,13 +1,17 @@
-// The avatar as a reward event or the set panel poses it, drawn by the rig.
+// The avatar as a caller, a reward event or the set panel poses it, drawn by the rig.
 #include "avatar/avatar.h"
 #include "avatar/avatar_rig.h"
 #include "avatar/avatar_state.h"
 
 namespace avatar {
 
-void draw_event_figure_pose(const AvatarPose& pose, int with_pet, const SlotCues& cues) {
+void draw_avatar_in_pose(const AvatarPose& pose) {
     avatar::state.avatar_pose = pose;
     draw_avatar();
+}
+
+void draw_event_figure_pose(const AvatarPose& pose, int with_pet, const SlotCues& cues) {
+    draw_avatar_in_pose(pose);
     if (with_pet) update_pet(cues);
 }
 

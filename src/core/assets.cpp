@@ -20,6 +20,7 @@ void load_assets(int text_style) {
 void load_colours() {
     core::Assets& a = core::assets;
     a.white = GetColor(255, 255, 255);
+    a.message_colour = a.white;
     a.grey = GetColor(120, 120, 120);
     a.near_black = GetColor(1, 1, 1);
     a.red = GetColor(180, 10, 10);

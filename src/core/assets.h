@@ -50,7 +50,7 @@ struct Assets {
     std::array<int, 6> text_font = no_handles<6>();   // faces of sys.txt, by size step
     std::array<int, 6> plain_font = no_handles<6>();  // [3..5] used
     int mincho_24 = -1;  // set names
-    // Set when the main loop starts.
+    // Chosen among the faces and colours above as they load.
     int message_font = -1;  // speech window text
     KitColor message_colour = 0;  // speech window text
     int question_font = -1;  // question text

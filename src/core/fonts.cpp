@@ -49,6 +49,8 @@ void load_fonts(int text_style) {
     a.text_font[4] = settings_font(plain ? 30 : 34, type);
     a.plain_font[3] = settings_font(30, DX_FONTTYPE_NORMAL);
     a.plain_font[4] = settings_font(34, DX_FONTTYPE_NORMAL);
+    a.message_font = a.text_font[0];
+    a.question_font = a.plain_font[3];
     a.mincho_24 = CreateFontToHandle(mincho, 24, 8, DX_FONTTYPE_ANTIALIASING, DX_CHARSET_DEFAULT,
                                      -1, FALSE, -1);
     remake_answer_fonts(text_style);

@@ -16,4 +16,15 @@ struct Screen {
 
 extern Screen screen;
 
+// Logical height for a display of cx x cy pixels: 540 for 16:9, 600 for
+// 16:10, 720 for 4:3 and 5:4; a size of 0 in either direction gives 540.
+int screen_height_for(int cx, int cy);
+// Start-up: screen_h, extra_h and y_offset for a display of cx x cy pixels.
+void size_screen_for_display(int cx, int cy);
+// Once the kit runs: logical_h becomes screen_h and the scales follow the
+// display of cx x cy pixels.
+void start_window_scales(int cx, int cy);
+// The window's client area is now w x h pixels: the scales follow it.
+void follow_window_client(int w, int h);
+
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "core/shared_records.h"
 
 #include "core/background_load.h"
+#include "core/codes.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "core/screen.h"
@@ -53,6 +54,16 @@ void mark_loading() { background_load.media_loading = 1; }
 void end_loading() { background_load.media_loading = 0; }
 
 void withdraw_quit() { window_form.quit_requested = 0; }
+
+void request_window_form(int mode) { window_form.window_mode = mode; }
+
+void settle_window_form(bool full) {
+    window_form.window_mode = full ? window_mode::full : window_mode::windowed;
+    window_form.saved_window_mode = full ? 1 : 0;
+    window_form.full_screen_applied = full ? 1 : 0;
+}
+
+void restore_saved_window_form(int saved) { window_form.saved_window_mode = saved; }
 
 void cover_stage() { stage_cover.panel_open = 1; }
 

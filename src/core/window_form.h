@@ -18,4 +18,13 @@ extern WindowForm window_form;
 // A close that could not save stays open: the quit request is withdrawn.
 void withdraw_quit();
 
+// A change of form is asked for (a window_mode:: request, or the saved form
+// at start-up); the main loop applies it.
+void request_window_form(int mode);
+// The window took its form, full screen or framed: the request is done and
+// the save keeps that form.
+void settle_window_form(bool full);
+// The form the main save file kept (its saved_window_mode).
+void restore_saved_window_form(int saved);
+
 }  // namespace core

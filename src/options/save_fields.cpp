@@ -2,6 +2,7 @@
 // bounds a value read from the file is brought within before the game uses it.
 #include <algorithm>
 
+#include "avatar/avatar.h"
 #include "core/assets.h"
 #include "avatar/avatar_state.h"
 #include "media/media_state.h"
@@ -69,23 +70,21 @@ int weak_slot(int base, int entry) { return base + 2 * weak_entry_units * entry;
 }  // namespace
 
 void record_to_owners(const SaveRecord& r) {
-    avatar::State& avatar = avatar::state;
-    question_bank::State& bank = question_bank::state;
-
     slot::restore_best_coins(std::clamp(get_int(r, best_coins), 0, max_coins));
     options::state.effect_volume_level = std::clamp(get_int(r, option_entry(effect_volume_entry)), 0, max_level);
-    avatar.tip_index = within_or(get_int(r, tip_index), 0, core::max_tips, 0);
+    avatar::restore_tip_index(within_or(get_int(r, tip_index), 0, core::max_tips, 0));
     for (int set = 1; set <= question_bank::max_sets; ++set)
-        bank.set_weight[set - 1] = std::clamp(get_int(r, weight_entry(set)), -max_weight, max_weight);
+        question_bank::set_set_weight(set, std::clamp(get_int(r, weight_entry(set)), -max_weight, max_weight));
     for (int kind = 0; kind < avatar::costume_kinds; ++kind) {
-        for (int v = 0; v < avatar::owned_places; ++v)
-            avatar.owned[kind][v] = get_int(r, owned_entry(kind, v)) == 1 ? 1 : 0;
-        avatar.owned[kind][0] = 1;
-        avatar.worn[kind] = within_or(get_int(r, worn + 4 * kind), 0, core::max_variants - 1, 0);
+        avatar::OwnedPlaces owned{};
+        for (int v = 0; v < avatar::owned_places; ++v) owned[v] = get_int(r, owned_entry(kind, v)) == 1 ? 1 : 0;
+        avatar::restore_wardrobe_kind(kind, owned, within_or(get_int(r, worn + 4 * kind), 0, core::max_variants - 1, 0));
     }
     for (int i = 0; i < question_bank::weak_slots; ++i) {
-        read_weak_text(r, weak_slot(weak_questions, i), bank.weak_list[i].question.text);
-        read_weak_text(r, weak_slot(weak_answers, i), bank.weak_list[i].answer.text);
+        question_bank::WeakEntry entry;
+        read_weak_text(r, weak_slot(weak_questions, i), entry.question.text);
+        read_weak_text(r, weak_slot(weak_answers, i), entry.answer.text);
+        question_bank::restore_weak_entry(i, entry);
     }
     question_bank::set_weak_count(std::clamp(get_int(r, save_layout::weak_count), 0, question_bank::weak_slots));
     media::set_movie_step(get_int(r, movie_step));
@@ -95,7 +94,7 @@ void record_to_owners(const SaveRecord& r) {
     slot::set_reel_scale(known_reel_scale(get_double(r, reel_scale)));
     quiz::set_text_style(std::clamp(get_int(r, text_style), 0, max_text_style));
     slot::restore_coins(std::clamp(get_int(r, coins), 0, max_coins));
-    core::window_form.saved_window_mode = get_int(r, saved_window_mode);
+    core::restore_saved_window_form(get_int(r, saved_window_mode));
 }
 
 void owners_to_record(SaveRecord& r) {

@@ -14,8 +14,6 @@ void set_save_defaults();
 // set aside under another name so that no later save replaces it; a file
 // that cannot be read is left alone and never saved over in this run.
 void read_main_save();
-// The worn costumes and the tip card brought within the loaded pictures.
-void fit_save_to_assets();
 // Writes every saved value; false when the file could not be replaced whole
 // (the previous file then stays as it was).
 bool write_main_save();

@@ -4,6 +4,7 @@
 #include "avatar/avatar_state.h"
 #include "options/options_state.h"
 #include "slot/slot_state.h"
+#include "avatar/avatar.h"
 #include "kit/kit.h"
 #include "options/exit_screen.h"
 #include "core/stage_shake.h"
@@ -69,8 +70,7 @@ void pose_talking_avatar(int face, double x, int bob_y) {
 // The talking pose becomes the avatar's for this frame and the rig draws it.
 void draw_talking_avatar() {
     const options::TalkPose& t = options::state.talk_pose;
-    avatar::AvatarPose& p = avatar::state.avatar_pose;
-    p = avatar::AvatarPose{};
+    avatar::AvatarPose p;
     p.face_frame = t.face_frame;
     p.body_angle = t.body_angle;
     p.hip_drop = t.hip_drop;
@@ -82,7 +82,7 @@ void draw_talking_avatar() {
     p.origin_x = t.origin_x;
     p.origin_y = t.origin_y;
     p.scale = t.scale;
-    draw_avatar();
+    avatar::draw_avatar_in_pose(p);
 }
 
 }  // namespace

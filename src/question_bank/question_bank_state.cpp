@@ -47,9 +47,19 @@ void set_row_text(RowText& field, const char16_t* text) {
     field.text = state.row_texts.keep(cut, length);
 }
 
+void restore_weak_entry(int slot, const WeakEntry& entry) { state.weak_list[slot] = entry; }
+
 void clear_weak_list() {
     state.weak_count = 0;
     for (WeakEntry& entry : state.weak_list) entry = WeakEntry{};
+}
+
+void clear_question_text() {
+    state.question_text.clear();
+    state.question_line1.clear();
+    state.question_line2.clear();
+    state.correct_answer.clear();
+    for (auto& choice : state.choices) choice.clear();
 }
 
 void clear_review_marks() {

@@ -150,12 +150,18 @@ void clear_review_marks();
 void set_quick_base(int value);
 void set_review_threshold(int value);
 void set_weak_count(int count);
-// The weight of set `number` (1..), as the learner's named weights keep it.
+// The weight of set `number` (1..), as the learner's named weights and the
+// save keep it.
 void set_set_weight(int number, int weight);
 // Makes `text`, cut to row_text_size - 1 units, the question or answer of a
 // row of the bank.
 void set_row_text(RowText& field, const char16_t* text);
+// Entry `slot` of the weak list as the save kept it, every unit of its
+// texts as stored.
+void restore_weak_entry(int slot, const WeakEntry& entry);
 // Empties the weak list.
 void clear_weak_list();
+// The current question's texts, cleared before the first game.
+void clear_question_text();
 
 }  // namespace question_bank

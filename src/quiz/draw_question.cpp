@@ -107,7 +107,7 @@ void draw_revealed() {
 void draw_question(int active) {
     quiz::State& q = quiz::state;
     if (!active) {
-        q.reveal_frame = render_anew;
+        restart_question_display();
         return;
     }
     if (q.correct_shown) return;
@@ -119,5 +119,7 @@ void draw_question(int active) {
     if (q.reveal_frame == media_ready) medium_ready();
     if (q.reveal_frame >= first_drawn) draw_revealed();
 }
+
+void restart_question_display() { quiz::state.reveal_frame = render_anew; }
 
 }  // namespace quiz

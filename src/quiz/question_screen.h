@@ -5,10 +5,20 @@ namespace quiz {
 
 // One frame of the question display; active 0 only asks for a fresh render.
 void draw_question(int active);
+// The question display starts again from its fresh render: a new question,
+// a correct answer, a sound played again, the result screen.
+void restart_question_display();
 // One frame of the answer panel: mode 1 slides it in and shows the choices, 0 slides it out.
 void draw_choices(int mode);
 // 0 wrong, 1 correct but slow, 2 correct within quick_limit.
 int score_answer();
+// elapsed_ms: the time since the question's clock started, this frame.
+void measure_elapsed_time();
+// The weak-list button was used: this question scores nothing.
+void leave_unscored();
+// The correct row was chosen: the question stops drawing while the correct
+// answer shows.
+void show_correct_answer();
 // Hands the answer just scored (score_answer's result) to the study history.
 void keep_in_history(int result);
 // Counts one answer in the statistics of the run; right is 1 or 0.
@@ -18,6 +28,10 @@ void set_text_style(int style);
 // How long the answer press has been held, in ms (the slot's answer timer
 // measures it); the answer time ends at the press.
 void set_hold_ms(int ms);
+
+// Start-up, once the kit runs: the canvases of the question text
+// (text_image) and of the answer rows (panel_image).
+void make_question_canvases();
 
 // Pieces of the question display.
 // Renders the question's line(s) into text_image (reveal_frame 23).

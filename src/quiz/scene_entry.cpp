@@ -1,16 +1,21 @@
 #include "quiz/scene_entry.h"
 
 #include "quiz/quiz_state.h"
+#include "quiz/question_screen.h"
 
 namespace quiz {
 
 namespace {
-constexpr int reveal_start_frame = 23;
-}
+
+constexpr int no_question = 0;
+constexpr int question_due = 1;
+constexpr int question_shown = 2;
+
+}  // namespace
 
 void open_question_screen() {
     quiz::State& q = quiz::state;
-    q.question_state = 1;
+    q.question_state = question_due;
     q.panel_slide = 0;
     clear_answer_marks();
 }
@@ -22,7 +27,14 @@ void clear_answer_marks() {
     q.elapsed_ms = 0;
 }
 
-void start_answer_reveal() { quiz::state.reveal_frame = reveal_start_frame; }
+void show_prepared_question() {
+    quiz::State& q = quiz::state;
+    q.panel_slide = 0;
+    restart_question_display();
+    q.question_state = question_shown;
+}
+
+void drop_due_question() { quiz::state.question_state = no_question; }
 
 void reset_hub_slide() { quiz::state.hub_slide = 0; }
 

@@ -1,4 +1,5 @@
-// What the quiz's record starts from when the slot enters a scene.
+// What the quiz's record starts from when a scene or a question begins, and
+// when a game ends before its due question.
 #pragma once
 
 namespace quiz {
@@ -9,8 +10,10 @@ void open_question_screen();
 // A new question: its correct mark and no-score mark go, its answer time
 // starts afresh.
 void clear_answer_marks();
-// The result screen: the answer's reveal starts on this frame of its run.
-void start_answer_reveal();
+// The question just prepared shows: its panel slides in afresh.
+void show_prepared_question();
+// The game ends before the question that was due (no line is possible).
+void drop_due_question();
 // The hub: its side pieces start slid out.
 void reset_hub_slide();
 

@@ -1,5 +1,6 @@
 // Scoring a committed answer: its time from the question's start to the press,
 // the statistics and streaks, and the review queue.
+#include "kit/kit.h"
 #include "question_bank/question_bank.h"
 #include "quiz/question_screen.h"
 #include "quiz/quiz_state.h"
@@ -57,5 +58,13 @@ int score_answer() {
     if (worth_reviewing(right, q.answer_time)) question_bank::push_review(question_bank::state.question_id);
     return result;
 }
+
+void measure_elapsed_time() {
+    quiz::state.elapsed_ms = GetNowCount() - question_bank::state.question_start_time;
+}
+
+void leave_unscored() { quiz::state.no_score = 1; }
+
+void show_correct_answer() { quiz::state.correct_shown = 1; }
 
 }  // namespace quiz

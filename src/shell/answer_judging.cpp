@@ -2,6 +2,7 @@
 // everything is released. Key 5, the replay region and a click outside every
 // region never start a judgement.
 #include "avatar/avatar_state.h"
+#include "avatar/avatar.h"
 #include "kit/kit.h"
 #include "question_bank/question_bank.h"
 #include "quiz/question_screen.h"
@@ -13,13 +14,14 @@
 #include "shell/shell_state.h"
 #include "slot/reels.h"
 #include "slot/slot_state.h"
+#include "slot/hud.h"
+#include "slot/take_answer.h"
 
 namespace shell {
 
 namespace {
 
 constexpr int sound_question = 3;
-constexpr int quick_correct = 2;
 constexpr int knock_back_from_right = 960;
 
 bool key5_down() {
@@ -36,17 +38,17 @@ void use_weak_list_button() {
         question_bank::add_to_weak_list();
     core::set_answer_result(0);
     core::set_chosen_row(0);
-    quiz::state.no_score = 1;
+    quiz::leave_unscored();
 }
 
 void choose(int n) {
     core::set_chosen_row(n);
     if (n == question_bank::state.correct_choice) {
         core::set_answer_result(1);
-        quiz::state.correct_shown = 1;
+        quiz::show_correct_answer();
     } else {
         core::set_answer_result(0);
-        slot::state.shot_request = 1;
+        slot::start_miss_shake();
         core::set_shot_x(knock_back_from_right);
     }
 }
@@ -62,7 +64,7 @@ void press() {
         core::set_chosen_row(0);  // stays 0 for a key that chooses no row: a pass
     }
     if (core::frame_input.hit_code == hit::question_outside) {
-        if (slot::state.shake_ready == 1) slot::state.shot_request = 1;
+        slot::shake_on_stray_click();
         return;
     }
     if (core::frame_input.hit_code == hit::weak_list) {
@@ -77,38 +79,26 @@ void press() {
             }
         }
     }
-    if (choice_input(5) && question_bank::state.media_kind == sound_question)
-        quiz::state.reveal_frame = reveal_anew;
+    if (choice_input(5) && question_bank::state.media_kind == sound_question) quiz::restart_question_display();
 }
 
 void release() {
-    shell::State& s = shell::state;
-    slot::State& m = slot::state;
     core::set_answer_pending(0);
     core::set_answer_held(0);
-    if (core::scene_state.answer_result == 1) quiz::state.reveal_frame = reveal_anew;
+    if (core::scene_state.answer_result == 1) quiz::restart_question_display();
     const int r = quiz::score_answer();
     quiz::keep_in_history(r);
-    m.assist = r == quick_correct ? 1 : 0;
+    slot::take_answer(r, quiz::state.no_score == 0, core::scene_state.scene);
     const bool correct = r >= 1;
     if (correct) {
-        m.correct_badge = 1;
-        m.time_badge = 1;
-        avatar::state.correct_cheer = 1;
-        if (m.assist == 1 && core::scene_state.scene == 0) m.slide4_allowed = 1;
+        avatar::cheer_correct_answer();
         core::next_scene();
-    } else if (quiz::state.no_score == 0) {
-        m.correct_badge = 0;
-        m.time_badge = 0;
-        if (m.power > 1) --m.power;
-    } else {
-        m.time_badge = 0;
     }
     if (core::scene_state.scene == scene_code::result) slot::enter_scene(scene_code::result);
     if (correct)
         slot::enter_scene(core::scene_state.scene);
     else
-        s.wrong_wait = 1;
+        shell::state.wrong_wait = 1;
 }
 
 }  // namespace
@@ -120,7 +110,7 @@ void judge_answer() {
         if (core::frame_input.input_blocked) return;
     }
     if (core::scene_state.answer_pending == 1) core::set_answer_held(1);
-    if (!keys && core::frame_input.hit_code == 0) slot::state.shake_ready = 1;
+    if (!keys && core::frame_input.hit_code == 0) slot::rearm_miss_shake();
     if (core::scene_state.answer_pending == 1 && !keys && core::frame_input.hit_code == 0) release();
 }
 

@@ -4,6 +4,7 @@
 #include "kit/page_keys.h"
 #include "core/hit_regions.h"
 #include "avatar/avatar_state.h"
+#include "avatar/avatar.h"
 #include "core/input.h"
 #include "shell/scenes.h"
 #include "core/screen.h"
@@ -58,8 +59,7 @@ bool track_buttons_shown() { return media::state.track_enabled_total >= 2; }
 void open(int screen) {
     core::set_menu_screen(screen);
     request_key_click(1);
-    avatar::state.menu_walk_request = 0;
-    avatar::state.tip_offer = 0;
+    avatar::end_menu_walk();
 }
 
 // The row that applies, if any; false when none does.
@@ -72,7 +72,7 @@ bool apply_row() {
     }
     if (choice_input(tip_choice) && core::scene_state.tip_active == 0) {
         core::set_tip_active(1);
-        avatar::state.tip_one_shot = 0;
+        avatar::start_tip_request();
         open(menu::tip);
         return true;
     }

@@ -72,16 +72,12 @@ SceneEnd run_scene() {
 }  // namespace
 
 bool enter_main_loop() {
-    core::Assets& a = core::assets;
     SetMainWindowText(core::settings.title_text.c_str());
     core::set_scene(scene_code::title);
-    media::state.music_step = media::music_volume_step(-1);
-    media::state.movie_step = media::movie_volume_step(-1);
+    media::set_music_step(media::music_volume_step(-1));
+    media::set_movie_step(media::movie_volume_step(-1));
     if (core::settings.bonus_coins_flag == 1) slot::add_coins(bonus_coins);
     question_bank::log_question();
-    a.message_font = a.text_font[0];
-    a.message_colour = a.white;
-    a.question_font = a.plain_font[3];
     if (ProcessMessage() == 0) return true;
     options::save_on_close();
     return false;

@@ -2,6 +2,7 @@
 // ends its step skips the checks after it. Every screen but 0 blocks the
 // hub's input while it runs.
 #include "avatar/avatar_state.h"
+#include "avatar/avatar.h"
 #include "avatar/shop.h"
 #include "kit/kit.h"
 #include "media/media_library.h"
@@ -72,7 +73,7 @@ SceneEnd menu_screen_step() {
     if (core::scene_state.menu_screen == menu::tip) {
         quiz::menu_pad(quiz::pad::out);
         core::block_input();
-        avatar::state.menu_walk_request = 1;
+        avatar::request_menu_walk();
         if (core::scene_state.tip_active == 0) core::set_menu_screen(menu::hub);
         return SceneEnd::none;
     }
@@ -89,7 +90,8 @@ SceneEnd menu_screen_step() {
     if (core::scene_state.menu_screen == menu::leave_full) {
         quiz::menu_pad(quiz::pad::in);
         core::block_input();
-        if (s.leave_full_counter == 0 && core::window_form.window_mode > 0) core::window_form.window_mode = -1;
+        if (s.leave_full_counter == 0 && core::window_form.window_mode > 0)
+            core::request_window_form(window_mode::leave_full);
         if (++s.leave_full_counter >= leave_full_frames) {
             s.leave_full_counter = 0;
             core::set_menu_screen(menu::hub);

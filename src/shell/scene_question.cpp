@@ -10,6 +10,7 @@
 #include "quiz/hub_pieces.h"
 #include "quiz/question_screen.h"
 #include "quiz/quiz_state.h"
+#include "quiz/scene_entry.h"
 #include "core/assets.h"
 #include "core/input.h"
 #include "shell/scenes.h"
@@ -40,17 +41,15 @@ constexpr int hover_min_bottom = 15;
 
 void start_question() {
     if (question_bank::prepare_question()) quiz::clear_answer_marks();
-    quiz::state.panel_slide = 0;
     core::set_answer_pending(0);
-    quiz::state.reveal_frame = reveal_anew;
-    quiz::state.question_state = 2;
+    quiz::show_prepared_question();
 }
 
 // A question is prepared when one is due and no medium is still loading;
 // in scene 2 a third reel that can no longer win ends the game early.
 void prepare_or_skip() {
-    quiz::State& q = quiz::state;
-    slot::State& m = slot::state;
+    const quiz::State& q = quiz::state;
+    const slot::State& m = slot::state;
     const bool loading = core::background_load.media_loading != 0;
     if (core::settings.skip_hopeless_third < 1) {
         if (q.question_state == 1 && !loading) start_question();
@@ -62,8 +61,7 @@ void prepare_or_skip() {
     if ((slot::reach_check() == reach_hopeless || m.reach_state == reach_hopeless) && q.question_state == 1) {
         core::set_scene(scene_code::result);
         slot::enter_scene(scene_code::result);
-        q.question_state = 0;
-        m.late_stop = 1;
+        quiz::drop_due_question();
         slot::announce_no_line();
     }
 }
@@ -84,7 +82,7 @@ void draw_wrong_answer_mark(int k) {
 
 void question_scene() {
     shell::State& s = shell::state;
-    slot::State& m = slot::state;
+    const slot::State& m = slot::state;
     const quiz::State& q = quiz::state;
     const int k = core::scene_state.scene;
     prepare_or_skip();
@@ -93,12 +91,12 @@ void question_scene() {
     media::draw_movie_view(0);
     slot::draw_back_panel();
     core::unblock_input();
-    quiz::state.elapsed_ms = GetNowCount() - question_bank::state.question_start_time;
+    quiz::measure_elapsed_time();
     slot::answer_timer(core::scene_state.answer_pending == 1 && (any_answer_key() || core::frame_input.hit_code > 0) ? 1 : 0);
 
     slot::update_reels();
     avatar::update_celebration(avatar::Celebration::double_speed, 0);
-    if (k >= 1 && m.reel_offset[k - 1] == 0 && m.reel_speed[k - 1] == 0) m.settled_guard = 1;
+    if (k >= 1) slot::guard_settled_reel(k - 1);
     slot::draw_hud(slot::Hud::shown);
     for (int b = 0; b < side_button_count; ++b) quiz::side_button(b, 0, media::state.paused);
     quiz::coin_panel(quiz::PanelMove::slide_in, slot::coin_figures());
@@ -123,7 +121,6 @@ void question_scene() {
     quiz::jolt();
 
     if (!m.slide_busy) core::count_scene_frame();
-    m.time_badge = 0;
     if (core::scene_state.scene_frames < blocked_scene_frames) core::block_input();
     if (s.wrong_wait > 0) draw_wrong_answer_mark(k);
     if (s.wrong_wait == 0) hit_test(hit_screen::question);

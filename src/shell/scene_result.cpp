@@ -31,7 +31,7 @@ constexpr int miss_gag_every = 5;
 }  // namespace
 
 void result_scene() {
-    slot::State& m = slot::state;
+    const slot::State& m = slot::state;
     const quiz::State& q = quiz::state;
     media::draw_picture_view();
     media::draw_movie_view(0);
@@ -41,14 +41,10 @@ void result_scene() {
     const bool won = m.score >= winning_score;
     const bool paid_win = m.assist == 0 && won && m.paid == 1;
     avatar::update_celebration(paid_win ? avatar::Celebration::start : avatar::Celebration::carry_on, m.payout);
-    if (m.reel_offset[last_reel] == 0 && m.reel_speed[last_reel] == 0) m.settled_guard = 1;
+    slot::guard_settled_reel(last_reel);
     slot::draw_hud(slot::Hud::shown);
     quiz::coin_panel(quiz::PanelMove::slide_in, slot::coin_figures());
-    if (won) {
-        slot::payout_amount();
-        slot::payout_step(1);
-        m.paid = 1;
-    }
+    if (won) slot::pay_win();
     slot::update_slide(last_reel, m.assist);
     slot::answer_time_badge();
     if (avatar::update_avatar(slot::avatar_cues())) slot::spend_assist();
@@ -64,20 +60,19 @@ void result_scene() {
     slot::miss_gag(positive_multiple(q.wrong_streak, miss_gag_every) ? 1 : 0);
     quiz::jolt();
     if (!m.slide_busy) core::count_scene_frame();
-    m.time_badge = 0;
     if (core::scene_state.scene_frames < blocked_scene_frames) core::block_input();
     hit_test(hit_screen::plain);
 
     // Once a key is taken, the hub's blinking marker says so.
     const bool waits = !core::frame_input.input_blocked && q.panel_slide <= 0;
-    quiz::state.next_page_marker = waits ? 1 : 0;
+    quiz::set_next_page_marker(waits ? 1 : 0);
     quiz::draw_next_page_marker();
     if (waits) quiz::draw_key_hint();
     slot::no_line_notice();
     if (waits && (any_answer_key() || core::frame_input.hit_code > 0)) {
         if (!core::scene_state.answer_pending) request_key_click(1);
         core::set_answer_held(0);
-        quiz::state.next_page_marker = 0;
+        quiz::set_next_page_marker(0);
         core::set_scene(scene_code::hub);
         history::note_game_end(won ? m.payout : 0);
         slot::enter_scene(scene_code::hub);

@@ -38,16 +38,6 @@ bool title_accepts_input() {
            shell::state.title_key_seen == 0;
 }
 
-// The current question's texts, cleared before the first game.
-void clear_question_text() {
-    question_bank::State& b = question_bank::state;
-    b.question_text.clear();
-    b.question_line1.clear();
-    b.question_line2.clear();
-    b.correct_answer.clear();
-    for (auto& choice : b.choices) choice.clear();
-}
-
 }  // namespace
 
 SceneEnd title_scene() {
@@ -71,11 +61,11 @@ SceneEnd title_scene() {
     if ((any_answer_key() || core::frame_input.hit_code > 0) && title_accepts_input()) {
         request_key_click(1);
         s.title_key_seen = 1;
-        quiz::state.next_page_marker = 0;
+        quiz::set_next_page_marker(0);
     }
     if (s.title_after_key >= frames_after_key) {
         if (core::settings.settings_incomplete > 0) return SceneEnd::settings_incomplete;
-        clear_question_text();
+        question_bank::clear_question_text();
         question_bank::normalise_weights();
         core::set_scene(scene_code::hub);
         slot::enter_scene(scene_code::hub);

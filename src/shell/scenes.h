@@ -7,8 +7,6 @@ namespace shell {
 
 // Input stays blocked for the first frames of a scene or question.
 constexpr int blocked_scene_frames = 25;
-// reveal_frame that makes the question display start again.
-constexpr int reveal_anew = 23;
 constexpr int side_button_count = 5;
 // Every fifth correct answer in a row starts the streak celebration.
 constexpr int streak_celebration_every = 5;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "avatar/avatar.h"
 #include "history/history.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
@@ -20,11 +21,11 @@
 #include "platform/platform.h"
 #include "question_bank/question_bank.h"
 #include "quiz/quiz_state.h"
+#include "quiz/question_screen.h"
 #include "core/assets.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 #include "shell/scenes.h"
-#include "shell/settings.h"
 #include "core/screen.h"
 #include "core/scene_state.h"
 #include "core/sys_settings.h"
@@ -44,11 +45,6 @@ constexpr int refresh_rate = 60;
 constexpr int min_texture_side = 1000;
 constexpr int max_error_flips = 4;
 
-// Question-screen canvases: the question text and the answer area.
-constexpr int text_canvas_w = 770;
-constexpr int text_canvas_h = 64;
-constexpr int answer_canvas_w = 707;
-constexpr int answer_canvas_h = 194;
 
 void release_touch_library() {
     if (core::window_form.touch_lib_state > 0) core::window_form.touch_lib_state = 0;
@@ -154,13 +150,13 @@ int start_up() {
     core::window_form.os_version = version.dwMajorVersion + version.dwMinorVersion * 0.1;
     // The touch decoder is built into the platform layer.
     if (core::window_form.os_version >= touch_min_version) core::window_form.touch_lib_state = touch_ready;
-    read_settings();
+    core::read_settings();
 
     options::set_save_defaults();
     options::look_up_effect_volume();
     options::read_main_save();
     history::open_history();
-    core::window_form.window_mode = core::window_form.saved_window_mode;
+    core::request_window_form(core::window_form.saved_window_mode);
 
     configure_kit();
     if (DxLib_Init() == -1) return -1;
@@ -174,14 +170,12 @@ int start_up() {
     SetFontCacheUsePremulAlphaFlag(TRUE);
     SetDrawBlendMode(DX_BLENDMODE_PMA_ALPHA, 255);
     init_scales();
-    quiz::state.text_image = MakeScreen(text_canvas_w, text_canvas_h, TRUE);
-    quiz::state.panel_image = MakeScreen(answer_canvas_w, answer_canvas_h, TRUE);
-    core::settings.question_set_limit = 24;
+    quiz::make_question_canvases();
     question_bank::clear_review_queue();
 
     register_hit_screens();
     load_assets(quiz::state.text_style);
-    options::fit_save_to_assets();
+    avatar::fit_wardrobe_to_assets();
     SetCreateSoundDataType(DX_SOUNDDATATYPE_MEMPRESS);
     media::build_track_library();
     media::build_picture_library();

@@ -8,9 +8,6 @@
 
 namespace shell {
 
-// Logical height for a display of cx x cy pixels: 540 for 16:9, 600 for
-// 16:10, 720 for 4:3 and 5:4; a size of 0 in either direction gives 540.
-int screen_height_for(int cx, int cy);
 // Start-up: screen_h, extra_h and y_offset from the primary display.
 void compute_screen_size();
 // After the kit starts: logical_h and the scales from the display size.

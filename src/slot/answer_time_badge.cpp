@@ -52,7 +52,10 @@ void draw_badge() {
 
 void answer_time_badge() {
     slot::State& m = slot::state;
-    if (m.time_badge) start_badge();
+    if (m.time_badge) {
+        m.time_badge = 0;
+        start_badge();
+    }
     if (!m.time_badge_shown) return;
     if (m.time_badge_counter < stay_frames) {
         ++m.time_badge_counter;

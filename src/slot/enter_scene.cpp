@@ -2,6 +2,7 @@
 #include "kit/kit.h"
 #include "media/player.h"
 #include "question_bank/question_bank_state.h"
+#include "quiz/question_screen.h"
 #include "quiz/scene_entry.h"
 #include "core/scene_state.h"
 #include "slot/payout.h"
@@ -27,7 +28,7 @@ void enter_scene(int k) {
         core::set_answer_held(1);
         question_bank::clear_review_marks();
         m.settled_guard = 0;
-        quiz::start_answer_reveal();
+        quiz::restart_question_display();
         core::set_menu_screen(0);
         core::set_scene_frames(0);
         m.correct_flash = 0;

@@ -13,6 +13,12 @@ void draw_back_panel();
 // The pieces of the HUD, in the order draw_hud runs them.
 // The shake after a wrong answer or a stray click (shot_request).
 void miss_shake();
+// A wrong choice shakes the cabinet.
+void start_miss_shake();
+// A click beside the answer rows shakes it too, once for each time every
+// key and button was let go (rearm_miss_shake).
+void shake_on_stray_click();
+void rearm_miss_shake();
 // The dark mat over the stage while a question is open.
 void black_mat(int active);
 // Moves the reels out of the hub while media play behind it.

@@ -44,4 +44,12 @@ void miss_shake() {
     }
 }
 
+void start_miss_shake() { slot::state.shot_request = 1; }
+
+void shake_on_stray_click() {
+    if (slot::state.shake_ready == 1) start_miss_shake();
+}
+
+void rearm_miss_shake() { slot::state.shake_ready = 1; }
+
 }  // namespace slot

@@ -18,7 +18,11 @@ constexpr int notice_top = 250;
 
 }  // namespace
 
-void announce_no_line() { slot::state.no_line_frames = notice_frames; }
+void announce_no_line() {
+    slot::State& m = slot::state;
+    m.late_stop = 1;
+    m.no_line_frames = notice_frames;
+}
 
 void no_line_notice() {
     slot::State& m = slot::state;

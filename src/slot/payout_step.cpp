@@ -60,4 +60,10 @@ void payout_step(int mode) {
     ++c;
 }
 
+void pay_win() {
+    payout_amount();
+    payout_step(1);
+    slot::state.paid = 1;
+}
+
 }  // namespace slot

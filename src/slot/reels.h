@@ -15,6 +15,9 @@ void update_reels();
 // Where the reel that just stopped slides to: slide_steps, slide_row and,
 // for the second reel, reach_state.
 void stop_control();
+// Once `reel` (the one the last answer stopped) stands still, an assist
+// no longer slides the reels for this scene.
+void guard_settled_reel(int reel);
 // One frame of the slide-back of `reel` and the hit flash; (0, 0) resets.
 void update_slide(int reel, int assist);
 // The pay row on which the first two reels agree: 3 bottom, else 2 middle,
@@ -24,7 +27,7 @@ int first_two_row_match();
 // 1 when it cannot, 0 while reel 1 is still moving.
 int reach_check();
 // The game ends before its third question because no line is possible any
-// more: the learner is told so while the last reel stops.
+// more: the last reel stops late, and the learner is told so meanwhile.
 void announce_no_line();
 // Draws that notice while it lasts (one frame each call).
 void no_line_notice();

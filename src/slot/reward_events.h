@@ -15,7 +15,7 @@ void miss_gag(int fire);
 void review_banner();
 // Banner of a weak-list question.
 void weak_banner();
-// The answer-time badge.
+// The answer-time badge; a correct answer's time_badge starts it, once.
 void answer_time_badge();
 // Keeps how long the current answer press has been held.
 void answer_timer(int pressing);

@@ -106,4 +106,9 @@ void update_reels() {
     }
 }
 
+void guard_settled_reel(int reel) {
+    slot::State& m = slot::state;
+    if (m.reel_offset[reel] == 0 && m.reel_speed[reel] == 0) m.settled_guard = 1;
+}
+
 }  // namespace slot

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "avatar/avatar.h"
 #include "core/assets.h"
 #include "avatar/avatar_state.h"
 #include "media/media_state.h"
@@ -370,12 +371,12 @@ TEST_F(SaveRecord, WornCostumesAndTipFitTheLoadedPictures) {
     avatar::state.worn[2] = 2;
     avatar::state.worn[3] = 4;
     avatar::state.tip_index = 7;
-    options::fit_save_to_assets();
+    avatar::fit_wardrobe_to_assets();
     EXPECT_EQ(avatar::state.worn[2], 2);
     EXPECT_EQ(avatar::state.worn[3], 0);
     EXPECT_EQ(avatar::state.tip_index, 7);
     avatar::state.tip_index = 8;
-    options::fit_save_to_assets();
+    avatar::fit_wardrobe_to_assets();
     EXPECT_EQ(avatar::state.tip_index, 0);
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "kit/text16.h"
-#include "shell/settings.h"
 #include "core/sys_settings.h"
 #include "shell/shell_state.h"
 #include "support/game_test_support.h"
@@ -18,13 +17,13 @@ protected:
     void SetUp() override { shell::reset(); }
     void read(std::string_view content) {
         folder.write("system/sys.txt", content);
-        shell::read_settings();
+        core::read_settings();
     }
     RunFolder folder;
 };
 
 TEST_F(ReadSettings, NoFileKeepsDefaultsAndMarksIncomplete) {
-    shell::read_settings();
+    core::read_settings();
     EXPECT_EQ(utf8(core::settings.title_text), "Reelwise");
     EXPECT_EQ(utf8(core::settings.version_suffix), "");
     EXPECT_EQ(core::settings.settings_incomplete, 1);
@@ -126,7 +125,7 @@ TEST(ParseInt16, ReadsLeadingDigitsAndSaturates) {
         {u"42", 42}, {u"  -17x", -17}, {u"+8", 8}, {u"abc", 0}, {u"", 0},
         {u"99999999999", INT_MAX}, {u"-99999999999", INT_MIN}, {u"2147483647", INT_MAX},
     };
-    for (const auto& c : cases) EXPECT_EQ(shell::parse_int16(c.text), c.value) << kit::to_utf8(c.text);
+    for (const auto& c : cases) EXPECT_EQ(core::parse_int16(c.text), c.value) << kit::to_utf8(c.text);
 }
 
 }  // namespace

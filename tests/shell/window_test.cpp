@@ -23,7 +23,7 @@ TEST_P(ScreenSize, FollowsTheDisplaysAspectRatio) {
     const DisplayCase& c = GetParam();
     start_headless_kit(c.cx, c.cy);
     if (c.cx == 0 || c.cy == 0) {
-        EXPECT_EQ(shell::screen_height_for(c.cx, c.cy), c.screen_h);
+        EXPECT_EQ(core::screen_height_for(c.cx, c.cy), c.screen_h);
         return;
     }
     shell::compute_screen_size();

@@ -1,11 +1,11 @@
-#include "shell/settings.h"
+// system/sys.txt, read once at start-up into the settings.
+#include "core/sys_settings.h"
 
 #include <climits>
 
 #include "kit/kit.h"
-#include "core/sys_settings.h"
 
-namespace shell {
+namespace core {
 
 namespace {
 
@@ -50,38 +50,38 @@ int read_number_line(int file) {
 bool read_required_line(int file, FixedText<100>& field, const char16_t* fallback) {
     if (FileRead_gets(field.text, text_line_units, file) >= 1 && !field.empty()) return true;
     field.set(fallback);
-    core::settings.settings_incomplete = 1;
+    settings.settings_incomplete = 1;
     return false;
 }
 
 void apply_backdrop_code(int v) {
-    if (v == bonus_coins_code) core::settings.bonus_coins_flag = 1;
+    if (v == bonus_coins_code) settings.bonus_coins_flag = 1;
     if (v < first_backdrop_code) return;
-    core::settings.backdrop_on = 1;
+    settings.backdrop_on = 1;
     if (v == first_backdrop_code) return;  // black: the colours keep their 0
-    core::settings.backdrop_r = v / 1000000 < 255 ? v / 1000000 : 255;
-    core::settings.backdrop_g = v % 1000000 / 1000 < 255 ? v % 1000000 / 1000 : 255;
-    core::settings.backdrop_b = v % 1000 < 255 ? v % 1000 : 255;
+    settings.backdrop_r = v / 1000000 < 255 ? v / 1000000 : 255;
+    settings.backdrop_g = v % 1000000 / 1000 < 255 ? v % 1000000 / 1000 : 255;
+    settings.backdrop_b = v % 1000 < 255 ? v % 1000 : 255;
 }
 
 void read_optional_lines(int file) {
     char16_t line[font_line_units] = {};
     if (FileRead_gets(line, font_line_units, file) >= 1) {
-        core::settings.font_name.clear();
-        core::settings.font_name.set(line);
+        settings.font_name.clear();
+        settings.font_name.set(line);
     }
 
     if (FileRead_gets(line, font_line_units, file) < 0) line[0] = 0;
-    core::settings.font_charset = DX_CHARSET_DEFAULT;
+    settings.font_charset = DX_CHARSET_DEFAULT;
     for (const CharsetWord& w : charset_words)
-        if (same_text(line, w.word)) core::settings.font_charset = w.charset;
+        if (same_text(line, w.word)) settings.font_charset = w.charset;
 
-    core::settings.font_plain = read_number_line(file);
-    core::settings.skip_hopeless_third = read_number_line(file);
+    settings.font_plain = read_number_line(file);
+    settings.skip_hopeless_third = read_number_line(file);
     const int wait = read_number_line(file);
-    core::settings.wrong_wait_frames = wait < 1 ? 0 : wait > max_wrong_wait_frames ? max_wrong_wait_frames : wait;
+    settings.wrong_wait_frames = wait < 1 ? 0 : wait > max_wrong_wait_frames ? max_wrong_wait_frames : wait;
     apply_backdrop_code(read_number_line(file));
-    core::settings.natural_size_pictures = read_number_line(file);
+    settings.natural_size_pictures = read_number_line(file);
 }
 
 }  // namespace
@@ -102,11 +102,11 @@ int parse_int16(const char16_t* text) {
 
 void read_settings() {
     const int file = FileRead_open(settings_path);
-    if (read_required_line(file, core::settings.title_text, default_title) &&
-        read_required_line(file, core::settings.version_suffix, default_version_suffix) &&
-        read_required_line(file, core::settings.web_address, default_web_address))
+    if (read_required_line(file, settings.title_text, default_title) &&
+        read_required_line(file, settings.version_suffix, default_version_suffix) &&
+        read_required_line(file, settings.web_address, default_web_address))
         read_optional_lines(file);
     if (file > 0) FileRead_close(file);
 }
 
-}  // namespace shell
+}  // namespace core
