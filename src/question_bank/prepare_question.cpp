@@ -5,7 +5,6 @@
 
 #include "core/background_load.h"
 #include "kit/kit.h"
-#include "question_bank/bounded_text.h"
 #include "question_bank/text_buffers.h"
 #include "question_bank/question_bank.h"
 #include "core/assets.h"

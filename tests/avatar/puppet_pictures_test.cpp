@@ -17,7 +17,6 @@
 #include "core/assets.h"
 #include "avatar/avatar_rig.h"
 #include "avatar/avatar_state.h"
-#include "core/avatar_rig.h"
 #include "core/codes.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
