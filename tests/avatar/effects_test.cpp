@@ -13,6 +13,7 @@
 #include "slot/slot_state.h"
 #include "core/codes.h"
 #include "core/stage_cover.h"
+#include "core/stage_shake.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
             for (int s = 0; s < avatar::burst_slots; ++s)
                 if (run.first_flight[s] < 0 && a.burst[s].alive && a.burst[s].t > 0) run.first_flight[s] = f;
             if (clink < 0 && count_trace("PlaySoundMem", "system/coinins.wav", frame) > 0) clink = f;
-            if (clink > 0 && f - clink < 3) run.shake_after_clink.push_back(slot::state.shake_y);
+            if (clink > 0 && f - clink < 3) run.shake_after_clink.push_back(core::stage_shake.shake_y);
             run.ended = a.burst_alive == 0;
         }
         return run;

@@ -16,6 +16,7 @@
 #include "slot/slot_state.h"
 #include "core/stage_cover.h"
 #include "slot/coins.h"
+#include "core/stage_shake.h"
 
 namespace {
 
@@ -225,9 +226,9 @@ TEST_F(HubPieces, JoltShakesInStepsOfThreeFrames) {
         quiz::state.jolt_mode = c.mode;
         quiz::state.jolt_counter = 0;
         frames(c.counter, [] { quiz::jolt(); });
-        EXPECT_EQ(slot::state.shake_x, c.x);
-        EXPECT_EQ(slot::state.shake_y, c.y);
-        EXPECT_EQ(slot::state.flash_offset, c.flash);
+        EXPECT_EQ(core::stage_shake.shake_x, c.x);
+        EXPECT_EQ(core::stage_shake.shake_y, c.y);
+        EXPECT_EQ(core::stage_shake.flash_offset, c.flash);
     }
     quiz::state.jolt_mode = 2;
     quiz::state.jolt_counter = 0;
@@ -235,9 +236,9 @@ TEST_F(HubPieces, JoltShakesInStepsOfThreeFrames) {
     EXPECT_EQ(quiz::state.jolt_mode, 0);
     EXPECT_EQ(quiz::state.jolt_counter, 0);
     // Still: other shakes keep their offsets.
-    slot::state.shake_x = 3;
+    core::stage_shake.shake_x = 3;
     quiz::jolt();
-    EXPECT_EQ(slot::state.shake_x, 3);
+    EXPECT_EQ(core::stage_shake.shake_x, 3);
 }
 
 TEST_F(HubPieces, TitleWaitsForAKeyUnderItsPictureThenOpensTheHub) {
