@@ -15,15 +15,16 @@
 
 #include "avatar/avatar.h"
 #include "avatar/celebration.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "core/scene_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "shell/game_reset.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "bench_game.h"
+#include "slot/avatar_cues.h"
 
 namespace {
 
@@ -49,9 +50,9 @@ bool reach_busiest_moment() {
     }
     m.assist = 1;
     for (int frame = 0; frame < 12; ++frame) {
-        if (frame == 3) m.hit_moment = 1;
+        if (frame == 3) avatar::state.hit_moment = 1;
         a.celebration_running = 0;  // the stage avatar would duck: keep it in view
-        avatar::update_avatar();
+        if (avatar::update_avatar(slot::avatar_cues())) slot::spend_assist();
     }
     a.celebration_running = 1;
     const auto flying = [](const avatar::BouncingBody& b) { return b.alive && b.t > 0; };
@@ -80,7 +81,7 @@ void BM_AvatarFrame(benchmark::State& state) {
         avatar::update_celebration(avatar::Celebration::start, winning_payout);
         avatar::update_coin_burst();
         avatar::state.celebration_running = 0;
-        avatar::update_avatar();
+        if (avatar::update_avatar(slot::avatar_cues())) slot::spend_assist();
         const auto t1 = std::chrono::steady_clock::now();
         const double elapsed = std::chrono::duration<double, std::micro>(t1 - t0).count();
         state.SetIterationTime(elapsed / 1e6);

@@ -3,7 +3,7 @@
 // ring at its fastest and the last reel sliding under the hit flash.
 #pragma once
 
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace bench {
 

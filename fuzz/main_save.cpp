@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "options/save_record.h"
 
 namespace {

@@ -17,7 +17,7 @@ import re
 import sys
 
 # Lowest first; kit and platform sit under the game folders.
-STACK = ["kit", "platform", "core", "question_bank", "quiz", "avatar", "media",
+STACK = ["kit", "platform", "core", "history", "question_bank", "avatar", "quiz", "media",
          "slot", "options", "shell"]
 RANK = {name: i for i, name in enumerate(STACK)}
 # kit and platform are siblings at the bottom only in the sense that

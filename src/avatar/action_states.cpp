@@ -4,7 +4,7 @@
 
 #include "avatar/avatar_steps.h"
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 
 namespace avatar {
 

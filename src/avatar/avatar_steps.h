@@ -3,13 +3,15 @@
 // update_avatar gave it; each returns 1 on the frame its action ends.
 #pragma once
 
+#include "avatar/avatar.h"
+
 namespace avatar {
 
 int step_idle();
 int step_stroll();
 int step_cheer();
 int step_knock_back();
-int step_shot();
+int step_shot(const SlotCues& cues);
 int step_tip_card();
 
 // Lift: the phase rises by `step` to `top`, holds `hold` frames showing

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "core/assets.h"
-#include "core/slot_state.h"
+#include "core/stage_shake.h"
 #include "kit/kit.h"
 
 namespace avatar {
@@ -34,11 +34,10 @@ void landing_sound_and_shake(int& gate, int& shake, bool restart) {
     }
     if (shake == 0) return;
     ++shake;
-    int& y = slot::state.shake_y;
-    if (shake == 2) y = 1;
-    if (shake == 3) y = 2;
+    if (shake == 2) core::shake_stage_y(1);
+    if (shake == 3) core::shake_stage_y(2);
     if (shake >= shake_end) {
-        y = 0;
+        core::shake_stage_y(0);
         shake = 0;
     }
 }

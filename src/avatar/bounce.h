@@ -3,7 +3,7 @@
 // falls. The landing sound and the small landing shake are shared too.
 #pragma once
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 
 namespace avatar {
 

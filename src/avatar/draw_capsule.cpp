@@ -4,7 +4,7 @@
 
 #include "avatar/shop.h"
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "core/value_helpers.h"
 #include "kit/kit.h"
 
@@ -15,6 +15,7 @@ namespace {
 constexpr int arm_kind = 3;
 constexpr int leg_kind = 4;
 constexpr int prize_code_per_tier = 100;  // last_prize = tier x 100 + kind
+constexpr int popped_up_mark = 1000;      // added once the menu pad has shown it
 
 struct Range {
     int lo = 1;  // 1..0: nothing
@@ -67,5 +68,9 @@ int draw_capsule(int tier) {
     a.last_prize = t * prize_code_per_tier + kind;
     return 1;
 }
+
+void prize_popped_up() { avatar::state.last_prize += popped_up_mark; }
+
+void forget_prize() { avatar::state.last_prize = 0; }
 
 }  // namespace avatar

@@ -4,10 +4,10 @@
 
 #include "avatar/avatar.h"
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "core/screen.h"
-#include "core/slot_state.h"
 #include "kit/kit.h"
+#include "core/stage_shake.h"
 
 namespace avatar {
 
@@ -49,8 +49,7 @@ constexpr Shake shakes[] = {
 };
 constexpr int shake_first = 4;
 
-void draw_picture(int frame, int k) {
-    const slot::State& m = slot::state;
+void draw_picture(int frame, int k, const SlotCues& m) {
     const int yo = core::screen.y_offset;
     const int handle = core::assets.hissatupika[frame];
     if (m.reel_scale > 0) {
@@ -64,27 +63,24 @@ void draw_picture(int frame, int k) {
 
 }  // namespace
 
-void draw_special_flash() {
+void draw_special_flash(const SlotCues& cues) {
     avatar::State& a = avatar::state;
-    slot::State& m = slot::state;
     if (++a.special_delay > delay_max) a.special_delay = delay_max;
     if (a.special_delay > delay_frames) ++a.special_timer;
     const int timer = a.special_timer;
     if (timer < timer_end) {
-        m.black_mat_flash_index = mat_flash(timer);
+        a.black_mat_flash_index = mat_flash(timer);
     } else {
         a.special_timer = timer_end;
         a.special_delay = 0;
-        m.black_mat_flash_index = 0;
+        a.black_mat_flash_index = 0;
     }
     const int frame = picture_frame(a.special_timer);
-    if (frame >= 0) draw_picture(frame, slide(a.special_timer));
+    if (frame >= 0) draw_picture(frame, slide(a.special_timer), cues);
     if (a.special_timer < shake_first) return;
     for (const Shake& s : shakes) {
         if (a.special_timer <= s.last) {
-            m.shake_x = s.x;
-            m.shake_y = s.y;
-            m.flash_offset = s.flash;
+            core::shake_stage(s.x, s.y, s.flash);
             return;
         }
     }

@@ -2,8 +2,8 @@
 
 #include "avatar/avatar.h"
 #include "core/assets.h"
-#include "core/avatar_state.h"
-#include "core/rig_cell.h"
+#include "avatar/avatar_state.h"
+#include "avatar/rig_cell.h"
 
 namespace avatar {
 

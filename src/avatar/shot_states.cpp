@@ -8,9 +8,8 @@
 #include "avatar/avatar_steps.h"
 #include "avatar/celebration.h"
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "core/scene_state.h"
-#include "core/slot_state.h"
 #include "kit/kit.h"
 
 namespace avatar {
@@ -134,21 +133,20 @@ void leap_pose(double p, double n, int r, bool somersault) {
 
 }  // namespace
 
-int step_shot() {
+int step_shot(const SlotCues& cues) {
     avatar::State& a = avatar::state;
-    slot::State& m = slot::state;
     avatar::AvatarPose& pose = a.avatar_pose;
     const int kind = a.avatar_state;
     if (a.anim_stage == 0 && a.anim_phase == 0) {
         a.pet_cheer_request = 2;
-        const bool aim_left = core::scene_state.scene == 1 && a.avatar_x > turn_left_beyond && m.reel_scale > 0;
+        const bool aim_left = core::scene_state.scene == 1 && a.avatar_x > turn_left_beyond && cues.reel_scale > 0;
         pose.facing = aim_left ? -1 : 1;
     }
     const double n = pose.facing;
     lift(shot_top, shot_step, shot_hold, shot_face);
-    if (m.hit_moment == 1) {
+    if (a.hit_moment == 1) {
         a.shot_count = 1;
-        m.hit_moment = 0;
+        a.hit_moment = 0;
         a.flash_timer = 1;
         a.recoil_angle = (kind == shot ? -0.22 : kind == jump_shot ? -0.1 : -0.07) * n;
     }
@@ -164,21 +162,23 @@ int step_shot() {
     pose.body_angle = 0;
     if (kind == shot) {
         plain_pose(p, n, r);
-        draw_special_flash();
+        draw_special_flash(cues);
     } else {
         const bool somersault = kind == somersault_shot;
         leap_pose(p, n, r, somersault);
         coin_chance(somersault);
-        draw_special_flash();
+        draw_special_flash(cues);
         const double back = somersault ? 8 : 3;
         a.avatar_x += a.flash_timer < 1 ? 5 * n : -back * n;
     }
     pose.head_angle = 0.004 * p - 0.01;
+    // The shot is over: update_avatar reports it, and the slot's assist is spent.
     if (!lift_ended()) return 0;
-    m.assist = 0;
     a.special_timer = 0;
     a.flash_timer = 0;
     return 1;
 }
+
+void reach_hit_moment() { avatar::state.hit_moment = 1; }
 
 }  // namespace avatar

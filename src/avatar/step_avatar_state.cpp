@@ -4,8 +4,8 @@
 
 #include "avatar/avatar.h"
 #include "avatar/avatar_steps.h"
-#include "core/avatar_counters.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_counters.h"
+#include "avatar/avatar_state.h"
 #include "kit/kit.h"
 
 namespace avatar {
@@ -44,14 +44,14 @@ void blink() {
     if (a.blink_timer > blink_end) a.blink_timer = -blink_gap_min - GetRand(blink_gap_range);
 }
 
-int run_state() {
+int run_state(const SlotCues& cues) {
     switch (avatar::state.avatar_state) {
     case avatar::action::stroll: return step_stroll();
     case avatar::action::cheer: return step_cheer();
     case avatar::action::knock_back: return step_knock_back();
     case avatar::action::shot:
     case avatar::action::jump_shot:
-    case avatar::action::somersault_shot: return step_shot();
+    case avatar::action::somersault_shot: return step_shot(cues);
     case avatar::action::tip_card: return step_tip_card();
     default: return step_idle();
     }
@@ -96,11 +96,11 @@ void sing_bob() {
 
 }  // namespace
 
-int step_avatar_state() {
+int step_avatar_state(const SlotCues& cues) {
     avatar::State& a = avatar::state;
     start_counters();
     blink();
-    const int ended = run_state();
+    const int ended = run_state(cues);
     sing_bob();
     if (ended) return 1;
     a.previous_state = a.avatar_state;
@@ -142,5 +142,9 @@ bool lift_ended() {
 }
 
 void play_effect(int handle) { PlaySoundMem(handle, DX_PLAYTYPE_BACK, TRUE); }
+
+void start_sing_bob() { avatar::state.sing_timer = 1; }
+
+void restart_action() { avatar::state.anim_restart = restart_counters; }
 
 }  // namespace avatar

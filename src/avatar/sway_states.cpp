@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "avatar/avatar_steps.h"
-#include "core/avatar_counters.h"
-#include "core/avatar_rig.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_counters.h"
+#include "avatar/avatar_rig.h"
+#include "avatar/avatar_state.h"
 #include "kit/kit.h"
 
 namespace avatar {

@@ -5,11 +5,10 @@
 
 #include "avatar/avatar.h"
 #include "core/assets.h"
-#include "core/avatar_rig.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_rig.h"
+#include "avatar/avatar_state.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
-#include "core/slot_state.h"
 #include "kit/kit.h"
 #include "core/stage_cover.h"
 
@@ -38,9 +37,8 @@ bool counts_idle(int s) {
 bool is_shot(int s) { return s == act::shot || s == act::jump_shot || s == act::somersault_shot; }
 
 // Quick right answers shoot, other right answers cheer, a wrong one knocks back.
-void read_signals() {
+void read_signals(const SlotCues& m) {
     avatar::State& a = avatar::state;
-    const slot::State& m = slot::state;
     if (m.miss_shake_counter == 1) {
         a.idle_timer = 0;
         a.avatar_state = act::knock_back;
@@ -104,7 +102,7 @@ void choose_anew() {
     }
 }
 
-void duck() {
+void duck(int assist) {
     avatar::State& a = avatar::state;
     const bool away = core::stage_cover.panel_open || a.gag_running || a.celebration_showing || a.talk_sink ||
                       a.celebration_running;
@@ -112,7 +110,7 @@ void duck() {
         a.avatar_pose.face_frame = 4;
         a.sink_offset = std::min(a.sink_offset + sink_step, sink_hidden);
     } else {
-        a.sink_offset = std::max(a.sink_offset - (slot::state.assist == 1 ? sink_step : rise_back), 0);
+        a.sink_offset = std::max(a.sink_offset - (assist == 1 ? sink_step : rise_back), 0);
     }
     if (a.sink_offset > 0) a.avatar_pose.body_angle = a.sink_offset * sink_lean * a.avatar_pose.facing;
     a.pet_visible = !core::stage_cover.panel_open && !a.celebration_running ? 1 : 0;
@@ -133,23 +131,27 @@ void muzzle_flash() {
 
 }  // namespace
 
-void update_avatar() {
+int update_avatar(const SlotCues& cues) {
     avatar::State& a = avatar::state;
     if (counts_idle(a.avatar_state)) ++a.idle_timer;
-    read_signals();
+    read_signals(cues);
     walk_to_tip();
     choose_anew();
     if (a.ground_y > rest_ground) a.ground_y -= rise_step;
     if (a.ground_y <= rest_ground) a.ground_y = rest_ground;
-    duck();
+    duck(cues.assist);
+    int shot_ended = 0;
     if (a.sink_offset < sink_hidden) {
         a.avatar_pose.origin_x = a.avatar_x;
         a.avatar_pose.origin_y = a.ground_y + a.sink_offset;
-        a.action_done = step_avatar_state();
+        const bool shooting = is_shot(a.avatar_state);
+        a.action_done = step_avatar_state(cues);
+        shot_ended = shooting && a.action_done ? 1 : 0;
         draw_avatar();
     }
-    update_pet();
+    update_pet(cues);
     muzzle_flash();
+    return shot_ended;
 }
 
 }  // namespace avatar

@@ -8,14 +8,14 @@
 #include "avatar/bounce.h"
 #include "avatar/celebration.h"
 #include "core/assets.h"
-#include "core/avatar_counters.h"
-#include "core/avatar_rig.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_counters.h"
+#include "avatar/avatar_rig.h"
+#include "avatar/avatar_state.h"
 #include "core/input.h"
 #include "core/screen.h"
-#include "core/slot_state.h"
 #include "kit/kit.h"
 #include "core/stage_cover.h"
+#include "core/stage_shake.h"
 
 namespace avatar {
 
@@ -228,7 +228,7 @@ void come_to_rest() {
     a.celebration_finished = 1;
     a.celebration_running = 0;
     a.celebration_shake = 0;
-    slot::state.shake_y = 0;
+    core::shake_stage_y(0);
     a.pet_pose.tilt = 0;
     a.avatar_x = 90;
     a.ground_y = 436;

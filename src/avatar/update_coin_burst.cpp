@@ -8,7 +8,7 @@
 #include "avatar/bounce.h"
 #include "avatar/celebration.h"
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "core/screen.h"
 #include "kit/kit.h"
 

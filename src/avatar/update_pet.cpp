@@ -6,11 +6,10 @@
 #include <cstdlib>
 
 #include "avatar/avatar.h"
-#include "core/avatar_counters.h"
-#include "core/avatar_rig.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_counters.h"
+#include "avatar/avatar_rig.h"
+#include "avatar/avatar_state.h"
 #include "core/frame_input.h"
-#include "core/slot_state.h"
 #include "kit/kit.h"
 
 namespace avatar {
@@ -92,9 +91,9 @@ void decide() {
     if (a.pet_state == move::follow) follow_toward_spot();
 }
 
-void react() {
+void react(const SlotCues& cues) {
     avatar::State& a = avatar::state;
-    const bool blow = slot::state.miss_shake_counter == 1 || a.gag_blow == 1;
+    const bool blow = cues.miss_shake_counter == 1 || a.gag_blow == 1;
     if (blow && a.pet_state != move::scatter) {
         a.pet_state = move::scatter;
         a.pet_tail_phase = 0;
@@ -211,7 +210,7 @@ double spin(double y0) {
 
 }  // namespace
 
-void update_pet() {
+void update_pet(const SlotCues& cues) {
     avatar::State& a = avatar::state;
     avatar::PetPose& q = a.pet_pose;
     const double x0 = q.x;
@@ -223,7 +222,7 @@ void update_pet() {
         q.y = std::min(q.y + slide_step, off_stage_y);
     }
     decide();
-    react();
+    react(cues);
     --a.pet_decide_timer;
     int face = blink();
     double y = y0;

@@ -1,13 +1,12 @@
 // The capsule shop slides in from the left over the hub. A row bought on
 // release pays the price, draws the prize and closes the shop; the shop then
 // stays, slid away, until the present celebration has handed the capsule
-// over, so one visit buys at most one capsule.
+// over, so one visit buys at most one capsule. The quiz's page marker and
+// the panel's close are done by the caller, above the quiz.
 #include "avatar/shop.h"
 #include "avatar/avatar.h"
-#include "quiz/panel.h"
-#include "quiz/hub_pieces.h"
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "core/codes.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
@@ -16,9 +15,7 @@
 #include "core/panel_slide.h"
 #include "core/value_helpers.h"
 #include "question_bank/question_bank_state.h"
-#include "quiz/quiz_state.h"
 #include "core/frame_input.h"
-#include "core/slot_state.h"
 #include "kit/kit.h"
 
 namespace avatar {
@@ -76,13 +73,13 @@ void draw_panel(int slide) {
 
 // A row pressed and then let go: buy when the tier has stock, no present is
 // still waiting and the coins suffice.
-void buy(int code) {
+void buy(int code, int coins) {
     avatar::State& a = avatar::state;
     const int tier = code / row_code_per_tier;
     if (code % row_code_per_tier != 1 || tier < 1 || tier > avatar::shop_tiers) return;
     const int price = prices[tier - 1];
     if (a.stock[tier - 1] != 1 || a.present_tier != 0) return;
-    if (slot::state.coins < price) {
+    if (coins < price) {
         a.shop_refusal = refusal_frames;
         a.shop_refused_price = price;
         PlaySoundMem(core::assets.refuse_wav, DX_PLAYTYPE_BACK, TRUE);
@@ -96,13 +93,12 @@ void buy(int code) {
 }
 
 // "Not enough coins", with the price and the coins the learner has.
-void draw_refusal(int slide) {
+void draw_refusal(int slide, int coins) {
     avatar::State& a = avatar::state;
     if (a.shop_refusal <= 0) return;
     --a.shop_refusal;
     char16_t text[refusal_text_size];
-    format_text(text, refusal_text_size, u"Not enough coins: %d needed, %d held", a.shop_refused_price,
-                slot::state.coins);
+    format_text(text, refusal_text_size, u"Not enough coins: %d needed, %d held", a.shop_refused_price, coins);
     const int x = slide_int(slide, 0, slide_in, panel_hidden_x, 0);
     const int font = core::assets.text_font[1];
     // From the panel's left edge; a long line runs on over the stage.
@@ -115,26 +111,24 @@ int close_shop() {
     core::PanelSlide::close(a.shop_delay, a.shop_slide, a.shop_closing);
     a.shop_latch.release();
     a.shop_refusal = 0;
-    leave_panel();
     return 1;
 }
 
 }  // namespace
 
-int update_shop() {
+int update_shop(int coins) {
     avatar::State& a = avatar::state;
     if (a.shop_closing) {
         if (a.shop_slide == 0 && a.present_tier == 0) return close_shop();
         core::block_input();
         if (a.shop_slide > 0) --a.shop_slide;
     } else {
-        quiz::set_next_page_marker(1);
         core::block_input();
         slide.open_step(a.shop_delay, a.shop_slide);
     }
     if (a.shop_slide > 0) {
         draw_panel(a.shop_slide);
-        draw_refusal(a.shop_slide);
+        draw_refusal(a.shop_slide, coins);
     }
 
     hit_test(hit_screen::shop);
@@ -148,7 +142,7 @@ int update_shop() {
     if (on_row && open) {
         a.shop_latch.press(core::frame_input.hit_code);
     } else if (core::frame_input.hit_code < row_codes_from && a.shop_latch.held()) {
-        buy(a.shop_latch.release());
+        buy(a.shop_latch.release(), coins);
         request_key_click(1);
     }
     if (a.stock_stale) {

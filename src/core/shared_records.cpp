@@ -5,6 +5,7 @@
 #include "core/scene_state.h"
 #include "core/screen.h"
 #include "core/stage_cover.h"
+#include "core/stage_shake.h"
 #include "core/sys_settings.h"
 #include "core/window_form.h"
 
@@ -17,6 +18,7 @@ Settings settings;
 WindowForm window_form;
 BackgroundLoad background_load;
 StageCover stage_cover;
+StageShake stage_shake;
 
 void set_scene(int scene) { scene_state.scene = scene; }
 
@@ -60,6 +62,14 @@ void hide_interface() { stage_cover.ui_hidden = 1; }
 
 void show_interface() { stage_cover.ui_hidden = 0; }
 
+void shake_stage(int x, int y, int flash) {
+    stage_shake.shake_x = x;
+    stage_shake.shake_y = y;
+    stage_shake.flash_offset = flash;
+}
+
+void shake_stage_y(int y) { stage_shake.shake_y = y; }
+
 void reset_shared_records() {
     screen = Screen{};
     frame_input = FrameInput{};
@@ -68,6 +78,7 @@ void reset_shared_records() {
     window_form = WindowForm{};
     background_load = BackgroundLoad{};
     stage_cover = StageCover{};
+    stage_shake = StageShake{};
 }
 
 }  // namespace core

@@ -4,7 +4,7 @@
 #include "quiz/panel.h"
 #include "quiz/hub_pieces.h"
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
 #include "core/panel_slide.h"

@@ -1,5 +1,5 @@
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "options/save_file.h"
 
 namespace options {

@@ -4,7 +4,7 @@
 #include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "media/player.h"
 #include "options/options_panel.h"
 #include "options/options_screen.h"

@@ -7,7 +7,7 @@
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
 #include "core/screen.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "core/value_helpers.h"
 #include "kit/kit.h"
 #include "options/option_lists.h"

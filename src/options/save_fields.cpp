@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "media/media_state.h"
 #include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
 #include "core/window_form.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "options/option_lists.h"
 #include "options/save_record.h"
 #include "media/player.h"

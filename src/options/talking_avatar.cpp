@@ -1,11 +1,12 @@
 // The large avatar beside the speech window: a slow bob on both axes, a glide
 // in from the right over its first 12 frames, and the window's anchor offsets.
-#include "core/avatar_rig.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_rig.h"
+#include "avatar/avatar_state.h"
 #include "options/options_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "kit/kit.h"
 #include "options/exit_screen.h"
+#include "core/stage_shake.h"
 
 namespace options {
 
@@ -62,7 +63,7 @@ void pose_talking_avatar(int face, double x, int bob_y) {
     p = options::TalkPose{};
     p.face_frame = face;
     p.origin_x = (x + avatar_centre_x) * 2;
-    p.origin_y = (bob_y / bob_y_divisor + slot::state.shake_y) * 2 + avatar_ground;
+    p.origin_y = (bob_y / bob_y_divisor + core::stage_shake.shake_y) * 2 + avatar_ground;
 }
 
 // The talking pose becomes the avatar's for this frame and the rig draws it.

@@ -12,7 +12,7 @@
 #include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/screen.h"
-#include "core/slot_state.h"
+#include "core/stage_shake.h"
 
 namespace quiz {
 
@@ -107,7 +107,7 @@ void draw_choices(int mode) {
         q.panel_slide = std::max(q.panel_slide - slide_step, 0);
     }
     if (q.panel_slide >= shown_from_slide)
-        DrawGraph(panel_right - q.panel_slide, core::screen.extra_h + panel_top + slot::state.shake_y,
+        DrawGraph(panel_right - q.panel_slide, core::screen.extra_h + panel_top + core::stage_shake.shake_y,
                   q.panel_image, TRUE);
 }
 

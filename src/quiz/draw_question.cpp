@@ -9,7 +9,7 @@
 #include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/screen.h"
-#include "core/slot_state.h"
+#include "core/stage_shake.h"
 
 namespace quiz {
 
@@ -85,9 +85,8 @@ void draw_text(int dx, int dy) {
 void draw_revealed() {
     const quiz::State& q = quiz::state;
     const question_bank::State& b = question_bank::state;
-    const slot::State& m = slot::state;
-    const int dx = 2 * m.shake_x;
-    const int dy = core::screen.y_offset + 2 * m.shake_y;
+    const int dx = 2 * core::stage_shake.shake_x;
+    const int dy = core::screen.y_offset + 2 * core::stage_shake.shake_y;
     const double z = zoom(q.reveal_frame);
     if (b.media_kind == 0) {
         draw_text(dx, dy);

@@ -31,8 +31,15 @@ int run_view_toggle();
 void side_button(int k, int show, int paused);
 enum class PanelMove { slide_out = 0, slide_in = 1, hold = 2 };
 
+// What the coin and pay-out panels show, as the slot has it this frame.
+struct CoinFigures {
+    int coins = 0;                 // the balance
+    int payout = 0;                // the pay-out of the game
+    int won = 0;                   // a line won: the pay-out panel is on
+};
+
 // The coin panel slides in, out or holds; then the pay-out panel.
-void coin_panel(PanelMove move);
+void coin_panel(PanelMove move, const CoinFigures& figures);
 // The pitch strip's bar and knob while the avatar sings.
 void pitch_indicator();
 // n = 1..5 shows milestone picture n, 0 lets it slide out.
@@ -41,6 +48,6 @@ void milestone_picture(int n);
 void jolt();
 // The pay-out panel under the coin panel: on while a win is being paid; it
 // stays 25 frames longer, then slides away.
-void payout_panel(int on);
+void payout_panel(int on, int payout);
 
 }  // namespace quiz

@@ -2,7 +2,7 @@
 // three frames, dying down, for 30 frames.
 #include "quiz/hub_pieces.h"
 #include "quiz/quiz_state.h"
-#include "core/slot_state.h"
+#include "core/stage_shake.h"
 
 namespace quiz {
 
@@ -30,10 +30,7 @@ void jolt() {
     if (q.jolt_mode != 1 && q.jolt_mode != 2) return;
     const int step = (++q.jolt_counter - 1) / frames_per_step;
     const Shake s = step < steps ? jolt_steps[q.jolt_mode - 1][step] : Shake{0, 0, 0};
-    slot::State& m = slot::state;
-    m.shake_x = s.x;
-    m.shake_y = s.y;
-    m.flash_offset = s.flash;
+    core::shake_stage(s.x, s.y, s.flash);
     if (q.jolt_counter >= jolt_frames) {
         q.jolt_mode = 0;
         q.jolt_counter = 0;

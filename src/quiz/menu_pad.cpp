@@ -1,13 +1,14 @@
 // The hub's menu pad slides down from the top; a capsule bought in the shop
 // pops up at its top-left corner the next time it is fully in.
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "kit/kit.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "core/motion.h"
 #include "core/frame_input.h"
-#include "core/slot_state.h"
+#include "core/stage_shake.h"
+#include "avatar/shop.h"
 
 namespace quiz {
 
@@ -53,7 +54,7 @@ double popup_scale(int counter) {
 }
 
 void end_popup() {
-    avatar::state.last_prize += prize_revealed;
+    avatar::prize_popped_up();
     quiz::state.pad_popup_counter = 0;
 }
 
@@ -72,7 +73,7 @@ void capsule_popup(int dir, int c) {
     }
     const int tier = a.last_prize / tier_of_prize;
     if (tier < 1 || tier > max_tier) return;
-    DrawRotaGraph2(popup_x, 2 * slot::state.flash_offset + c + popup_top, popup_centre, popup_centre,
+    DrawRotaGraph2(popup_x, 2 * core::stage_shake.flash_offset + c + popup_top, popup_centre, popup_centre,
                    popup_zoom * popup_scale(q.pad_popup_counter), 0.0, core::assets.presentmini[tier - 1], TRUE);
 }
 
@@ -89,7 +90,7 @@ void menu_pad(int dir) {
     }
     if (q.hub_slide == 0) return;
     const int c = pad_offset(dir, q.hub_slide);
-    DrawGraph(pad_x, 2 * slot::state.flash_offset + c + pad_top, core::assets.menupad01, TRUE);
+    DrawGraph(pad_x, 2 * core::stage_shake.flash_offset + c + pad_top, core::assets.menupad01, TRUE);
     capsule_popup(dir, c);
 }
 

@@ -9,7 +9,6 @@
 #include "core/motion.h"
 #include "core/screen.h"
 #include "core/frame_input.h"
-#include "core/slot_state.h"
 
 namespace quiz {
 
@@ -37,7 +36,7 @@ void milestone_picture(int n) {
     } else {
         if (c == 0) return;
         // The next milestone lies one picture further on.
-        if (c == 1) slot::state.milestone_level = q.milestone_index + 2;
+        if (c == 1) q.milestone_level = q.milestone_index + 2;
         if (--c == 0) return;
     }
     const int e = slide_int(c, 1, arrived, drop, 0);

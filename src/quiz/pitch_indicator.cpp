@@ -2,7 +2,7 @@
 // height the learner clicked.
 #include <algorithm>
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "kit/kit.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/quiz_state.h"

@@ -79,6 +79,7 @@ struct State {
     int milestone_index = 0;       // frame 0..4 of the milestone picture
     int milestone_w = 0;
     int milestone_h = 0;
+    int milestone_level = 1;       // the next picture shows at 500 x this many net coins
     int jolt_mode = 0;             // 0 still, 1 or 2 started by the wind gag
     int jolt_counter = 0;          // 0..30
 

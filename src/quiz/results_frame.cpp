@@ -5,7 +5,6 @@
 #include "core/motion.h"
 #include "quiz/quiz_state.h"
 #include "core/screen.h"
-#include "core/slot_state.h"
 #include "kit/kit.h"
 #include "quiz/results_parts.h"
 
@@ -50,7 +49,7 @@ void draw_number_right(int right, int y, int value, int font) {
     draw_number(right - number_width(value, font), y, value, font);
 }
 
-void draw_statistics(int yo) {
+void draw_statistics(int yo, int best_coins) {
     const core::Assets& a = core::assets;
     const quiz::State& q = quiz::state;
     const int wrong_share = q.answered_count == 0 ? 0 : 100 - q.accuracy_percent;
@@ -58,7 +57,7 @@ void draw_statistics(int yo) {
     draw_number_even_right(480, yo + 66, q.accuracy_percent, a.georgia_28);
     draw_number_right(480, yo + 138, wrong_share, a.georgia_28);
     draw_number_right(404, yo + 114, q.answered_count - q.correct_count, a.georgia_60);
-    draw_number_right(484, yo + 186, slot::state.best_coins, a.georgia_60);
+    draw_number_right(484, yo + 186, best_coins, a.georgia_60);
 }
 
 void draw_window(int yo) {
@@ -71,13 +70,13 @@ void draw_window(int yo) {
 
 }  // namespace
 
-void draw_results_frame() {
+void draw_results_frame(int best_coins) {
     const core::Assets& a = core::assets;
     const int yo = core::screen.y_offset;
     DrawGraph(0, yo, a.status, TRUE);
     for (int r = 0; r < symbol_rows; ++r)
         for (int x : symbol_x) DrawGraph(x, yo + symbol_top + symbol_row_h * r, a.reel02[r], TRUE);
-    draw_statistics(yo);
+    draw_statistics(yo, best_coins);
     draw_window(yo);
     // The history page after the nine is not one of them and shows no number.
     if (quiz::state.results.page >= page_count) return;

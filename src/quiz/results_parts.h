@@ -4,7 +4,7 @@
 namespace quiz {
 
 // Status panel, symbol table, statistics, the past-question window and the page number.
-void draw_results_frame();
+void draw_results_frame(int best_coins);
 // The past question of the current page: text, picture or sound, and its answer.
 void draw_results_page();
 // The study-history page that follows the nine past questions, and whether

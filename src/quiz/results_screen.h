@@ -3,8 +3,8 @@
 
 namespace quiz {
 
-// One frame; 1 once the screen has closed.
-int run_results_screen();
+// One frame, showing the slot's best balance; 1 once the screen has closed.
+int run_results_screen(int best_coins);
 // The hit regions of the results screen.
 void results_regions();
 

@@ -1,9 +1,9 @@
 // Menu screen 4: the statistics of the run and the nine questions asked last,
 // one page each. Enter or a click on the page turns it; any other key closes.
 #include "quiz/panel.h"
-#include "core/avatar_rig.h"
+#include "avatar/avatar_rig.h"
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
 #include "core/panel_slide.h"
@@ -118,7 +118,7 @@ void draw_highlight() {
 
 }  // namespace
 
-int run_results_screen() {
+int run_results_screen(int best_coins) {
     quiz::ResultsScreen& r = quiz::state.results;
     if (r.closing && r.open_progress == 1) {
         close_results();
@@ -127,7 +127,7 @@ int run_results_screen() {
     open_or_close();
     update_reveal();
     if (r.open_progress > 0) {
-        draw_results_frame();
+        draw_results_frame(best_coins);
         if (r.page == history_page)
             draw_history_page();
         else

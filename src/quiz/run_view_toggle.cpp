@@ -1,6 +1,6 @@
 // Menu screen 88: the interface slides away so the learner can watch the
 // video or picture behind it, until a key or a click.
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "quiz/hub_pieces.h"
 #include "quiz/quiz_state.h"
 #include "core/input.h"

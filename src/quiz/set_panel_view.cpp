@@ -1,12 +1,13 @@
 #include "quiz/set_panel_view.h"
 
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "core/motion.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
 #include "core/screen.h"
 #include "kit/kit.h"
+#include "avatar/shop.h"
 
 namespace quiz {
 
@@ -128,13 +129,13 @@ void set_panel_lists() {
 
 void set_panel_reveal() {
     quiz::State& q = quiz::state;
-    avatar::State& av = avatar::state;
+    const avatar::State& av = avatar::state;
     if (av.last_prize <= prize_revealed) return;
     // A panel closing before the reveal has run its course still ends it.
     const bool closed = q.set_panel_closing && q.open_progress <= 1;
     if (!closed && q.open_progress < reveal_from) return;
     if (closed || ++q.reveal_counter > reveal_last) {
-        av.last_prize = 0;
+        avatar::forget_prize();
         q.reveal_counter = 0;
         return;
     }

@@ -3,7 +3,7 @@
 #include "quiz/hub_pieces.h"
 #include "quiz/quiz_state.h"
 #include "core/assets.h"
-#include "core/avatar_rig.h"
+#include "avatar/avatar_rig.h"
 #include "core/motion.h"
 #include "core/screen.h"
 

@@ -1,7 +1,7 @@
 // An answer is registered when its key or click goes down and judged when
 // everything is released. Key 5, the replay region and a click outside every
 // region never start a judgement.
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "kit/kit.h"
 #include "question_bank/question_bank.h"
 #include "quiz/question_screen.h"
@@ -12,7 +12,7 @@
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
 #include "slot/reels.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 #include "shell/game_reset.h"
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "media/media_state.h"
 #include "core/notices.h"
 #include "options/options_state.h"
@@ -8,7 +8,7 @@
 #include "quiz/quiz_state.h"
 #include "core/assets.h"
 #include "shell/shell_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "history/history.h"
 #include "shell/scenes.h"
 

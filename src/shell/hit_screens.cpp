@@ -3,7 +3,7 @@
 // screens below it.
 #include "avatar/avatar.h"
 #include "avatar/shop.h"
-#include "core/wardrobe.h"
+#include "avatar/wardrobe.h"
 #include "core/hit_regions.h"
 #include "media/media_library.h"
 #include "options/options_screen.h"

@@ -3,7 +3,7 @@
 #include "media/media_state.h"
 #include "kit/page_keys.h"
 #include "core/hit_regions.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "core/input.h"
 #include "shell/scenes.h"
 #include "core/screen.h"

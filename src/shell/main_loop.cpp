@@ -22,7 +22,7 @@
 #include "core/window_form.h"
 #include "shell/shell_state.h"
 #include "shell/window.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 // The hub's sub-screens, checked in this order each frame; a screen that
 // ends its step skips the checks after it. Every screen but 0 blocks the
 // hub's input while it runs.
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "avatar/shop.h"
 #include "kit/kit.h"
 #include "media/media_library.h"
@@ -18,6 +18,8 @@
 #include "core/window_form.h"
 #include "shell/shell_state.h"
 #include "core/stage_cover.h"
+#include "slot/slot_state.h"
+#include "quiz/panel.h"
 
 namespace shell {
 
@@ -34,6 +36,18 @@ SceneEnd run_screen(int (*screen)()) {
     core::block_input();
     if (screen() == 1) core::set_menu_screen(menu::hub);
     return SceneEnd::none;
+}
+
+// The results show the slot's best balance, which the quiz below it cannot read.
+int results_screen() { return quiz::run_results_screen(slot::state.best_coins); }
+
+// The shop, below the quiz and the slot, is handed the balance; the page
+// marker while it is open and the panel's close are done here.
+int shop_screen() {
+    if (!avatar::state.shop_closing) quiz::set_next_page_marker(1);
+    if (avatar::update_shop(slot::state.coins) != 1) return 0;
+    leave_panel();
+    return 1;
 }
 
 SceneEnd leave_program(int (*screen)()) {
@@ -82,7 +96,7 @@ SceneEnd menu_screen_step() {
         }
         return SceneEnd::none;
     }
-    if (core::scene_state.menu_screen == menu::results) return run_screen(quiz::run_results_screen);
+    if (core::scene_state.menu_screen == menu::results) return run_screen(results_screen);
     if (core::scene_state.menu_screen == menu::set_panel) {
         quiz::menu_pad(quiz::pad::out);
         core::block_input();
@@ -91,7 +105,7 @@ SceneEnd menu_screen_step() {
             core::cover_stage();
         }
     }
-    if (core::scene_state.menu_screen == menu::shop) return run_screen(avatar::update_shop);
+    if (core::scene_state.menu_screen == menu::shop) return run_screen(shop_screen);
     if (core::scene_state.menu_screen == menu::media) return run_screen(media::media_screen);
     if (core::scene_state.menu_screen == menu::options) return run_screen(options::options_screen);
     if (core::scene_state.menu_screen == menu::view_toggle) return run_screen(quiz::run_view_toggle);

@@ -17,8 +17,10 @@
 #include "slot/payout.h"
 #include "slot/reels.h"
 #include "slot/reward_events.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "core/stage_cover.h"
+#include "slot/coins.h"
+#include "slot/avatar_cues.h"
 
 namespace shell {
 
@@ -66,10 +68,10 @@ SceneEnd hub_scene() {
         media::draw_movie_view(1);
     }
     for (int k = 0; k < side_button_count; ++k) quiz::side_button(k, side_button_wanted(k) && !hidden ? 1 : 0, media::state.paused);
-    quiz::coin_panel(hidden ? quiz::PanelMove::slide_out : quiz::PanelMove::slide_in);
+    quiz::coin_panel(hidden ? quiz::PanelMove::slide_out : quiz::PanelMove::slide_in, slot::coin_figures());
     slot::update_slide(hub_reel, slot::state.assist);
     slot::answer_time_badge();
-    avatar::update_avatar();
+    if (avatar::update_avatar(slot::avatar_cues())) slot::spend_assist();
     quiz::draw_choices(0);
     slot::review_banner();
     slot::weak_banner();

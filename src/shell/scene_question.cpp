@@ -21,8 +21,10 @@
 #include "slot/hud.h"
 #include "slot/reels.h"
 #include "slot/reward_events.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "quiz/scene_entry.h"
+#include "slot/coins.h"
+#include "slot/avatar_cues.h"
 
 namespace shell {
 
@@ -99,10 +101,10 @@ void question_scene() {
     if (k >= 1 && m.reel_offset[k - 1] == 0 && m.reel_speed[k - 1] == 0) m.settled_guard = 1;
     slot::draw_hud(slot::Hud::shown);
     for (int b = 0; b < side_button_count; ++b) quiz::side_button(b, 0, media::state.paused);
-    quiz::coin_panel(quiz::PanelMove::slide_in);
+    quiz::coin_panel(quiz::PanelMove::slide_in, slot::coin_figures());
     slot::update_slide(k - 1, m.assist);
     slot::answer_time_badge();
-    avatar::update_avatar();
+    if (avatar::update_avatar(slot::avatar_cues())) slot::spend_assist();
     quiz::draw_choices(q.question_state == 2 ? 1 : 0);
     slot::review_banner();
     slot::weak_banner();

@@ -15,7 +15,9 @@
 #include "slot/payout.h"
 #include "slot/reels.h"
 #include "slot/reward_events.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
+#include "slot/coins.h"
+#include "slot/avatar_cues.h"
 
 namespace shell {
 
@@ -41,7 +43,7 @@ void result_scene() {
     avatar::update_celebration(paid_win ? avatar::Celebration::start : avatar::Celebration::carry_on, m.payout);
     if (m.reel_offset[last_reel] == 0 && m.reel_speed[last_reel] == 0) m.settled_guard = 1;
     slot::draw_hud(slot::Hud::shown);
-    quiz::coin_panel(quiz::PanelMove::slide_in);
+    quiz::coin_panel(quiz::PanelMove::slide_in, slot::coin_figures());
     if (won) {
         slot::payout_amount();
         slot::payout_step(1);
@@ -49,11 +51,11 @@ void result_scene() {
     }
     slot::update_slide(last_reel, m.assist);
     slot::answer_time_badge();
-    avatar::update_avatar();
+    if (avatar::update_avatar(slot::avatar_cues())) slot::spend_assist();
     quiz::draw_choices(0);
     slot::review_banner();
     slot::weak_banner();
-    if (m.net_coins >= coins_per_milestone * m.milestone_level && won)
+    if (m.net_coins >= coins_per_milestone * quiz::state.milestone_level && won)
         quiz::milestone_picture(m.net_coins / coins_per_milestone);
     if (m.reel_offset[last_reel] == 0 && !m.slide_busy) slot::judge_lines(1);
 

@@ -4,9 +4,10 @@
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
 #include "core/screen.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "kit/kit.h"
 #include "slot/reward_events.h"
+#include "core/stage_shake.h"
 
 namespace slot {
 
@@ -36,7 +37,7 @@ void draw_badge() {
     const slot::State& m = slot::state;
     const core::Assets& a = core::assets;
     const int yo = core::screen.y_offset;
-    const int f = m.flash_offset;
+    const int f = core::stage_shake.flash_offset;
     const int h = m.time_half_width;
     const int w = m.time_badge_width;
     const int d = w < h + text_margin ? w : h + text_margin;

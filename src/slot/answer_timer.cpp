@@ -3,7 +3,7 @@
 #include "kit/kit.h"
 #include "quiz/question_screen.h"
 #include "slot/reward_events.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace slot {
 

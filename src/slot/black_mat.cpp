@@ -5,7 +5,8 @@
 #include "core/screen.h"
 #include "core/scene_state.h"
 #include "slot/hud.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
+#include "avatar/avatar_state.h"
 
 namespace slot {
 
@@ -34,7 +35,7 @@ void black_mat(int active) {
     slot::State& m = slot::state;
     const bool media_background = media::state.movie_playing || media::state.picture_shown;
     int& level = m.black_mat_level;
-    const int flash = m.black_mat_flash_index;
+    const int flash = avatar::state.black_mat_flash_index;
     if (media_background && level == 0) {
         if (flash >= 1 && flash <= 4) draw_mat(flash - 1);
         return;

@@ -1,6 +1,6 @@
 #include "kit/kit.h"
 #include "slot/reels.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace slot {
 

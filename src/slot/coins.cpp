@@ -1,8 +1,18 @@
 #include "slot/coins.h"
 
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace slot {
+
+namespace {
+
+constexpr int win_score = 10;  // a score above 9: a line won
+
+}  // namespace
+
+quiz::CoinFigures coin_figures() {
+    return {.coins = state.coins, .payout = state.payout, .won = state.score >= win_score ? 1 : 0};
+}
 
 void spend_coins(int price) { state.coins -= price; }
 

@@ -2,7 +2,13 @@
 // through these.
 #pragma once
 
+#include "quiz/hub_pieces.h"
+
 namespace slot {
+
+// The balance, this game's pay-out and whether a line won, for the coin and
+// pay-out panels.
+quiz::CoinFigures coin_figures();
 
 // The shop's price of a capsule.
 void spend_coins(int price);

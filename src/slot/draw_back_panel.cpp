@@ -5,7 +5,7 @@
 #include "core/screen.h"
 #include "core/scene_state.h"
 #include "slot/hud.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace slot {
 

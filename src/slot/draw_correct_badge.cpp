@@ -1,7 +1,7 @@
 // The badge of a right answer drops in beside the reels; it rises back under
 // the cabinet after a wrong one.
 #include "core/assets.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "slot/badge_slide.h"
 #include "slot/reward_events.h"
 

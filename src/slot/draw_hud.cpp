@@ -5,14 +5,14 @@
 #include "quiz/question_screen.h"
 #include "quiz/quiz_state.h"
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "core/screen.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "slot/hud.h"
 #include "slot/payout.h"
 #include "slot/reward_events.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace slot {
 

@@ -3,8 +3,9 @@
 #include "core/screen.h"
 #include "core/scene_state.h"
 #include "slot/hud.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "core/stage_layout.h"
+#include "core/stage_shake.h"
 
 namespace slot {
 
@@ -41,27 +42,27 @@ void blink(slot::Lamp& lamp, const BlinkStep (&steps)[N]) {
 
 void stop_buttons(bool paid) {
     slot::State& m = slot::state;
-    const int y = core::screen.y_offset + stage::stop_y + 2 * m.shake_y;
+    const int y = core::screen.y_offset + stage::stop_y + 2 * core::stage_shake.shake_y;
     for (int k = 0; k < slot::reel_count; ++k) {
         slot::Lamp& lamp = m.stop_lamp[k];
         if (paid)
             blink(lamp, button_blink);
         else
             normal(lamp, core::scene_state.scene < k + 1);
-        DrawGraph(stage::stop_x0 + stage::stop_dx * k + 2 * m.shake_x, y, core::assets.button01[lamp.level / 4], TRUE);
+        DrawGraph(stage::stop_x0 + stage::stop_dx * k + 2 * core::stage_shake.shake_x, y, core::assets.button01[lamp.level / 4], TRUE);
     }
 }
 
 void power_meter(bool paid) {
     slot::State& m = slot::state;
-    const int y = core::screen.y_offset + stage::power_y + 2 * m.shake_y;
+    const int y = core::screen.y_offset + stage::power_y + 2 * core::stage_shake.shake_y;
     for (int k = 0; k < slot::power_lamps; ++k) {
         slot::Lamp& lamp = m.power_lamp[k];
         if (paid)
             blink(lamp, button_blink);
         else
             normal(lamp, m.power >= 4 - k);
-        DrawGraph(stage::power_x0 + stage::power_dx * k + 2 * m.shake_x, y, core::assets.power[k + 4 * (lamp.level / 4)], TRUE);
+        DrawGraph(stage::power_x0 + stage::power_dx * k + 2 * core::stage_shake.shake_x, y, core::assets.power[k + 4 * (lamp.level / 4)], TRUE);
     }
 }
 
@@ -83,8 +84,8 @@ void pay_line_lamps(bool paid) {
         const int down_y = stage::line_y0 + stage::line_dy * k;
         const int up_y = stage::line_y0 + stage::line_dy * (slot::pay_rows - 1 - k);
         const int right_y = paid ? up_y : down_y;
-        DrawGraph(stage::line_left_x + 2 * m.shake_x, y_offset + down_y, handle, TRUE);
-        DrawGraph(stage::line_right_x + 2 * m.shake_x, y_offset + right_y, handle, TRUE);
+        DrawGraph(stage::line_left_x + 2 * core::stage_shake.shake_x, y_offset + down_y, handle, TRUE);
+        DrawGraph(stage::line_right_x + 2 * core::stage_shake.shake_x, y_offset + right_y, handle, TRUE);
     }
 }
 

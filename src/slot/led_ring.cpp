@@ -4,7 +4,8 @@
 #include "core/assets.h"
 #include "core/screen.h"
 #include "slot/hud.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
+#include "core/stage_shake.h"
 
 namespace slot {
 
@@ -45,7 +46,7 @@ void led_ring(int mode) {
         phase += m.led_speed;
         if (phase > ring.wrap) phase = -ring.wrap;
         const int handle = core::assets.ledlight[std::abs(phase) / led_divisor[i]];
-        DrawGraph(led_x[i] - 21 + 2 * m.shake_x, y_offset + led_y[i] - 35 + 2 * m.shake_y, handle, TRUE);
+        DrawGraph(led_x[i] - 21 + 2 * core::stage_shake.shake_x, y_offset + led_y[i] - 35 + 2 * core::stage_shake.shake_y, handle, TRUE);
     }
 }
 

@@ -4,7 +4,8 @@
 #include "core/assets.h"
 #include "core/screen.h"
 #include "slot/payout.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
+#include "core/stage_shake.h"
 
 namespace slot {
 
@@ -29,7 +30,7 @@ void lever(int active) {
         if (l == snap_from) l = at_rest;
     }
     const int d = std::abs(l) <= snap_from ? 1 : 0;
-    DrawGraph(48 + 2 * (m.shake_x - d), core::screen.y_offset + 4 * m.shake_y + 492 - 2 * l * l,
+    DrawGraph(48 + 2 * (core::stage_shake.shake_x - d), core::screen.y_offset + 4 * core::stage_shake.shake_y + 492 - 2 * l * l,
               core::assets.lever, TRUE);
 }
 

@@ -6,7 +6,7 @@
 #include "core/assets.h"
 #include "core/screen.h"
 #include "core/frame_input.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "kit/kit.h"
 #include "slot/reward_events.h"
 

@@ -1,7 +1,8 @@
 #include "kit/kit.h"
 #include "core/assets.h"
 #include "slot/hud.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
+#include "core/stage_shake.h"
 
 namespace slot {
 
@@ -32,9 +33,7 @@ void miss_shake() {
     if (c == 1) PlaySoundMem(core::assets.hit1_wav, DX_PLAYTYPE_BACK, TRUE);
     for (const Shake& s : miss_table) {
         if (c <= s.last) {
-            m.shake_x = s.x;
-            m.shake_y = s.y;
-            m.flash_offset = s.flash;
+            core::shake_stage(s.x, s.y, s.flash);
             break;
         }
     }

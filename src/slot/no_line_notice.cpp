@@ -4,7 +4,7 @@
 #include "core/assets.h"
 #include "core/notice.h"
 #include "core/screen.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "slot/reels.h"
 
 namespace slot {

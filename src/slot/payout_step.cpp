@@ -4,7 +4,8 @@
 #include "core/assets.h"
 #include "core/frame_input.h"
 #include "slot/payout.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
+#include "core/stage_shake.h"
 
 namespace slot {
 
@@ -52,9 +53,7 @@ void payout_step(int mode) {
     if (c <= blocked_until) core::block_input();
     for (const Shake& s : payout_shake) {
         if (c <= s.last) {
-            m.shake_x = s.x;
-            m.shake_y = s.y;
-            m.flash_offset = s.flash;
+            core::shake_stage(s.x, s.y, s.flash);
             break;
         }
     }

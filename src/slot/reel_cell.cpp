@@ -1,5 +1,5 @@
 #include "slot/reels.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace slot {
 

@@ -1,7 +1,8 @@
 // Reward events and quiz badges.
 #pragma once
 
-#include "core/slot_state.h"
+#include "avatar/avatar.h"
+#include "slot/slot_state.h"
 
 namespace slot {
 
@@ -29,8 +30,9 @@ void tip_card(int active);
 
 // The avatar's rig draws the pose a reward event gives it: the avatar's pose
 // record takes the fields of `pose`, then its joints, shadow and body are
-// drawn, and with_pet 1 also runs the pet's frame. The shell hands the rig in.
-using EventFigure = void (*)(const slot::EventPose& pose, int with_pet);
+// drawn, and with_pet 1 also runs the pet's frame with the slot's cues. The
+// shell hands the rig in.
+using EventFigure = void (*)(const slot::EventPose& pose, int with_pet, const avatar::SlotCues& cues);
 void set_event_figure(EventFigure figure);
 // Draws slot::state.event_pose through the rig handed in (nothing without one).
 void draw_event_figure(int with_pet);

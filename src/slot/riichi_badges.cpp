@@ -4,7 +4,8 @@
 #include "core/screen.h"
 #include "core/scene_state.h"
 #include "slot/hud.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
+#include "core/stage_shake.h"
 
 namespace slot {
 
@@ -35,7 +36,7 @@ void riichi_badges() {
         if (level <= 0) continue;
         const double scale = slide_real(level, 0, badge_full, 0.0, 1.0);
         if (m.reel_scale > 0)
-            DrawRotaGraph2(136, core::screen.y_offset + 180 + 2 * (m.shake_y / 2) + 94 * k, 90, 34, scale, 0.0,
+            DrawRotaGraph2(136, core::screen.y_offset + 180 + 2 * (core::stage_shake.shake_y / 2) + 94 * k, 90, 34, scale, 0.0,
                            core::assets.riichi, TRUE);
         else
             DrawRotaGraph2(775, core::screen.y_offset + 74 + 30 * k, 90, 34, small_scale * scale, 0.0,

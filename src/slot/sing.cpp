@@ -1,10 +1,10 @@
 // A click on the pitch strip: the avatar sings a note, higher the nearer the
 // top of the strip the click fell.
 #include "core/assets.h"
-#include "core/avatar_state.h"
 #include "core/frame_input.h"
 #include "kit/kit.h"
 #include "slot/reward_events.h"
+#include "avatar/avatar.h"
 
 namespace slot {
 
@@ -27,7 +27,7 @@ void sing() {
     const int voice = core::assets.sing_wav;
     SetFrequencySoundMem(pitch_for(core::frame_input.pitch_pos), voice);
     PlaySoundMem(voice, DX_PLAYTYPE_BACK, TRUE);
-    avatar::state.sing_timer = 1;
+    avatar::start_sing_bob();
 }
 
 }  // namespace slot

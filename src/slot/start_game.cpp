@@ -3,7 +3,7 @@
 #include "core/scene_state.h"
 #include "slot/payout.h"
 #include "slot/reels.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace slot {
 

@@ -2,11 +2,11 @@
 // at the left holding a badge with the streak on it. A capsule just bought in
 // the shop is presented the same way, with the capsule in place of the badge.
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "core/input.h"
 #include "quiz/quiz_state.h"
 #include "core/screen.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "kit/kit.h"
 #include "slot/reward_events.h"
 #include "avatar/shop.h"

@@ -1,12 +1,13 @@
 // The tip card the avatar holds up in the hub: it pops up beside the avatar
 // once it has walked out, bobs gently, and hands the hub back.
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "core/screen.h"
 #include "core/scene_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "kit/kit.h"
 #include "slot/reward_events.h"
+#include "avatar/avatar.h"
 
 namespace slot {
 
@@ -70,7 +71,7 @@ void tip_card(int active) {
     if (m.tip_bob_phase >= phase_wrap) m.tip_bob_phase = 0;
     if (m.tip_level < level_max) {
         ++m.tip_level;
-        if (m.tip_level == restart_at) avatar::state.anim_restart = 1;
+        if (m.tip_level == restart_at) avatar::restart_action();
         if (m.tip_level == sound_at) PlaySoundMem(core::assets.talkusagi_wav, DX_PLAYTYPE_BACK, TRUE);
         if (m.tip_level == done_at) core::set_tip_active(0);
     }

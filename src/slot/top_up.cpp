@@ -2,7 +2,7 @@
 #include "core/assets.h"
 #include "core/screen.h"
 #include "slot/payout.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace slot {
 

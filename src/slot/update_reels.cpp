@@ -3,7 +3,8 @@
 #include "core/screen.h"
 #include "core/scene_state.h"
 #include "slot/reels.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
+#include "core/stage_shake.h"
 
 namespace slot {
 
@@ -78,14 +79,14 @@ void draw_cell(int r, int k, int x, int y, double scale) {
 void draw_reel(int r) {
     const slot::State& m = slot::state;
     const bool stopped = r < core::scene_state.scene;
-    const int lift = 2 * m.reel_offset[r] + 4 * m.shake_y;
+    const int lift = 2 * m.reel_offset[r] + 4 * core::stage_shake.shake_y;
     if (m.reel_scale > 0) {
-        const int x = 240 + 240 * r + 2 * m.shake_x;
+        const int x = 240 + 240 * r + 2 * core::stage_shake.shake_x;
         const int y = core::screen.y_offset + m.reel_area_offset + lift;
         for (int i = 0; i < 6; ++i) draw_cell(r, normal_rows[i], x, y + normal_bases[i], m.reel_scale);
     } else if (stopped) {
         const int latest = core::scene_state.scene < 3 ? core::scene_state.scene : 3;
-        const int x = 40 * (22 + r - latest) + 2 * m.shake_x;
+        const int x = 40 * (22 + r - latest) + 2 * core::stage_shake.shake_x;
         const int y = core::screen.y_offset + m.reel_area_offset / 3 + lift;
         for (int k = 1; k <= slot::pay_rows; ++k) draw_cell(r, k, x, y + small_bases[k - 1], small_scale);
     }

@@ -2,7 +2,8 @@
 #include "core/assets.h"
 #include "core/screen.h"
 #include "slot/reels.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
+#include "avatar/avatar.h"
 
 namespace slot {
 
@@ -99,7 +100,7 @@ void update_slide(int reel, int assist) {
     if (!m.slide_active) return;
     if (m.slide_frame == idle_frame) m.slide_busy = 1;
     if (m.slide_frame < last_frame) ++m.slide_frame;
-    if (m.slide_frame == hit_frame) m.hit_moment = 1;
+    if (m.slide_frame == hit_frame) avatar::reach_hit_moment();
     apply_schedule(m.slide_frame);
     if (m.slide_frame >= first_flash_frame && m.slide_frame <= last_flash_frame) draw_hit_flash(m.slide_frame);
 }

@@ -1,7 +1,7 @@
 // The banner of a question asked from the weak list.
 #include "core/assets.h"
 #include "question_bank/question_bank_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "slot/banner_drop.h"
 #include "slot/reward_events.h"
 

@@ -9,11 +9,11 @@
 
 #include "avatar_support.h"
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "question_bank/question_bank_state.h"
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "core/stage_cover.h"
 
 namespace {
@@ -130,15 +130,15 @@ TEST_F(Animation, AShotWithoutItsHitMomentFiresNoFlashAndStillEnds) {
     ASSERT_TRUE(run_frames_until([] { return slot::state.assist == 0; }, 60));
     EXPECT_EQ(count_trace("DrawRotaGraph2F", "system/gunflash.png#0", frame), 0);
     // A hit moment raised later waits for the next shot and fires on its first frame.
-    slot::state.hit_moment = 1;
+    avatar::state.hit_moment = 1;
     ASSERT_TRUE(run_frames(5));
-    EXPECT_EQ(slot::state.hit_moment, 1);
+    EXPECT_EQ(avatar::state.hit_moment, 1);
     const int next = shell::state.frame_count;
     slot::state.assist = 1;
     ASSERT_TRUE(run_frames(3));
     EXPECT_EQ(frames_of("DrawRotaGraph2F", {"system/gunflash.png#0"}, next),
               (std::vector<int>{next, next + 1, next + 2}));
-    EXPECT_EQ(slot::state.hit_moment, 0);
+    EXPECT_EQ(avatar::state.hit_moment, 0);
 }
 
 TEST_F(Animation, AQuickAnswerDuringAShotDoesNotRestartIt) {

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
 #include "core/scene_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "slot/reels.h"
 
 namespace fs = std::filesystem;

@@ -8,10 +8,11 @@
 
 #include "avatar/celebration.h"
 #include "avatar_support.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "shell/shell_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "core/stage_cover.h"
+#include "core/stage_shake.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
             for (int s = 0; s < avatar::burst_slots; ++s)
                 if (run.first_flight[s] < 0 && a.burst[s].alive && a.burst[s].t > 0) run.first_flight[s] = f;
             if (clink < 0 && count_trace("PlaySoundMem", "system/coinins.wav", frame) > 0) clink = f;
-            if (clink > 0 && f - clink < 3) run.shake_after_clink.push_back(slot::state.shake_y);
+            if (clink > 0 && f - clink < 3) run.shake_after_clink.push_back(core::stage_shake.shake_y);
             run.ended = a.burst_alive == 0;
         }
         return run;

@@ -11,12 +11,12 @@
 
 #include "avatar/celebration.h"
 #include "avatar_support.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "question_bank/question_bank_state.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "support/screen_pixels.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "avatar_support.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "question_bank/question_bank_state.h"
 #include "shell/shell_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "core/stage_cover.h"
 
 namespace {

@@ -15,16 +15,17 @@
 #include "avatar/avatar.h"
 #include "avatar_support.h"
 #include "core/assets.h"
-#include "core/avatar_rig.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_rig.h"
+#include "avatar/avatar_state.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "core/sys_settings.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "support/screen_pixels.h"
 #include "shell/game_reset.h"
+#include "slot/avatar_cues.h"
 
 namespace {
 
@@ -62,21 +63,21 @@ const std::vector<PoseScenario>& pose_scenarios() {
          [](int f) {
              core::set_scene(1);
              set_signal(f, 0, slot::state.assist, 1);
-             set_signal(f, 4, slot::state.hit_moment, 1);
+             set_signal(f, 4, avatar::state.hit_moment, 1);
          }},
         {"jump shot", 200, 34,
          [](int f) {
              core::set_scene(2);
              slot::state.slide4_allowed = 1;
              set_signal(f, 0, slot::state.assist, 1);
-             set_signal(f, 4, slot::state.hit_moment, 1);
+             set_signal(f, 4, avatar::state.hit_moment, 1);
          }},
         {"somersault shot", 200, 34,
          [](int f) {
              core::set_scene(3);
              slot::state.score = 1;
              set_signal(f, 0, slot::state.assist, 1);
-             set_signal(f, 4, slot::state.hit_moment, 1);
+             set_signal(f, 4, avatar::state.hit_moment, 1);
          }},
         {"knocked back", 300, 22,
          [](int f) {
@@ -225,7 +226,7 @@ TEST_P(PuppetPictures, TheAvatarHoldsTogetherInEveryPose) {
             const int row = static_cast<int>(n % 4);
             for (int f = 0; f < s.frames; ++f) {
                 s.signals(f);
-                avatar::update_avatar();
+                if (avatar::update_avatar(slot::avatar_cues())) slot::spend_assist();
                 const std::string what = std::string(GetParam().name) + " " + s.name + (facing < 0 ? " left" : "") +
                                          " frame " + std::to_string(f);
                 expect_one_piece(what);
@@ -251,7 +252,7 @@ TEST_P(PuppetPictures, ThePetHoldsTogetherInEveryMove) {
         a.pet_pose.y = 522;
         for (int f = 0; f < pet_frames; ++f) {
             s.signals(f);
-            avatar::update_pet();
+            avatar::update_pet(slot::avatar_cues());
             expect_pet_in_one_piece(std::string(GetParam().name) + " " + s.name + " frame " + std::to_string(f));
         }
     }

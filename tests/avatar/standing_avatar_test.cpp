@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "avatar_support.h"
-#include "core/avatar_rig.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_rig.h"
+#include "avatar/avatar_state.h"
 #include "quiz/quiz_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"

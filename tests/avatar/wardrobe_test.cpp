@@ -10,8 +10,8 @@
 
 #include "avatar_support.h"
 #include "core/assets.h"
-#include "core/avatar_state.h"
-#include "core/wardrobe.h"
+#include "avatar/avatar_state.h"
+#include "avatar/wardrobe.h"
 #include "kit/kit.h"
 
 namespace {

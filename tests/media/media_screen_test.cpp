@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/screen.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
 #include "core/scene_state.h"

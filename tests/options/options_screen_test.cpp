@@ -12,7 +12,7 @@
 #include "quiz/quiz_state.h"
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "kit/kit.h"
 #include "options/options_screen.h"
 #include "options_fixture.h"

@@ -13,7 +13,7 @@
 #include "core/scene_state.h"
 #include "core/window_form.h"
 #include "shell/shell_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "kit/text16.h"
 #include "options_fixture.h"
 

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "media/media_state.h"
 #include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
 #include "core/window_form.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "kit/text16.h"
 #include "options/save_file.h"
 #include "options_fixture.h"

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "options/save_file.h"
 #include "options_fixture.h"
 #include "shell/game_reset.h"

@@ -9,7 +9,7 @@
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // milestone picture, side buttons, pitch indicator, jolt, and the title.
 #include <string>
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
 #include "media/media_state.h"
@@ -12,8 +12,10 @@
 #include "quiz_test_support.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "core/stage_cover.h"
+#include "slot/coins.h"
+#include "core/stage_shake.h"
 
 namespace {
 
@@ -126,19 +128,19 @@ TEST_F(HubPieces, ViewToggleIgnoresKeysForTwelveFrames) {
 
 TEST_F(HubPieces, PayoutPanelOnlyAfterAWinAndTwentyFiveFramesMore) {
     slot::state.coins = 123;
-    frames(60, [] { quiz::coin_panel(quiz::PanelMove::slide_in); });
+    frames(60, [] { quiz::coin_panel(quiz::PanelMove::slide_in, slot::coin_figures()); });
     EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 0);
     EXPECT_GE(count_trace("DrawFormatStringToHandle", {"20\t255,255,255", "123"}), 1);
 
     slot::state.payout = 40;
     slot::state.score = 10;
     kit::clear_trace();
-    frames(10, [] { quiz::coin_panel(quiz::PanelMove::slide_in); });
+    frames(10, [] { quiz::coin_panel(quiz::PanelMove::slide_in, slot::coin_figures()); });
     EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 10);
     EXPECT_EQ(count_trace("DrawFormatStringToHandle", {"100\t255,255,255", "40"}), 10);
     slot::state.score = 0;
     kit::clear_trace();
-    frames(60, [] { quiz::coin_panel(quiz::PanelMove::slide_in); });
+    frames(60, [] { quiz::coin_panel(quiz::PanelMove::slide_in, slot::coin_figures()); });
     // 25 frames at full width, then 150, 130, ... 10.
     EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 25 + 8);
     EXPECT_EQ(quiz::state.payout_panel_width, 0);
@@ -146,7 +148,7 @@ TEST_F(HubPieces, PayoutPanelOnlyAfterAWinAndTwentyFiveFramesMore) {
     // Sliding out: once the coin panel is gone the pay-out panel is not updated.
     slot::state.score = 10;
     kit::clear_trace();
-    frames(20, [] { quiz::coin_panel(quiz::PanelMove::slide_out); });
+    frames(20, [] { quiz::coin_panel(quiz::PanelMove::slide_out, slot::coin_figures()); });
     EXPECT_EQ(quiz::state.coin_panel_counter, 0);
     EXPECT_EQ(count_trace("DrawExtendGraph", {"system/winwin.png#0"}), 18);
 }
@@ -166,11 +168,11 @@ TEST_F(HubPieces, MilestonePictureDropsInAndRaisesTheNextMilestone) {
     EXPECT_EQ(count_trace("DrawRotaGraph2", {"480\t-242\t340\t170\t1\t0\tsystem/yattane.png#1"}), 1);
     EXPECT_GE(count_trace("DrawRotaGraph2", {"480\t302\t340\t170\t1\t0\tsystem/yattane.png#1"}), 13);
     EXPECT_EQ(quiz::state.milestone_counter, 18);
-    EXPECT_EQ(slot::state.milestone_level, 1);
+    EXPECT_EQ(quiz::state.milestone_level, 1);
     frames(17, [] { quiz::milestone_picture(0); });
-    EXPECT_EQ(slot::state.milestone_level, 1);
+    EXPECT_EQ(quiz::state.milestone_level, 1);
     quiz::milestone_picture(0);
-    EXPECT_EQ(slot::state.milestone_level, 3);
+    EXPECT_EQ(quiz::state.milestone_level, 3);
     kit::clear_trace();
     quiz::milestone_picture(0);
     EXPECT_EQ(count_trace("DrawRotaGraph2"), 0);
@@ -223,9 +225,9 @@ TEST_F(HubPieces, JoltShakesInStepsOfThreeFrames) {
         quiz::state.jolt_mode = c.mode;
         quiz::state.jolt_counter = 0;
         frames(c.counter, [] { quiz::jolt(); });
-        EXPECT_EQ(slot::state.shake_x, c.x);
-        EXPECT_EQ(slot::state.shake_y, c.y);
-        EXPECT_EQ(slot::state.flash_offset, c.flash);
+        EXPECT_EQ(core::stage_shake.shake_x, c.x);
+        EXPECT_EQ(core::stage_shake.shake_y, c.y);
+        EXPECT_EQ(core::stage_shake.flash_offset, c.flash);
     }
     quiz::state.jolt_mode = 2;
     quiz::state.jolt_counter = 0;
@@ -233,9 +235,9 @@ TEST_F(HubPieces, JoltShakesInStepsOfThreeFrames) {
     EXPECT_EQ(quiz::state.jolt_mode, 0);
     EXPECT_EQ(quiz::state.jolt_counter, 0);
     // Still: other shakes keep their offsets.
-    slot::state.shake_x = 3;
+    core::stage_shake.shake_x = 3;
     quiz::jolt();
-    EXPECT_EQ(slot::state.shake_x, 3);
+    EXPECT_EQ(core::stage_shake.shake_x, 3);
 }
 
 TEST_F(HubPieces, TitleWaitsForAKeyUnderItsPictureThenOpensTheHub) {

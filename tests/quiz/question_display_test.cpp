@@ -12,7 +12,7 @@
 #include "quiz/quiz_state.h"
 #include "quiz_test_support.h"
 #include "core/assets.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace {
 

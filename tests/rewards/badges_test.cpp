@@ -7,7 +7,7 @@
 
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "kit/kit.h"
 #include "rewards_support.h"
 #include "slot/reward_events.h"

@@ -4,12 +4,12 @@
 // and a weight changed there holds for the next question.
 #include <vector>
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "core/codes.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
 #include "core/scene_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "quiz/set_panel.h"
 #include "rewards_support.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
 #include "core/scene_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "rewards_support.h"
 #include "slot/reward_events.h"
 
@@ -80,7 +80,7 @@ TEST_F(Celebration, WaitsForTheAssistShotToEnd) {
 // The pose by shown counter, as the avatar's rig receives it.
 std::vector<slot::EventPose> poses;
 std::vector<int> shown_at_pose;
-void record(const slot::EventPose& p, int with_pet) {
+void record(const slot::EventPose& p, int with_pet, const avatar::SlotCues&) {
     EXPECT_EQ(with_pet, 0);
     poses.push_back(p);
     shown_at_pose.push_back(slot::state.celebration_shown);

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "quiz/quiz_state.h"
 #include "core/frame_input.h"
 #include "shell/shell_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "rewards_support.h"
 #include "slot/reward_events.h"
 
@@ -56,7 +56,7 @@ TEST_F(Gag, HoldsInputUntilItEnds) {
 
 std::vector<slot::EventPose> poses;
 std::vector<int> pose_frame;
-void record(const slot::EventPose& p, int with_pet) {
+void record(const slot::EventPose& p, int with_pet, const avatar::SlotCues&) {
     EXPECT_EQ(with_pet, 1);
     poses.push_back(p);
     pose_frame.push_back(slot::state.gag_frame);

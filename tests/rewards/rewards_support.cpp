@@ -7,7 +7,7 @@
 #include "core/screen.h"
 #include "core/scene_state.h"
 #include "core/window_form.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "kit/kit_run.h"
 #include "slot/reels.h"
 

@@ -2,7 +2,7 @@
 // falling 406.25 a pixel, 25000 from 160 pixels down.
 #include <string>
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "rewards_support.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "quiz/quiz_state.h"
 #include "core/scene_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "rewards_support.h"
 
 namespace {

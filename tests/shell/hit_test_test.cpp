@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "kit/kit_run.h"
 #include "media/media_state.h"
 #include "question_bank/question_bank_state.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "kit/kit.h"
 #include "media/media_state.h"
 #include "quiz/quiz_state.h"
@@ -11,7 +11,7 @@
 #include "core/scene_state.h"
 #include "core/window_form.h"
 #include "shell/shell_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace {
 

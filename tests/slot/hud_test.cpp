@@ -8,7 +8,7 @@
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
 #include "slot/hud.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "slot_support.h"
 
 namespace {

@@ -8,8 +8,9 @@
 #include "core/scene_state.h"
 #include "shell/shell_state.h"
 #include "slot/payout.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "slot_support.h"
+#include "core/stage_shake.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST(Payout, CountsInStepsAndSettlesAtFrameTwelve) {
             EXPECT_EQ(core::frame_input.input_blocked, frame <= 15 ? 1 : 0) << frame;
         }
         EXPECT_EQ(m.coins, 40 + c.payout);
-        EXPECT_EQ(m.shake_x, 0);
+        EXPECT_EQ(core::stage_shake.shake_x, 0);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "core/sys_settings.h"
 #include "shell/shell_state.h"
 #include "slot/reels.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "slot_support.h"
 
 namespace {
@@ -97,7 +97,7 @@ TEST(Slide, GlidesUpAndSettlesOnTheRow) {
             const int risen = 50 * rows - m.reel_offset[1];
             EXPECT_GE(risen, previous) << c.steps << " steps, call " << call;
             previous = risen;
-            EXPECT_EQ(m.hit_moment, call >= 5 ? 1 : 0);
+            EXPECT_EQ(avatar::state.hit_moment, call >= 5 ? 1 : 0);
             EXPECT_EQ(m.slide_busy, call < c.end_call ? 1 : 0) << c.steps << " steps, call " << call;
         }
         EXPECT_EQ(previous, 50 * c.steps);

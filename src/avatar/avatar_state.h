@@ -149,6 +149,8 @@ struct State {
     double sing_tilt = 0;
     int special_timer = 0;
     int special_delay = 0;
+    int black_mat_flash_index = 0; // 1..4 while the special move flashes the slot's black mat
+    int hit_moment = 0;            // the slot's reel slide-back hit this frame: the shot fires
     int tip_index = 0;             // the tip card shown (1..tip_count)
     int tip_w = 10;                // its size, each at least 10
     int tip_h = 10;

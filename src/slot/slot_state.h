@@ -2,7 +2,7 @@
 // cabinet's lamps and the signals of the badges and reward events.
 #pragma once
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 
 namespace slot {
 
@@ -33,7 +33,6 @@ struct State {
     int paid = 0;
     int payout = 0;
     int bet_lamps = 0;
-    int milestone_level = 1;
     int payout_counter = 0;        // pay-out sequence, 0..20
     int payout_step_coins = 0;     // coins added at each of the first four steps
     int payout_target = 0;         // the balance once the pay-out is complete
@@ -60,16 +59,9 @@ struct State {
     int slide_reel = 0;
     int slide_frame = -2;          // -2 idle, then up to 22
     int slide_busy = 0;
-    int hit_moment = 0;
     int judge_stage = 0;
     int row_lit[pay_rows] = {};
     int line_value[pay_rows] = {};
-
-    // ---- Shake offsets shared by the pay-out, the miss shake, the jolt and
-    // the avatar's special move ----
-    int shake_x = 0;
-    int shake_y = 0;
-    int flash_offset = 0;
 
     // ---- Cabinet and HUD ----
     Lamp stop_lamp[reel_count];
@@ -84,7 +76,6 @@ struct State {
     int reel_area_offset = 0;      // 0 in place, down to -1200 out of view
     int hub_media_view = 1;        // the hub may slide the reels away for the media
     int black_mat_level = 0;
-    int black_mat_flash_index = 0; // 1..4 while the avatar's special move flashes
     int back_panel_counter = 0;    // 0 in place .. 12 moved out
 
     // ---- Badges and reward events ----

@@ -1,6 +1,6 @@
-#include "core/wardrobe.h"
+#include "avatar/wardrobe.h"
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "core/assets.h"
-#include "core/avatar_rig.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_rig.h"
+#include "avatar/avatar_state.h"
 #include "core/sys_settings.h"
-#include "core/rig_cell.h"
-#include "core/wardrobe.h"
+#include "avatar/rig_cell.h"
+#include "avatar/wardrobe.h"
 #include "kit/kit.h"
 
 namespace {

@@ -4,9 +4,9 @@
 // its facing and face when the screen closes.
 #include <cstdlib>
 
-#include "core/avatar_counters.h"
-#include "core/avatar_rig.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_counters.h"
+#include "avatar/avatar_rig.h"
+#include "avatar/avatar_state.h"
 #include "kit/kit.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 
 #include "core/stage_cover.h"
 

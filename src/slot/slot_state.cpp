@@ -1,4 +1,4 @@
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 
 namespace slot {
 

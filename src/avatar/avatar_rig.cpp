@@ -2,16 +2,16 @@
 // front. Every part goes through one call: the cell's pivot lands on its
 // joint, turned and scaled about it, mirrored when facing left (the pivots
 // lie on the cells' vertical centre lines, so mirroring keeps them on it).
-#include "core/avatar_rig.h"
+#include "avatar/avatar_rig.h"
 
 #include <cmath>
 
 #include "core/assets.h"
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "core/screen.h"
 #include "core/sys_settings.h"
-#include "core/rig_cell.h"
-#include "core/wardrobe.h"
+#include "avatar/rig_cell.h"
+#include "avatar/wardrobe.h"
 #include "kit/kit.h"
 
 namespace {
