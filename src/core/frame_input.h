@@ -6,7 +6,7 @@
 namespace core {
 
 struct TouchSlot {
-    int id = 0;    // pointer id reported by the touch decoder; 0 = free
+    int id = 0;    // contact id reported by the kit; 0 = free
     int x = 0;     // logical pixels
     int y = 0;
     int down = 0;  // 1 while the contact touches

@@ -3,9 +3,8 @@
 // against each screen's hit regions, and the two feedback sounds.
 #pragma once
 
-#include <cstdint>
-
 #include "core/codes.h"
+#include "kit/kit_run.h"
 
 // 1 while any key of the answer set is down (digits, keypad, Enter, Space,
 // Tab, Backspace, - / . and the keypad operators).
@@ -23,5 +22,6 @@ void hit_test(int screen);
 void request_key_click(int flag);
 void request_confirm_sound(int flag);
 
-// The pointer half of the window hook: touch contacts into touch_slots.
-void on_pointer_message(unsigned message, uintptr_t wParam);
+// Each touch the kit reports goes into touch_slots (handed to the kit with
+// kit::on_touch at start-up).
+void on_touch_contact(const kit::TouchContact& contact);

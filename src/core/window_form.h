@@ -1,5 +1,4 @@
-// The window form (windowed or full screen), the request to quit, and what
-// start-up learnt of the system's touch support.
+// The window form (windowed or full screen) and the request to quit.
 #pragma once
 
 namespace core {
@@ -9,8 +8,6 @@ struct WindowForm {
     int saved_window_mode = 1;     // stored in the main save file
     int full_screen_applied = 0;
     int quit_requested = 0;
-    double os_version = 0;
-    int touch_lib_state = 0;       // 0 none, 1 loaded without its entry point, 2 ready
 };
 
 extern WindowForm window_form;

@@ -1,6 +1,6 @@
 // Message processing: window, keyboard, mouse and touch events from SDL,
-// turned into the kit's input state and the window messages the program's
-// hook expects (size, maximise, pointer down/update/up).
+// turned into the kit's input state, the window messages the program's hook
+// expects (size, maximise) and the touches its touch receiver takes.
 #include "kit/game_controller.h"
 #include "kit/kit_core.h"
 
@@ -24,27 +24,16 @@ void on_window_event(const SDL_WindowEvent& e) {
     }
 }
 
-// A finger's position on the screen: SDL gives it relative to the window.
-void finger_screen_position(const SDL_TouchFingerEvent& e, int* x, int* y) {
-    Core& c = core();
-    int wx = 0;
-    int wy = 0;
-    int ww = 0;
-    int wh = 0;
-    SDL_GetWindowPosition(c.window, &wx, &wy);
-    SDL_GetWindowSize(c.window, &ww, &wh);
-    *x = wx + static_cast<int>(e.x * static_cast<float>(ww));
-    *y = wy + static_cast<int>(e.y * static_cast<float>(wh));
-}
-
 void on_finger(const SDL_TouchFingerEvent& e) {
     bool down = e.type == SDL_FINGERDOWN;
     int id = contact_for_finger(static_cast<long long>(e.fingerId), down);
     if (id == 0) return;
-    int x = 0;
-    int y = 0;
-    finger_screen_position(e, &x, &y);
-    contact_move(id, x, y);
+    // SDL gives the finger's place as a fraction of the window.
+    int ww = 0;
+    int wh = 0;
+    GetWindowClientSize(&ww, &wh);
+    contact_move(id, static_cast<int>(e.x * static_cast<float>(ww)),
+                 static_cast<int>(e.y * static_cast<float>(wh)));
     if (e.type == SDL_FINGERDOWN) contact_down(id);
     else if (e.type == SDL_FINGERMOTION) contact_update(id);
     else contact_up(id);

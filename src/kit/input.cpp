@@ -1,6 +1,7 @@
 // Input as the game reads it: the 256-entry key table, the left mouse button
-// and position in logical pixels, and touch contacts for the pointer hook.
-// Window events and scripted input both feed the same state.
+// and position in logical pixels, and touch contacts handed to the game's
+// touch receiver in logical pixels. Window events and scripted input both
+// feed the same state.
 //
 // A frame reads input once, after the kit begins it. A key, button or touch
 // that goes down and up again between two such reads (a quick tap, a
@@ -44,7 +45,7 @@ struct Button {
 struct Contact {
     bool used = false;
     long long finger = -1;   // SDL finger id; -1 for scripted contacts
-    int x = 0;               // screen pixels
+    int x = 0;               // logical pixels
     int y = 0;
     Button touch;
 };
@@ -59,20 +60,31 @@ struct InputState {
 };
 InputState input;
 
+// Outlives input_reset: the game hands it over once, before the kit starts.
+void (*touch_receiver)(const TouchContact&) = nullptr;
+
 bool valid_contact(int id) { return id >= 1 && id <= max_contacts; }
 
-void deliver_pointer(unsigned message, int id) {
-    int x = 0;
-    int y = 0;
-    pointer_contact(id, &x, &y);
-    // As in the pointer messages: the screen position packed into lParam.
-    intptr_t lparam = static_cast<intptr_t>((static_cast<uint32_t>(y & 0xFFFF) << 16) |
-                                            static_cast<uint32_t>(x & 0xFFFF));
-    send_window_message(message, static_cast<uintptr_t>(id), lparam);
+// The same fit as the drawing: the logical screen's rectangle in the client
+// area, so that a point on a band lies outside the screen.
+void window_to_logical(int x, int y, int* logical_x, int* logical_y) {
+    int cw = 0;
+    int ch = 0;
+    GetWindowClientSize(&cw, &ch);
+    const Core& c = core();
+    const SDL_Rect to = stage_rect(cw, ch, c.logical_w, c.logical_h);
+    *logical_x = to.w > 0 ? floor_div((x - to.x) * c.logical_w, to.w) : x;
+    *logical_y = to.h > 0 ? floor_div((y - to.y) * c.logical_h, to.h) : y;
+}
+
+// A contact the kit never placed has nothing to tell.
+void hand_over(int id, TouchState state) {
+    const Contact& c = input.contacts[id - 1];
+    if (touch_receiver && c.used) touch_receiver(TouchContact{id, state, c.x, c.y});
 }
 
 void lift_contact(int id) {
-    deliver_pointer(WM_POINTERUP, id);
+    hand_over(id, TouchState::up);
     input.contacts[id - 1] = Contact{};
 }
 
@@ -96,17 +108,7 @@ void input_mouse_logical(int x, int y) {
     input.mouse_y = y;
 }
 
-void input_mouse_window(int x, int y) {
-    int cw = 0;
-    int ch = 0;
-    GetWindowClientSize(&cw, &ch);
-    const Core& c = core();
-    // The same fit as the drawing: the logical screen's rectangle in the
-    // client area (a point on a band lies outside the screen).
-    const SDL_Rect to = stage_rect(cw, ch, c.logical_w, c.logical_h);
-    input.mouse_x = to.w > 0 ? floor_div((x - to.x) * c.logical_w, to.w) : x;
-    input.mouse_y = to.h > 0 ? floor_div((y - to.y) * c.logical_h, to.h) : y;
-}
+void input_mouse_window(int x, int y) { window_to_logical(x, y, &input.mouse_x, &input.mouse_y); }
 
 unsigned input_key_presses() { return input.presses; }
 
@@ -140,22 +142,21 @@ int contact_for_finger(long long finger, bool create) {
     return 0;
 }
 
-void contact_move(int id, int screen_x, int screen_y) {
+void contact_move(int id, int window_x, int window_y) {
     if (!valid_contact(id)) return;
     Contact& c = input.contacts[id - 1];
     c.used = true;
-    c.x = screen_x;
-    c.y = screen_y;
+    window_to_logical(window_x, window_y, &c.x, &c.y);
 }
 
 void contact_down(int id) {
     if (!valid_contact(id)) return;
     input.contacts[id - 1].touch.press();
-    deliver_pointer(WM_POINTERDOWN, id);
+    hand_over(id, TouchState::down);
 }
 
 void contact_update(int id) {
-    if (valid_contact(id)) deliver_pointer(WM_POINTERUPDATE, id);
+    if (valid_contact(id)) hand_over(id, TouchState::move);
 }
 
 void contact_up(int id) {
@@ -165,12 +166,7 @@ void contact_up(int id) {
     if (!c.touch.release_held) lift_contact(id);
 }
 
-bool pointer_contact(int id, int* screen_x, int* screen_y) {
-    if (!valid_contact(id) || !input.contacts[id - 1].used) return false;
-    *screen_x = input.contacts[id - 1].x;
-    *screen_y = input.contacts[id - 1].y;
-    return true;
-}
+void on_touch(void (*receive)(const TouchContact&)) { touch_receiver = receive; }
 
 }  // namespace kit
 

@@ -113,6 +113,15 @@ bool read_file(const std::string& path, std::string* text) {
     return read.opened && !read.failed && !read.cut;
 }
 
+// Scripted touches name points of the screen, as a touch screen reports
+// them; the contact takes them relative to the window.
+void place_contact(const ScriptEvent& e) {
+    int wx = 0;
+    int wy = 0;
+    GetWindowPosition(&wx, &wy);
+    contact_move(e.a, e.x - wx, e.y - wy);
+}
+
 void apply(const ScriptEvent& e) {
     switch (e.action) {
         case Action::key_down: input_key(e.a, true); break;
@@ -121,15 +130,15 @@ void apply(const ScriptEvent& e) {
         case Action::press: input_mouse_button(true); break;
         case Action::release: input_mouse_button(false); break;
         case Action::touch_down:
-            contact_move(e.a, e.x, e.y);
+            place_contact(e);
             contact_down(e.a);
             break;
         case Action::touch_move:
-            contact_move(e.a, e.x, e.y);
+            place_contact(e);
             contact_update(e.a);
             break;
         case Action::touch_up:
-            contact_move(e.a, e.x, e.y);
+            place_contact(e);
             contact_up(e.a);
             break;
     }

@@ -24,24 +24,16 @@ constexpr int FALSE = 0;
 // ---- Window and life cycle ---------------------------------------------
 
 // Window messages delivered to the program's hook (same thread, inside
-// ProcessMessage, DxLib_Init and the window calls).
+// ProcessMessage, DxLib_Init and the window calls). Touches reach the game
+// through kit::on_touch instead.
 constexpr unsigned WM_CREATE = 0x0001;
 constexpr unsigned WM_SIZE = 0x0005;
-constexpr unsigned WM_NCPOINTERUPDATE = 0x0241;
-constexpr unsigned WM_NCPOINTERDOWN = 0x0242;
-constexpr unsigned WM_NCPOINTERUP = 0x0243;
-constexpr unsigned WM_POINTERUPDATE = 0x0245;
-constexpr unsigned WM_POINTERDOWN = 0x0246;
-constexpr unsigned WM_POINTERUP = 0x0247;
-constexpr unsigned WM_POINTERLEAVE = 0x024A;
-constexpr unsigned WM_POINTERCAPTURECHANGED = 0x024C;
 // wParam of WM_SIZE.
 constexpr uintptr_t SIZE_RESTORED = 0;
 constexpr uintptr_t SIZE_MAXIMIZED = 2;
 
-// The program's hook. For pointer messages wParam carries the contact id
-// (small, non-zero); the platform's tcpint() turns it into a position.
-// Set *handled to nonzero to stop the kit's own handling (the game never does).
+// The program's hook. Set *handled to nonzero to stop the kit's own handling
+// (the game never does).
 using WindowHookProc = intptr_t (*)(void* window, unsigned message, uintptr_t wParam,
                                     intptr_t lParam, int* handled);
 

@@ -144,9 +144,11 @@ void input_mark_seen();
 // Touch contacts: ids 1..max_contacts. Returns the id, 0 when all are taken.
 constexpr int max_contacts = 10;
 int contact_for_finger(long long finger, bool create);
-void contact_move(int id, int screen_x, int screen_y);
-// Each sends its pointer message to the hook; contact_up ends the contact,
-// held back like any release until a frame has seen the contact down.
+// Places the contact at a point of the window's client area, kept in
+// logical pixels through the same fit as the drawing.
+void contact_move(int id, int window_x, int window_y);
+// Each hands the contact to the touch receiver (on_touch); contact_up ends
+// the contact, held back like any release until a frame has seen it down.
 void contact_down(int id);
 void contact_update(int id);
 void contact_up(int id);

@@ -95,9 +95,21 @@ bool trace_lost();
 const std::vector<std::string>& trace_lines();
 void clear_trace();
 
-// The screen position of touch contact `id` (as delivered in a pointer
-// message's wParam): false when the contact is unknown.
-bool pointer_contact(int id, int* screen_x, int* screen_y);
+// A touch as the game receives it: the contact (1..10, free again once it
+// is up), what it did, and where, in logical pixels of the screen (a finger
+// on a band beside the stage lies outside it).
+enum class TouchState { down, move, up };
+struct TouchContact {
+    int id = 0;
+    TouchState state = TouchState::down;
+    int x = 0;
+    int y = 0;
+};
+// The routine that receives every touch as it happens, on the main thread:
+// inside ProcessMessage for the touch screen's fingers, inside begin_frame
+// for scripted touches and for lifts held back until a frame saw the press.
+// It stays until replaced; nullptr drops touches.
+void on_touch(void (*receive)(const TouchContact&));
 
 // The real desktop size of the primary display (works before DxLib_Init);
 // false when it cannot be read.

@@ -12,17 +12,6 @@ constexpr int SM_CYSCREEN = 1;
 // the kit starts. 0 when unknown.
 int GetSystemMetrics(int index);
 
-struct OSVERSIONINFOW {
-    uint32_t dwOSVersionInfoSize = 276;
-    uint32_t dwMajorVersion = 0;
-    uint32_t dwMinorVersion = 0;
-    uint32_t dwBuildNumber = 0;
-    uint32_t dwPlatformId = 0;
-    char16_t szCSDVersion[128] = {};
-};
-// Reports a system new enough for touch (6.2 or later).
-int GetVersionExW(OSVERSIONINFOW* info);
-
 // Makes the run folder the current folder: the folder that holds the program
 // when it holds the game's system/ folder; for a program installed beside
 // share/reelwise, the learner's own folder ($XDG_DATA_HOME/reelwise or
@@ -33,20 +22,6 @@ bool enter_run_folder();
 
 // Returns at once in headless runs, whose clock is virtual.
 void Sleep(uint32_t ms);
-
-struct POINT {
-    int x = 0;
-    int y = 0;
-};
-// Screen pixels to the main window's client pixels.
-int ScreenToClient(void* window, POINT* point);
-
-// ---- Touch --------------------------------------------------------------------
-// The touch decoder's contract: contact (1 while the finger touches), update
-// (1 for a move), the pointer message's wParam (the contact id the kit put
-// there); outputs the contact id (0: nothing to report) and its position in
-// screen pixels (for a lift, the last position seen). Always available here.
-int tcpint(int contact, int update, uintptr_t wParam, int* id, int* x, int* y);
 
 // ---- Directory listing --------------------------------------------------------
 constexpr uint32_t FILE_ATTRIBUTE_DIRECTORY = 0x10;

@@ -23,6 +23,7 @@
 #include "quiz/quiz_state.h"
 #include "quiz/question_screen.h"
 #include "core/assets.h"
+#include "core/input.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 #include "shell/scenes.h"
@@ -37,8 +38,6 @@ namespace shell {
 
 namespace {
 
-constexpr double touch_min_version = 6.2;
-constexpr int touch_ready = 2;
 constexpr int icon_id = 101;
 constexpr int colour_bits = 16;
 constexpr int refresh_rate = 60;
@@ -46,13 +45,8 @@ constexpr int min_texture_side = 1000;
 constexpr int max_error_flips = 4;
 
 
-void release_touch_library() {
-    if (core::window_form.touch_lib_state > 0) core::window_form.touch_lib_state = 0;
-}
-
 // The goodbye has been said and saved by now; nothing is left to wait for.
 int shut_down() {
-    release_touch_library();
     DxLib_End();
     return 0;
 }
@@ -66,7 +60,6 @@ int shut_down_with_error_screen() {
         ScreenFlip();
     }
     WaitKey();
-    release_touch_library();
     DxLib_End();
     return 0;
 }
@@ -98,6 +91,7 @@ void configure_kit() {
     SetMainWindowText(u"NOW LOADING...");
     ChangeWindowMode(TRUE);
     SetHookWinProc(window_hook);
+    kit::on_touch(on_touch_contact);
     SetGraphMode(core::screen.screen_w, core::screen.screen_h, colour_bits, refresh_rate);
     SetAlwaysRunFlag(TRUE);
 }
@@ -145,11 +139,6 @@ int reelwise_main(int argc, char** argv) {
 int start_up() {
     shell::State& s = shell::state;
     compute_screen_size();
-    OSVERSIONINFOW version;
-    GetVersionExW(&version);
-    core::window_form.os_version = version.dwMajorVersion + version.dwMinorVersion * 0.1;
-    // The touch decoder is built into the platform layer.
-    if (core::window_form.os_version >= touch_min_version) core::window_form.touch_lib_state = touch_ready;
     core::read_settings();
 
     options::set_save_defaults();

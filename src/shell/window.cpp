@@ -3,7 +3,6 @@
 #include "core/codes.h"
 #include "kit/kit.h"
 #include "platform/platform.h"
-#include "core/input.h"
 #include "core/screen.h"
 #include "core/stage_layout.h"
 #include "core/window_form.h"
@@ -67,7 +66,6 @@ void apply_window_mode() {
 intptr_t window_hook(void*, unsigned message, uintptr_t wParam, intptr_t, int*) {
     if (message == WM_CREATE) on_window_created();
     else if (message == WM_SIZE) on_window_sized(wParam);
-    else on_pointer_message(message, wParam);
     return 0;
 }
 

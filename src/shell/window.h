@@ -15,8 +15,7 @@ void init_scales();
 // Once per frame before the scene: applies a requested window form.
 void apply_window_mode();
 
-// The program's window hook: window creation and sizing here, pointer
-// messages to on_pointer_message.
+// The program's window hook: window creation and sizing.
 intptr_t window_hook(void* window, unsigned message, uintptr_t wParam, intptr_t lParam,
                      int* handled);
 

@@ -1,6 +1,7 @@
 // Input: DirectInput codes of every key the game reads (from SDL scancodes and
-// from script names), scripted input, the mouse through the stretch, and the
-// window messages the program's hook receives.
+// from script names), scripted input, the mouse and touches through the
+// stretch, the window messages the program's hook receives and the touches
+// its touch receiver takes.
 #include <vector>
 
 #include "kit_test_support.h"
@@ -14,24 +15,29 @@ struct Message {
     unsigned message;
     uintptr_t wparam;
     intptr_t lparam;
-    bool contact_known;
-    int x, y;
 };
 std::vector<Message> messages;
+std::vector<kit::TouchContact> touches;
 
 intptr_t record_hook(void*, unsigned message, uintptr_t wparam, intptr_t lparam, int*) {
-    Message m{message, wparam, lparam, false, 0, 0};
-    m.contact_known = kit::pointer_contact(static_cast<int>(wparam), &m.x, &m.y);
-    messages.push_back(m);
+    messages.push_back({message, wparam, lparam});
     return 0;
 }
+
+void record_touch(const kit::TouchContact& contact) { touches.push_back(contact); }
 
 class InputTest : public KitTest {
 protected:
     void SetUp() override {
         KitTest::SetUp();
         messages.clear();
+        touches.clear();
         SetHookWinProc(record_hook);
+        kit::on_touch(record_touch);
+    }
+    void TearDown() override {
+        kit::on_touch(nullptr);
+        KitTest::TearDown();
     }
 
     static std::vector<int> keys_down() {
@@ -184,18 +190,18 @@ TEST_F(InputTest, ScriptedEventsApplyWhenTheirFrameBegins) {
     EXPECT_EQ(GetMouseInput(), 0);
     EXPECT_TRUE(keys_down().empty());
 
-    messages.clear();
+    // Without a window the client area is the logical screen at the
+    // desktop's corner: the touches' screen pixels are logical pixels.
+    touches.clear();
     for (int f = 5; f <= 7; ++f) kit::begin_frame(f);
-    ASSERT_EQ(messages.size(), 3u);
-    const unsigned want[] = {WM_POINTERDOWN, WM_POINTERUPDATE, WM_POINTERUP};
+    ASSERT_EQ(touches.size(), 3u);
+    const kit::TouchState want[] = {kit::TouchState::down, kit::TouchState::move, kit::TouchState::up};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(messages[i].message, want[i]);
-        EXPECT_EQ(messages[i].wparam, 3u) << "the contact id";
-        EXPECT_TRUE(messages[i].contact_known) << "pointer_contact works inside the hook";
-        EXPECT_EQ(messages[i].x, 1000 + 10 * i);
-        EXPECT_EQ(messages[i].y, 700 + 5 * i);
+        EXPECT_EQ(touches[i].state, want[i]);
+        EXPECT_EQ(touches[i].id, 3) << "the contact id";
+        EXPECT_EQ(touches[i].x, 1000 + 10 * i);
+        EXPECT_EQ(touches[i].y, 700 + 5 * i);
     }
-    EXPECT_FALSE(kit::pointer_contact(3, &x, &y)) << "released after its up message";
 }
 
 // A press and its release that both arrive between two frames, as a quick
@@ -239,12 +245,12 @@ bool return_down() {
     return keys[DIK_RETURN] != 0;
 }
 bool left_down() { return (GetMouseInput() & MOUSE_INPUT_LEFT) != 0; }
-// As the program's hook keeps it: down from a pointer-down message until its up.
+// As the game keeps it: down from the contact's down until its up.
 bool touch_down() {
     bool down = false;
-    for (const Message& m : messages) {
-        if (m.message == WM_POINTERDOWN) down = true;
-        if (m.message == WM_POINTERUP) down = false;
+    for (const kit::TouchContact& t : touches) {
+        if (t.state == kit::TouchState::down) down = true;
+        if (t.state == kit::TouchState::up) down = false;
     }
     return down;
 }
@@ -287,12 +293,12 @@ TEST_F(InputTest, TappingAgainAfterAHeldTapStartsANewContact) {
     ASSERT_TRUE(kit::load_input_script("1 touch down 4 10 10\n1 touch up 4 10 10\n"
                                        "2 touch down 4 30 30\n"));
     kit::begin_frame(1);
-    messages.clear();
+    touches.clear();
     kit::begin_frame(2);
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].message, WM_POINTERUP) << "the held-back release comes first";
-    EXPECT_EQ(messages[1].message, WM_POINTERDOWN);
-    EXPECT_EQ(messages[1].x, 30);
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0].state, kit::TouchState::up) << "the held-back release comes first";
+    EXPECT_EQ(touches[1].state, kit::TouchState::down);
+    EXPECT_EQ(touches[1].x, 30);
 }
 
 TEST_F(InputTest, WindowMessagesAndTheStretchedMouse) {
@@ -319,7 +325,8 @@ TEST_F(InputTest, WindowMessagesAndTheStretchedMouse) {
     EXPECT_EQ(x, 50) << "window pixels through the stretch to logical pixels";
     EXPECT_EQ(y, 25);
 
-    // A finger gets a small non-zero id and its screen position.
+    // A finger gets a small non-zero id and its place through the stretch,
+    // handed over at once rather than as a window message.
     SDL_Event f{};
     f.type = SDL_FINGERDOWN;
     f.tfinger.fingerId = 123456;
@@ -328,16 +335,13 @@ TEST_F(InputTest, WindowMessagesAndTheStretchedMouse) {
     messages.clear();
     ASSERT_EQ(SDL_PushEvent(&f), 1);
     ProcessMessage();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].message, WM_POINTERDOWN);
-    EXPECT_GE(messages[0].wparam, 1u);
-    EXPECT_LE(messages[0].wparam, 10u);
-    ASSERT_TRUE(messages[0].contact_known);
-    int wx = 0;
-    int wy = 0;
-    SDL_GetWindowPosition(kit::core().window, &wx, &wy);
-    EXPECT_EQ(messages[0].x, wx + 64);
-    EXPECT_EQ(messages[0].y, wy + 24);
+    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_EQ(touches[0].state, kit::TouchState::down);
+    EXPECT_GE(touches[0].id, 1);
+    EXPECT_LE(touches[0].id, 10);
+    EXPECT_EQ(touches[0].x, 32);
+    EXPECT_EQ(touches[0].y, 12);
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
@@ -373,9 +377,15 @@ TEST(StageFit, TheStageKeepsItsShapeInAnyWindow) {
     }
 }
 
-TEST_F(InputTest, AClickInABandedWindowMapsThroughTheBands) {
+// A click, a finger and a scripted touch (in screen pixels) all land where
+// the stage is drawn between the bands.
+TEST_F(InputTest, PointsInABandedWindowMapThroughTheBands) {
     start_drawing(960, 540);
     ASSERT_EQ(SetWindowSize(700, 700), 0);
+    ASSERT_EQ(SetWindowPosition(100, 40), 0);
+    int left = 0;
+    int top = 0;
+    GetWindowPosition(&left, &top);
     const struct {
         int wx, wy, x, y;
     } points[] = {
@@ -384,6 +394,7 @@ TEST_F(InputTest, AClickInABandedWindowMapsThroughTheBands) {
         {699, 546, 958, 538},  // near its bottom-right corner
         {350, 20, 480, -183},  // on the top band: above the stage
     };
+    int frame = 0;
     for (const auto& p : points) {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
@@ -394,8 +405,37 @@ TEST_F(InputTest, AClickInABandedWindowMapsThroughTheBands) {
         int x = 0;
         int y = 0;
         GetMousePoint(&x, &y);
-        EXPECT_EQ(x, p.x) << p.wx << "," << p.wy;
-        EXPECT_EQ(y, p.y) << p.wx << "," << p.wy;
+        EXPECT_EQ(x, p.x) << "click at " << p.wx << "," << p.wy;
+        EXPECT_EQ(y, p.y) << "click at " << p.wx << "," << p.wy;
+
+        // SDL places a finger as a fraction of the window; the middle of the pixel.
+        SDL_Event f{};
+        f.type = SDL_FINGERDOWN;
+        f.tfinger.fingerId = 5;
+        f.tfinger.x = (static_cast<float>(p.wx) + 0.5f) / 700.0f;
+        f.tfinger.y = (static_cast<float>(p.wy) + 0.5f) / 700.0f;
+        touches.clear();
+        ASSERT_EQ(SDL_PushEvent(&f), 1);
+        f.type = SDL_FINGERUP;
+        ASSERT_EQ(SDL_PushEvent(&f), 1);
+        ProcessMessage();
+        ASSERT_FALSE(touches.empty());
+        EXPECT_EQ(touches[0].x, p.x) << "finger at " << p.wx << "," << p.wy;
+        EXPECT_EQ(touches[0].y, p.y) << "finger at " << p.wx << "," << p.wy;
+        kit::begin_frame(frame++);
+        kit::begin_frame(frame++);
+
+        const std::string at = " 1 " + std::to_string(left + p.wx) + " " + std::to_string(top + p.wy) + "\n";
+        ASSERT_TRUE(kit::load_input_script(std::to_string(frame) + " touch down" + at +
+                                           std::to_string(frame + 1) + " touch up" + at));
+        touches.clear();
+        kit::begin_frame(frame++);
+        kit::begin_frame(frame++);
+        ASSERT_EQ(touches.size(), 2u);
+        for (const kit::TouchContact& t : touches) {
+            EXPECT_EQ(t.x, p.x) << "scripted touch at " << p.wx << "," << p.wy;
+            EXPECT_EQ(t.y, p.y) << "scripted touch at " << p.wx << "," << p.wy;
+        }
     }
 }
 

@@ -8,10 +8,7 @@
 #include "core/assets.h"
 #include "core/codes.h"
 #include "core/input.h"
-#include "core/screen.h"
 #include "core/frame_input.h"
-#include "core/window_form.h"
-#include "shell/window.h"
 #include "support/game_test_support.h"
 
 namespace {
@@ -77,13 +74,12 @@ class Touch : public Input {
 protected:
     void SetUp() override {
         Input::SetUp();
-        core::window_form.os_version = 10.0;
-        core::window_form.touch_lib_state = 2;
-        core::window_form.window_mode = window_mode::full;
-        core::screen.scale_x = 0.5;
-        core::screen.scale_y = 0.5;
-        SetHookWinProc(shell::window_hook);
+        // The 960 x 540 stage shown full screen on a 1920 x 1080 desktop:
+        // a touch's screen pixels halve.
+        SetWindowSize(1920, 1080);
+        kit::on_touch(on_touch_contact);
     }
+    void TearDown() override { kit::on_touch(nullptr); }
     void touch(const std::string& lines) {
         ASSERT_TRUE(kit::load_input_script(lines));
         kit::begin_frame(frame++);
@@ -121,14 +117,33 @@ TEST_F(Touch, EleventhContactFindsNoSlot) {
     }
 }
 
-TEST_F(Touch, NothingWithoutTheDecoderOrOnOlderSystems) {
-    core::window_form.touch_lib_state = 0;
-    touch("0 touch down 1 200 100\n");
-    EXPECT_EQ(core::frame_input.touch_slots[0].id, 0);
-    core::window_form.touch_lib_state = 2;
-    core::window_form.os_version = 6.1;
-    touch("1 touch down 2 200 100\n");
-    EXPECT_EQ(core::frame_input.touch_slots[0].id, 0);
+// A framed window dragged to 700 x 700 at (100, 40) shows the stage 700 x 394
+// from y 153 of its client area, between black bands. A touch lands where
+// the stage is drawn, as a click does; stretched over the whole client area
+// it would land elsewhere everywhere but on the window's middle row.
+TEST_F(Touch, InABandedWindowATouchLandsWhereTheStageIsDrawn) {
+    SetWindowSize(700, 700);
+    SetWindowPosition(100, 40);
+    const core::TouchSlot& slot = core::frame_input.touch_slots[0];
+    const struct {
+        int screen_x, screen_y, x, y, hub_hit;
+    } points[] = {
+        {100, 193, 0, 0, hit::outside},         // the stage's top-left corner
+        {450, 390, 480, 270, hit::outside},     // its middle
+        {122, 485, 30, 400, hit::pitch_strip},  // the pitch strip, low on the left
+        {173, 140, 100, -73, hit::outside},     // on the top band, over the menu
+    };
+    for (const auto& p : points) {
+        const std::string at = " 1 " + std::to_string(p.screen_x) + " " + std::to_string(p.screen_y) + "\n";
+        touch(std::to_string(frame) + " touch down" + at);
+        EXPECT_EQ(slot.x, p.x) << p.screen_x << "," << p.screen_y;
+        EXPECT_EQ(slot.y, p.y) << p.screen_x << "," << p.screen_y;
+        EXPECT_EQ(slot.down, 1);
+        hit_test(hit_screen::hub);
+        EXPECT_EQ(core::frame_input.hit_code, p.hub_hit) << p.screen_x << "," << p.screen_y;
+        touch(std::to_string(frame) + " touch up" + at);
+        EXPECT_EQ(slot.down, 0);
+    }
 }
 
 }  // namespace
