@@ -9,6 +9,7 @@
 #include "core/assets.h"
 #include "core/avatar_state.h"
 #include "core/codes.h"
+#include "core/focus.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
 #include "core/motion.h"
@@ -93,6 +94,7 @@ void buy(int code) {
     a.stock_stale = 1;
     a.present_tier = tier;
     a.shop_closing = 1;
+    core::drop_focus();
 }
 
 // "Not enough coins", with the price and the coins the learner has.

@@ -1,6 +1,7 @@
 #include "core/shared_records.h"
 
 #include "core/background_load.h"
+#include "core/focus.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "core/screen.h"
@@ -64,6 +65,7 @@ void reset_shared_records() {
     window_form = WindowForm{};
     background_load = BackgroundLoad{};
     stage_cover = StageCover{};
+    reset_focus();
 }
 
 }  // namespace core

@@ -107,7 +107,8 @@ void options_regions() {
     for (int i = 0; i < 10; ++i) {
         const int f = 24 + 50 * i;
         add_button(241, f - 14, true, i == 9 ? 95 : 11 + 10 * i);
-        add_button(371, f - 14, i != 5, 12 + 10 * i);
+        // Rows 8 and 9 flip with their left button alone; their right ones are not drawn.
+        add_button(371, f - 14, i != 5, 12 + 10 * i, i >= 8 ? Action::unseen : Action::code);
     }
 }
 
