@@ -8,6 +8,7 @@
 #include "core/assets.h"
 #include "avatar/avatar_state.h"
 #include "core/codes.h"
+#include "core/focus.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
 #include "core/motion.h"
@@ -90,6 +91,7 @@ void buy(int code, int coins) {
     a.stock_stale = 1;
     a.present_tier = tier;
     a.shop_closing = 1;
+    core::drop_focus();
 }
 
 // "Not enough coins", with the price and the coins the learner has.

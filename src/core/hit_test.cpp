@@ -1,9 +1,11 @@
 // The pointer against the hit regions of each screen. A region holds the
 // pointer when x1 < x <= x2 and y1 < y <= y2 (left and top edges excluded).
 // A press stores the first holding region's code; without a press the last
-// holding region's highlight becomes hover_rect.
+// holding region's highlight becomes hover_rect. While the keys' focus shows,
+// it stands in for the pointer.
 #include <cstdio>
 
+#include "core/focus.h"
 #include "core/hit_regions.h"
 #include "core/input.h"
 #include "core/stage_cover.h"
@@ -15,14 +17,6 @@
 namespace hit_regions {
 
 namespace {
-
-struct Region {
-    int x1, x2, y1, y2;
-    bool enabled;
-    int code;
-    core::Rect hl;
-    Action action;
-};
 
 Region regions[capacity];
 int region_count = 0;
@@ -86,6 +80,20 @@ bool holds(const Region& r, int x, int y) {
     return r.enabled && r.x1 < x && x <= r.x2 && r.y1 < y && y <= r.y2;
 }
 
+// A press on region r at height y: its code, or what its action gives instead.
+void press(const Region& r, int y) {
+    switch (r.action) {
+    case Action::close: core::window_form.quit_requested = 1; return;
+    case Action::late_media:
+        if (core::frame_input.hub_test_frames > media_button_delay) core::frame_input.hit_code = r.code;
+        return;
+    case Action::pitch: core::frame_input.pitch_pos = y - core::screen.y_offset - pitch_top; break;
+    case Action::code:
+    case Action::unseen: break;
+    }
+    core::frame_input.hit_code = r.code;
+}
+
 }  // namespace
 
 void add(int x1, int x2, int y1, int y2, bool enabled, int code, core::Rect hl, Action action) {
@@ -102,8 +110,8 @@ void add(int x1, int x2, int y1, int y2, bool enabled, int code) {
     add(x1, x2, y1, y2, enabled, code, {x1, y1, x2, y2});
 }
 
-void add_button(int x1, int y1, bool enabled, int code) {
-    add(x1, x1 + 50, y1, y1 + 50, enabled, code, {x1 + 14, y1 + 14, x1 + 36, y1 + 36});
+void add_button(int x1, int y1, bool enabled, int code, Action action) {
+    add(x1, x1 + 50, y1, y1 + 50, enabled, code, {x1 + 14, y1 + 14, x1 + 36, y1 + 36}, action);
 }
 
 void set_builder(int screen, Builder builder) {
@@ -121,7 +129,19 @@ void hit_test(int screen) {
     int y = 0;
     const bool pressed = read_pointer(&x, &y);
     core::frame_input.hub_test_frames = screen == hit_screen::hub ? core::frame_input.hub_test_frames + 1 : 0;
-    if (!build_regions(screen)) return;
+    const bool known = build_regions(screen);
+    const int focused = core::place_focus(screen, regions, known ? region_count : 0);
+    if (!known) return;
+
+    // While the keys hold the focus the pointer stands idle (moving it would
+    // have hidden the focus): Enter presses the focused region, else it shows
+    // as hovered.
+    if (focused >= 0) {
+        const Region& r = regions[focused];
+        if (core::focus.enter_taken) press(r, (r.y1 + r.y2) / 2);
+        else core::frame_input.hover_rect = r.hl;
+        return;
+    }
 
     for (int i = 0; i < region_count; ++i) {
         const Region& r = regions[i];
@@ -130,15 +150,7 @@ void hit_test(int screen) {
             core::frame_input.hover_rect = r.hl;
             continue;
         }
-        switch (r.action) {
-        case Action::close: core::window_form.quit_requested = 1; return;
-        case Action::late_media:
-            if (core::frame_input.hub_test_frames > media_button_delay) core::frame_input.hit_code = r.code;
-            return;
-        case Action::pitch: core::frame_input.pitch_pos = y - core::screen.y_offset - pitch_top; break;
-        case Action::code: break;
-        }
-        core::frame_input.hit_code = r.code;
+        press(r, y);
         return;
     }
     if (!pressed) return;

@@ -2,6 +2,7 @@
 
 #include "core/background_load.h"
 #include "core/codes.h"
+#include "core/focus.h"
 #include "core/frame_input.h"
 #include "core/scene_state.h"
 #include "core/screen.h"
@@ -90,6 +91,7 @@ void reset_shared_records() {
     background_load = BackgroundLoad{};
     stage_cover = StageCover{};
     stage_shake = StageShake{};
+    reset_focus();
 }
 
 }  // namespace core

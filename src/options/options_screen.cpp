@@ -38,6 +38,7 @@ constexpr int arrow_code(int row, int arrow) { return 10 * (row + 1) + arrow; }
 constexpr int repeat_row = 9;
 constexpr int repeat_code = 95;
 constexpr int weak_list_row = 5;
+constexpr int first_flip_row = 8;
 constexpr int resume_row = 8;
 constexpr int first_arrow_code = 10;
 constexpr int last_arrow_code = 99;
@@ -119,7 +120,9 @@ void options_regions() {
     for (int row = 0; row < rows; ++row) {
         const int f = 24 + 50 * row;
         add_button(241, f - 14, true, row == repeat_row ? repeat_code : arrow_code(row, left_arrow));
-        add_button(371, f - 14, row != weak_list_row, arrow_code(row, right_arrow));
+        // The last two rows flip with their left button alone; their right ones are not drawn.
+        add_button(371, f - 14, row != weak_list_row, arrow_code(row, right_arrow),
+                   row >= first_flip_row ? Action::unseen : Action::code);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "question_bank/question_bank.h"
 #include "core/assets.h"
+#include "core/focus.h"
 #include "core/input.h"
 #include "core/notices.h"
 #include "shell/scenes.h"
@@ -88,6 +89,7 @@ bool main_loop_frame() {
     kit::begin_frame(s.frame_count++);
     if (ClearDrawScreen() != 0) return end_loop(0);
     if (GetHitKeyStateAll(core::frame_input.key_state) != 0) return end_loop(0);
+    core::read_focus_keys();
     if (!media::state.movie_playing)
         DrawBox(20, core::screen.y_offset + 10, 940, core::screen.y_offset + 534, core::assets.panel, TRUE);
     if (media::state.player_started == 1) {
@@ -104,6 +106,7 @@ bool main_loop_frame() {
     }
 
     draw_notices();
+    core::draw_focus();
     request_confirm_sound(0);
     request_key_click(0);
     if (core::window_form.quit_requested == 1) return close_window();

@@ -8,6 +8,8 @@
 
 #include "core/codes.h"
 #include "media/media_state.h"
+#include "core/focus.h"
+#include "options/options_state.h"
 #include "question_bank/question_bank_state.h"
 #include "quiz/quiz_state.h"
 #include "core/frame_input.h"
@@ -113,6 +115,33 @@ TEST_F(Controller, PlaysAQuestionAndOpensHubRows) {
     press(rows[correct - 1]);
     EXPECT_EQ(core::scene_state.scene, scene_code::second_question) << "a right answer moves on to the next reel";
     EXPECT_EQ(core::scene_state.answer_pending, 0);
+}
+
+// The d-pad walks the hub's rows and the options as the arrow keys do, and
+// start presses the control under the focus: the tips row, the options row,
+// and an option's arrow.
+TEST_F(Controller, DpadAndStartReachEveryHubRowAndChangeAnOption) {
+    plug_in();
+    reach_hub();
+    for (int row = 1; row <= 6; ++row) press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    ASSERT_EQ(core::focus.code, 6);
+    press(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::tip);
+    core::set_tip_active(0);  // what the tip card does when it ends
+    ASSERT_TRUE(settle_hub());
+
+    press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    ASSERT_EQ(core::focus.code, 5);
+    press(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::options);
+    ASSERT_TRUE(run_frames_until([] { return options::state.options_slide == 16; }, 60));
+    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    ASSERT_EQ(core::focus.code, 12);
+    const int level = options::state.effect_volume_level;
+    press(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(options::state.effect_volume_level, level + 1);
+    EXPECT_EQ(core::scene_state.menu_screen, menu::options) << "start on the focus does not close the options";
 }
 
 TEST_F(Controller, BackOpensTheExitRowAndShouldersStepTracks) {
