@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "shell/game_reset.h"
 #include "slot/take_answer.h"
 
