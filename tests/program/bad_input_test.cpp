@@ -432,7 +432,10 @@ TEST_P(StopSignal, SavesAndEnds) {
     write_bytes(program.out() / "keys.input", "130 down RETURN\n132 up RETURN\n");
     std::string command = program.command("'" + trace + "'");
     command.replace(command.find("--frames 600"), 12, "--frames 100000000");
-    const int status = program.start(command + " &\npid=$!\nsleep 4\nkill -" + c.signal + " $pid\nwait $pid\n");
+    // The signal comes once the hub is reached, however loaded the machine.
+    const int status = program.start(command + " &\npid=$!\n"
+                                     "for i in $(seq 900); do grep -q '^400\t' '" + trace + "' 2>/dev/null && break; sleep 0.1; done\n"
+                                     "kill -" + c.signal + " $pid\nwait $pid\n");
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(program.trace_holds("\n400\t")) << "never reached the hub";
     EXPECT_EQ(read_bytes(program.run() / "system/save_rwz.dat").size(), save_size);
