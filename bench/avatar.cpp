@@ -16,6 +16,7 @@
 #include "avatar/avatar.h"
 #include "avatar/celebration.h"
 #include "avatar/avatar_state.h"
+#include "core/codes.h"
 #include "core/scene_state.h"
 #include "slot/slot_state.h"
 #include "kit/kit.h"
@@ -28,14 +29,13 @@
 
 namespace {
 
-constexpr int result_scene = 3;
 constexpr int winning_payout = 200;
 
 // Plays the effects forward to the moment every body is in the air.
 bool reach_busiest_moment() {
     avatar::State& a = avatar::state;
     slot::State& m = slot::state;
-    core::scene_state.scene = result_scene;
+    core::scene_state.scene = scene_code::result;
     m.score = 1;
     for (int kind = 0; kind < avatar::kind_count; ++kind) a.worn[kind] = 1;
     a.ground_y = 436;

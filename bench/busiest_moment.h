@@ -7,8 +7,6 @@
 
 namespace bench {
 
-constexpr int result_scene = 3;
-
 // A won top row paying 500 coins, counted at its second step; reel 2 in the
 // middle of a three-row slide with the hit flash showing. Set before each frame.
 inline void busiest_moment() {

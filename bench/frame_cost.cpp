@@ -83,7 +83,7 @@ bool reach(Screen screen, bool full) {
     core::window_form.window_mode = full ? window_mode::enter_full : window_mode::leave_full;
     if (!frames(150, Screen::title)) return false;
     if (screen == Screen::title) return core::scene_state.scene == scene_code::title;
-    core::scene_state.scene = screen == Screen::win ? bench::result_scene : scene_code::hub;
+    core::scene_state.scene = screen == Screen::win ? scene_code::result : scene_code::hub;
     slot::enter_scene(core::scene_state.scene);
     if (!frames(90, screen)) return false;
     if (screen == Screen::question) {

@@ -21,6 +21,7 @@
 
 #include "bench_game.h"
 #include "busiest_moment.h"
+#include "core/codes.h"
 #include "core/scene_state.h"
 #include "history/history.h"
 #include "quiz/question_screen.h"
@@ -110,8 +111,8 @@ void BM_BusiestFrame(benchmark::State& state) {
         return;
     }
     if (!with_history) history::close_history();
-    core::set_scene(bench::result_scene);
-    slot::enter_scene(bench::result_scene);
+    core::set_scene(scene_code::result);
+    slot::enter_scene(scene_code::result);
     double total = 0;
     double worst = 0;
     long long frames = 0;

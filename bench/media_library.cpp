@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "support/count_allocations.h"
+#include "core/codes.h"
 #include "core/scene_state.h"
 #include "kit/kit.h"
 #include "kit/kit_run.h"
@@ -42,7 +43,6 @@ namespace {
 using bench::allocations;
 
 constexpr double frame_us_at_60 = 1e6 / 60.0;
-constexpr int hub_scene = 5;
 
 namespace fs = std::filesystem;
 
@@ -128,8 +128,8 @@ void BM_HubFrame(benchmark::State& bench, bool with_media, bool rasterise) {
         fs::current_path(previous);
         return;
     }
-    core::scene_state.scene = hub_scene;
-    slot::enter_scene(hub_scene);
+    core::scene_state.scene = scene_code::hub;
+    slot::enter_scene(scene_code::hub);
     media::update_picture(1);
     for (int i = 0; i < 90; ++i) shell::main_loop_frame();  // the picture has slid in, caches are warm
     const media::State& m = media::state;

@@ -19,6 +19,7 @@
 #include "kit/kit_run.h"
 #include "shell/game_reset.h"
 #include "shell/main_loop.h"
+#include "core/codes.h"
 #include "core/scene_state.h"
 #include "shell/startup.h"
 #include "slot/reels.h"
@@ -44,8 +45,8 @@ void BM_SlotFrame(benchmark::State& state, bool headless, bool rasterise) {
         std::filesystem::current_path(previous);
         return;
     }
-    core::scene_state.scene = bench::result_scene;
-    slot::enter_scene(bench::result_scene);
+    core::scene_state.scene = scene_code::result;
+    slot::enter_scene(scene_code::result);
     for (int i = 0; i < 30; ++i) {  // caches warm, as in a running game
         bench::busiest_moment();
         if (!shell::main_loop_frame()) {
