@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/avatar_state.h"
+#include "avatar/avatar_state.h"
 #include "core/codes.h"
 #include "core/focus.h"
 #include "core/frame_input.h"
-#include "core/media_state.h"
-#include "core/options_state.h"
-#include "core/quiz_state.h"
+#include "media/media_state.h"
+#include "options/options_state.h"
+#include "quiz/quiz_state.h"
 #include "core/scene_state.h"
-#include "core/slot_state.h"
+#include "slot/slot_state.h"
 #include "core/window_form.h"
 #include "kit/kit_run.h"
 #include "question_bank/question_bank_state.h"
