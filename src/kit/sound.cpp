@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include "kit/kit_run.h"
 #include "kit/outside_file.h"
 #include "kit/sound_internal.h"
 
@@ -66,7 +65,6 @@ void start_decode(Sound& s, std::string bytes) {
     s.job = job;
     if (core().async_load) {
         s.alive = true;
-        if (run_options().headless) s.loading_until_after = GetNowCount();
         worker_submit([job] { run_job(*job); });
     } else {
         run_job(*job);
@@ -93,13 +91,6 @@ Sound* find_sound(int handle) {
 bool take_finished_decode(Sound& s) {
     if (s.stream) return take_opened_stream(s);
     if (!s.job) return !s.failed;
-    // Headless, a background load lasts until the clock moves (a flip waits
-    // for the worker), however fast the decoding is, so runs repeat exactly.
-    if (s.loading_until_after >= 0) {
-        if (GetNowCount() == s.loading_until_after) return false;
-        if (s.job->state.load(std::memory_order_acquire) == 1) worker_drain();
-        s.loading_until_after = -1;
-    }
     int done = s.job->state.load(std::memory_order_acquire);
     if (done == 1) return false;
     if (done == 0) {

@@ -64,7 +64,6 @@ struct Sound {
     bool alive = false;
     std::string path;               // as loaded, for the trace
     std::shared_ptr<SoundJob> job; // while loading
-    int loading_until_after = -1;   // headless: the clock's reading when the load began
     bool failed = false;
     PcmPtr source;                  // what frequency changes resample from
     PcmPtr playing;                 // the mixer's format at the playback rate
