@@ -12,6 +12,9 @@ question_bank::QuestionSet set;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Each input starts from an empty bank: the rows' texts would pile up.
+    question_bank::reset();
+    set = question_bank::QuestionSet{};
     // The first byte chooses the separator a file name would give.
     const bool tab = size > 0 && (data[0] & 1);
     const int count = question_bank::parse_csv_set(data, size, false, tab, u"fuzz.csv", set);

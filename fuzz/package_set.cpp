@@ -12,6 +12,9 @@ question_bank::QuestionSet set;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Each input starts from an empty bank: the rows' texts would pile up.
+    question_bank::reset();
+    set = question_bank::QuestionSet{};
     const int count = question_bank::parse_package_set(data, size, u"fuzz.apkg", set);
     if (count < 0 || count > question_bank::max_text_pairs) __builtin_trap();
     for (int i = 0; i < count; ++i) {

@@ -26,6 +26,9 @@ const std::string& scratch_path() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Each input starts from an empty bank: the rows' texts would pile up.
+    question_bank::reset();
+    set = question_bank::QuestionSet{};
     FILE* file = std::fopen(scratch_path().c_str(), "wb");
     if (!file) return 0;
     std::fwrite("\xFF\xFE", 1, 2, file);

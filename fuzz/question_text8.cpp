@@ -12,6 +12,9 @@ question_bank::QuestionSet set;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Each input starts from an empty bank: the rows' texts would pile up.
+    question_bank::reset();
+    set = question_bank::QuestionSet{};
     set.question_count = question_bank::parse_8bit_pairs(data, size, set);
     if (set.question_count < 0 || set.question_count > question_bank::max_text_pairs) __builtin_trap();
     for (int i = 0; i <= set.question_count && i < question_bank::max_rows; ++i) {
